@@ -1,7 +1,11 @@
 #include "engine/Engine.h"
 
+#include "engine/action/ActionManager.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scheduler.h"
+#include "engine/input/EventBus.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Director.h"
 
 namespace vorla {
 
@@ -12,10 +16,16 @@ struct Engine::Parts {
   Published<Clock> clock{G_Clock, options.steppedClock};
   Published<Random> random{G_Random, options.seed};
   Published<Scheduler> scheduler{G_Scheduler};
+  Published<EventBus> events{G_Events};
+  Published<Input> input{G_Input};
+  Published<ActionManager> actions{G_Actions};
+  Published<Director> director{G_Director};
 };
 
 Engine::Engine(const EngineOptions& options) : _parts(new Parts{options}) {}
 
-Engine::~Engine() = default;
+Engine::~Engine() {
+  _parts->director->clear();
+}
 
 }  // namespace vorla
