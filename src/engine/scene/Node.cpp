@@ -47,9 +47,10 @@ void Node::adopt(Owned<Node> child, std::optional<int> zOrder) {
   insertInOrder(std::unique_ptr<Node>(child.release()));
   if (_life->removed) {
     node.retire();
-  } else if (_stage == Stage::Entering || _stage == Stage::Inside) {
-    node.enterScene();
+    return;
   }
+  onChildrenChange();
+  if (_stage == Stage::Entering || _stage == Stage::Inside) node.enterScene();
 }
 
 void Node::insertInOrder(std::unique_ptr<Node> child) {
@@ -70,7 +71,11 @@ Owned<Node> Node::detach() {
   _detaching = true;
   leaveScene();
   _detaching = false;
-  return Owned<Node>(std::exchange(_parent, nullptr)->extract(*this).release());
+  _culled = false;
+  Node& parent = *std::exchange(_parent, nullptr);
+  Owned<Node> detached(parent.extract(*this).release());
+  parent.onChildrenChange();
+  return detached;
 }
 
 void Node::removeFromParent() {
@@ -202,6 +207,7 @@ void Node::setSize(Size size) {
   if (size == _size) return;
   change(_size, size);
   onResize();
+  if (_parent) _parent->onChildrenChange();
 }
 
 Transform Node::localTransform() const {
@@ -216,7 +222,9 @@ Transform Node::localTransform() const {
   const Vec2 origin = _position - transform.apply(pivot);
   transform.tx = origin.x;
   transform.ty = origin.y;
-  return transform;
+  if (_zoom == 1) return transform;
+  const Vec2 shift = _size.center() * (1 - _zoom);
+  return transform * Transform{_zoom, 0, 0, _zoom, shift.x, shift.y};
 }
 
 Transform Node::worldTransform() const {
@@ -243,8 +251,14 @@ void Node::setVisible(bool visible) {
   change(_visible, visible);
 }
 
+void Node::setCulled(bool culled) {
+  if (culled == _culled) return;
+  markDirty();
+  change(_culled, culled);
+}
+
 bool Node::isShowing() const {
-  return isRunning() && _visible && (!_parent || _parent->isShowing());
+  return isRunning() && isDrawn() && (!_parent || _parent->isShowing());
 }
 
 void Node::setOpacity(int opacity) {

@@ -116,6 +116,11 @@ public:
   void setScale(Vec2 scale) { change(_scale, scale); }
   void setScale(float scale) { setScale({scale, scale}); }
 
+  /// A further scale, about the centre. It belongs to the focus look, which thus never fights a
+  /// screen over `setScale`.
+  float zoom() const { return _zoom; }
+  void setZoom(float zoom) { change(_zoom, zoom); }
+
   /// Degrees, clockwise.
   float rotation() const { return _rotation; }
   void setRotation(float degrees) { change(_rotation, degrees); }
@@ -137,7 +142,11 @@ public:
   bool isVisible() const { return _visible; }
   void setVisible(bool visible);
 
-  /// On the scene, and visible with all its ancestors.
+  /// A scroll view culls the items that are out of view; their own visibility stays.
+  void setCulled(bool culled);
+  bool isDrawn() const { return _visible && !_culled; }
+
+  /// On the scene, and drawn with all its ancestors.
   bool isShowing() const;
 
   int opacity() const { return _opacity; }
@@ -208,6 +217,9 @@ protected:
 
   virtual void onResize() {}
 
+  /// A child was added, taken away or resized.
+  virtual void onChildrenChange() {}
+
   /// Asks for a new frame if this node can be seen.
   void markDirty() const;
 
@@ -262,11 +274,13 @@ private:
   Vec2 _anchor;
   Size _size;
   Vec2 _scale{1, 1};
+  float _zoom = 1;
   float _rotation = 0;
 
   Color _color;
   int _opacity = OPAQUE;
   bool _visible = true;
+  bool _culled = false;
   bool _cascades = false;
   bool _flippedX = false;
   bool _flippedY = false;
