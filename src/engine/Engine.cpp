@@ -1,11 +1,16 @@
 #include "engine/Engine.h"
 
 #include "engine/action/ActionManager.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scheduler.h"
 #include "engine/input/EventBus.h"
 #include "engine/input/Input.h"
+#include "engine/net/Http.h"
+#include "engine/net/Sockets.h"
 #include "engine/scene/Director.h"
+#include "engine/storage/FileSystem.h"
+#include "engine/storage/Storage.h"
 
 namespace vorla {
 
@@ -16,6 +21,11 @@ struct Engine::Parts {
   Published<Clock> clock{G_Clock, options.steppedClock};
   Published<Random> random{G_Random, options.seed};
   Published<Scheduler> scheduler{G_Scheduler};
+  Published<FileSystem> files{G_Files, options.resourceFolder, options.writableFolder};
+  Published<Storage> storage{G_Storage, files->writablePath("storage.json")};
+  Published<Audio> audio{G_Audio, options.silent ? Audio::Output::Silent : Audio::Output::Device};
+  Published<Sockets> sockets{G_Sockets};
+  Published<Http> http{G_Http};
   Published<EventBus> events{G_Events};
   Published<Input> input{G_Input};
   Published<ActionManager> actions{G_Actions};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "app/lobby/config/VorlaCommand.h"
+#include "engine/core/Json.h"
+
+namespace vorla {
+
+/// Takes the hall server's place in offline mode.
+class OfflineResponder {
+public:
+  virtual ~OfflineResponder() = default;
+
+  /// Runs inside `SendMsg`.
+  virtual void Answer(VorlaCommand code, const Json& data) = 0;
+};
+
+}  // namespace vorla

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Clock.h"
+
+namespace vorla {
+
+/// One TCP connection, polled on a timer; it never blocks and never reconnects. Reports come only
+/// from that timer, and may close or destroy the socket.
+class TcpSocket {
+public:
+  enum class CloseReason { Lost, ConnectFailed };
+
+  struct Options {
+    std::string host;  ///< a name or an address; of a name's addresses, IPv6 ones go first
+    int port = 0;
+    Seconds pollInterval = 0.2;
+    Seconds connectTimeout = 4;  ///< until then, a failed attempt is repeated at every poll
+  };
+
+  struct Reports {
+    std::function<void()> connected;
+    std::function<void(std::string_view bytes)> received;
+    std::function<void(CloseReason)> closed;
+  };
+
+  /// Starts connecting.
+  TcpSocket(Options options, Reports reports);
+  TcpSocket(const TcpSocket&) = delete;
+  TcpSocket& operator=(const TcpSocket&) = delete;
+  ~TcpSocket();
+
+  bool isConnected() const;
+
+  /// What the system does not take at once goes out later, in order. Ignored unless connected.
+  void send(std::string_view bytes);
+
+  /// No report follows, not even of the close.
+  void close();
+
+private:
+  class Channel;
+  std::shared_ptr<Channel> _channel;
+};
+
+}  // namespace vorla
