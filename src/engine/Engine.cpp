@@ -8,6 +8,9 @@
 #include "engine/input/Input.h"
 #include "engine/net/Http.h"
 #include "engine/net/Sockets.h"
+#include "engine/render/Display.h"
+#include "engine/render/PictureCache.h"
+#include "engine/render/text/Fonts.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/FileSystem.h"
 #include "engine/storage/Storage.h"
@@ -28,6 +31,9 @@ struct Engine::Parts {
   Published<Http> http{G_Http};
   Published<EventBus> events{G_Events};
   Published<Input> input{G_Input};
+  Published<Display> display{G_Display};
+  Published<PictureCache> pictures{G_Pictures};
+  Published<Fonts> fonts{G_Fonts};
   Published<ActionManager> actions{G_Actions};
   Published<Director> director{G_Director};
 };

@@ -35,6 +35,7 @@ public:
   std::optional<std::int64_t> idleFrames() const;
 
   void requestDraw() { _drawRequested = true; }
+  bool isDrawRequested() const { return _drawRequested; }
   bool takeDrawRequest() { return std::exchange(_drawRequested, false); }
 
   /// In pixels.

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace vorla {
+
+enum class Blend { Normal, Additive };
+
+}  // namespace vorla

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/core/Global.h"
+#include "engine/render/device/Device.h"
+
+namespace vorla {
+
+class Canvas;
+class Picture;
+
+struct DrawStats {
+  std::int64_t frames = 0;
+  std::int64_t texturesMade = 0;
+  std::int64_t textureBytes = 0;
+  int drawCalls = 0;  ///< of the latest frame
+};
+
+/// Draws the running scene. Until a window is opened or a picture is asked for, it does nothing
+/// and needs no graphics card.
+class Display {
+public:
+  Display();
+  ~Display();
+
+  /// A fault, with a line for the user, when there is no display.
+  Device& openWindow(const WindowOptions& options);
+
+  /// Hands the scene to the graphics card; the device's `present` then shows it.
+  void draw();
+
+  /// The scene as it stands, at the director's window size.
+  Bitmap capture();
+  void savePicture(const std::string& path) { capture().savePng(path); }
+
+  /// Spares the frame that first shows `picture` the work of loading it.
+  void preload(Picture& picture);
+
+  DrawStats stats() const;
+
+private:
+  void open(const std::optional<WindowOptions>& window);
+
+  std::shared_ptr<Device> _device;
+  std::unique_ptr<Canvas> _canvas;
+  bool _hasWindow = false;
+  std::int64_t _frames = 0;
+};
+
+inline Global<Display> G_Display{"G_Display"};
+
+}  // namespace vorla

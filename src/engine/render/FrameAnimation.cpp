@@ -1,0 +1,35 @@
+#include "engine/render/FrameAnimation.h"
+
+#include "engine/action/Actions.h"
+#include "engine/render/Sprite.h"
+
+namespace vorla::act {
+namespace {
+
+class ShowPicture : public Action {
+public:
+  explicit ShowPicture(std::string picture) : _picture(std::move(picture)) {}
+
+  std::optional<Seconds> advance(ActionTarget target, Seconds time) override {
+    auto* sprite = dynamic_cast<Sprite*>(&target.node);
+    expect(sprite, "a frame animation needs a sprite");
+    sprite->setPicture(_picture);
+    return time;
+  }
+
+private:
+  std::string _picture;
+};
+
+}  // namespace
+
+ActionPtr animate(const std::vector<std::string>& pictures, Seconds frameTime) {
+  std::vector<ActionPtr> steps;
+  for (const std::string& picture : pictures) {
+    steps.push_back(std::make_unique<ShowPicture>(picture));
+    steps.push_back(delay(frameTime));
+  }
+  return sequence(std::move(steps));
+}
+
+}  // namespace vorla::act

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/action/Action.h"
+
+namespace vorla::act {
+
+/// For a sprite: shows each picture for `frameTime`, and stays on the last.
+ActionPtr animate(const std::vector<std::string>& pictures, Seconds frameTime);
+
+}  // namespace vorla::act

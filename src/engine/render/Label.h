@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/render/text/TextLayout.h"
+#include "engine/render/text/TextStyle.h"
+#include "engine/scene/Node.h"
+
+namespace vorla {
+
+class Texture;
+
+/// Text in one style. Its size is right as soon as a setter returns. Anchored at its centre.
+class Label : public Node {
+public:
+  explicit Label(std::string_view text = {}, TextStyle style = {});
+
+  void setText(std::string_view text);
+  const std::string& text() const { return _text; }
+
+  void setStyle(TextStyle style);
+  const TextStyle& style() const { return _style; }
+  void setFontSize(float size);
+
+  /// Colours the letters only, where `setColor` tints their outline too.
+  void setTextColor(Color color);
+
+  /// The room in which the text is aligned, wrapped or cut, and so the node's size. A side of 0
+  /// has no limit and follows the text.
+  void setBox(Size box);
+  Size box() const { return _box; }
+
+  /// Limits the width as a box does, but the node is only as wide as its text.
+  void setMaxWidth(float width);
+
+  /// What the letters take up, whatever the box.
+  Size textSize() const { return _layout.size; }
+
+  void draw(Canvas& canvas, const Paint& paint) override;
+
+private:
+  void layOut();
+  void keepSharp(Canvas& canvas, float scale);
+
+  /// The top-left corner of the letters.
+  Vec2 textCorner() const;
+
+  std::string _text;
+  TextStyle _style;
+  Size _box;
+  float _maxWidth = 0;
+  TextLayout _layout;
+
+  std::shared_ptr<Texture> _texture;
+  float _textureScale = 0;  ///< pixels of the texture to one unit of the node
+  float _lastScale = 0;     ///< pixels of the window to one unit, when last drawn
+};
+
+}  // namespace vorla

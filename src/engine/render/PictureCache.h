@@ -1,0 +1,52 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Global.h"
+#include "engine/render/picture/Frame.h"
+
+namespace vorla {
+
+struct Sheet;
+
+/// Pictures and sheets by their names on the search path. What is missing or damaged is reported
+/// as a fault, without ending the caller.
+class PictureCache {
+public:
+  /// "#name" is a frame of an added sheet; a plain name is such a frame or else a file.
+  /// The empty name is no picture.
+  Frame frame(std::string_view name);
+  bool has(std::string_view name) const;
+
+  /// Makes a sheet's frames known by name. Sprites keep showing the frames of a removed sheet.
+  void addSheet(std::string_view name);
+  void removeSheet(std::string_view name);
+  bool hasSheet(std::string_view name) const { return _addedSheets.contains(name); }
+
+  /// A sheet whose frames are the caller's alone, as those of a font are. Never null.
+  std::shared_ptr<const Sheet> sheet(std::string_view name);
+
+  /// Frees every picture that no node and no added sheet uses.
+  void purgeUnused();
+
+private:
+  template <class T>
+  using ByName = std::map<std::string, std::shared_ptr<T>, std::less<>>;
+
+  const Frame* findFrame(std::string_view name) const;
+  std::shared_ptr<Picture> picture(std::string_view name);
+  Sheet readSheet(std::string_view name, const std::string& path);
+
+  // By path, because a change of the search path may give a name to another file.
+  ByName<Picture> _pictures;
+  ByName<const Sheet> _sheets;
+
+  ByName<const Sheet> _addedSheets;
+};
+
+inline Global<PictureCache> G_Pictures{"G_Pictures"};
+
+}  // namespace vorla

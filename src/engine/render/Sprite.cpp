@@ -1,0 +1,83 @@
+#include "engine/render/Sprite.h"
+
+#include <algorithm>
+
+#include "engine/render/Canvas.h"
+#include "engine/render/PictureCache.h"
+#include "engine/render/picture/Picture.h"
+
+namespace vorla {
+namespace {
+
+/// The largest rectangle with the proportions of `shape`, in the middle of `room`.
+Rect largestInside(const Rect& room, Size shape) {
+  const float scale = std::min(room.size.width / shape.width, room.size.height / shape.height);
+  const Size size{shape.width * scale, shape.height * scale};
+  return {room.center() - size.center(), size};
+}
+
+Frame croppedTo(const Frame& frame, Size shape) {
+  return {frame.picture, largestInside(frame.area, shape)};
+}
+
+}  // namespace
+
+Sprite::Sprite(std::string_view picture) {
+  setAnchor(ANCHOR_CENTER);
+  setPicture(picture);
+}
+
+void Sprite::setPicture(std::string_view picture) {
+  if (picture == _pictureName && _source) return;
+  setFrame(G_Pictures->frame(picture), picture);
+}
+
+void Sprite::setFrame(Frame frame, std::string_view name) {
+  _pictureName = name;
+  _source = std::move(frame);
+  refresh();
+}
+
+void Sprite::fitTo(Size size, Fit fit) {
+  setFit(fit);
+  setSize(size);
+}
+
+void Sprite::setFit(Fit fit) {
+  change(_fit, fit);
+}
+
+void Sprite::setBlend(Blend blend) {
+  change(_blend, blend);
+}
+
+void Sprite::setMask(std::string_view mask) {
+  _mask = G_Pictures->frame(mask);
+  refresh();
+}
+
+void Sprite::refresh() {
+  _shown = _source;
+  if (_source && _mask) {
+    _shown = Frame::whole(Picture::masked(croppedTo(_source, _mask.size()), _mask));
+  }
+  if (_fit == Fit::Natural) setSize(_shown.size());
+  markDirty();
+}
+
+void Sprite::draw(Canvas& canvas, const Paint& paint) {
+  if (!_shown) return;
+  const Rect box{{}, size()};
+  const Rect window = canvas.visibleRect();
+  switch (_fit) {
+    case Fit::Natural:
+    case Fit::Stretch: return canvas.draw(_shown, box, paint, _blend);
+    case Fit::Contain: return canvas.draw(_shown, largestInside(box, _shown.size()), paint, _blend);
+    case Fit::Cover: return canvas.draw(croppedTo(_shown, box.size), box, paint, _blend);
+    case Fit::Backdrop:
+      return canvas.draw(croppedTo(_shown, window.size), window, {{}, paint.color, paint.opacity},
+                         _blend);
+  }
+}
+
+}  // namespace vorla

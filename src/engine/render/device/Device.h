@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "engine/render/device/ShelfPacker.h"
+#include "engine/render/picture/Bitmap.h"
+
+struct SDL_Texture;
+
+namespace vorla {
+
+struct WindowOptions {
+  std::string title;
+  Size size{1280, 720};
+  bool fullscreen = false;
+};
+
+struct Vertex {
+  Vec2 position;  ///< in the window's pixels, from its top-left corner
+  Pixel color;
+  Vec2 texel;  ///< 0 to 1 across the page
+};
+
+/// The window and the graphics card behind it. Failing to open is a fault with a line for the user.
+class Device {
+public:
+  /// Without options there is no window, and what is drawn can only be read back.
+  explicit Device(const std::optional<WindowOptions>& window);
+  ~Device();
+
+  /// In pixels, of which a dense display has several to each point of the mouse.
+  Size outputSize() const;
+  Size pointSize() const;
+
+  /// Only for a device without a window.
+  void setOutputSize(Size size);
+
+  /// A page is one texture of the graphics card.
+  SDL_Texture* createPage(int width, int height);
+  void destroyPage(SDL_Texture* page);
+  void upload(SDL_Texture* page, const PixelRect& slot, const Bitmap& bitmap);
+  std::int64_t pageBytes() const { return _pageBytes; }
+
+  void clear();
+  void clip(const PixelRect& area);
+  void drawTriangles(SDL_Texture* page, std::span<const Vertex> vertices);
+  Bitmap readBack();
+  void present();
+
+private:
+  struct Handles;
+
+  std::unique_ptr<Handles> _handles;
+  std::int64_t _pageBytes = 0;
+};
+
+}  // namespace vorla

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+namespace vorla {
+
+/// Whole pixels, counted from the top-left corner.
+struct PixelRect {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+
+  friend constexpr bool operator==(const PixelRect&, const PixelRect&) = default;
+};
+
+/// Hands out rectangles of a square, in rows of similar height, and takes them back.
+class ShelfPacker {
+public:
+  explicit ShelfPacker(int side);
+
+  std::optional<PixelRect> take(int width, int height);
+  void giveBack(const PixelRect& slot);
+
+private:
+  struct Shelf {
+    int y = 0;
+    int height = 0;
+    std::vector<PixelRect> slots;  ///< from left to right
+  };
+
+  std::optional<PixelRect> takeFrom(Shelf& shelf, int width, int height) const;
+  std::optional<PixelRect> takeFromShelvesUpTo(int tallest, int width, int height);
+  Shelf* openShelf(int height);
+
+  int _side;
+  std::vector<Shelf> _shelves;  ///< from top to bottom; none is empty
+};
+
+}  // namespace vorla

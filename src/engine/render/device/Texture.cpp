@@ -1,0 +1,40 @@
+#include "engine/render/device/Texture.h"
+
+namespace vorla {
+namespace {
+
+constexpr int TALLEST_SHARED = 384;
+constexpr int MOST_PIXELS_SHARED = 400 * 400;
+
+/// Filtering reads past a bitmap's edge, where it must not find a neighbour.
+constexpr int BORDER = 1;
+
+std::optional<PixelRect> slotFor(const Bitmap& bitmap, Atlas& atlas) {
+  if (bitmap.height() > TALLEST_SHARED) return {};
+  if (bitmap.width() * bitmap.height() > MOST_PIXELS_SHARED) return {};
+  return atlas.packer.take(bitmap.width() + 2 * BORDER, bitmap.height() + 2 * BORDER);
+}
+
+}  // namespace
+
+Texture::Texture(const std::shared_ptr<Device>& device, std::shared_ptr<Atlas> atlas,
+                 const Bitmap& bitmap)
+    : _size(bitmap.size()), _bottomLeft{0, _size.height} {
+  if (const auto slot = slotFor(bitmap, *atlas)) {
+    _atlas = std::move(atlas);
+    _slot = *slot;
+    _bottomLeft = {static_cast<float>(_slot.x + BORDER),
+                   static_cast<float>(_slot.y + BORDER + bitmap.height())};
+    _page = _atlas->page;
+    _page->upload(_slot, bitmap.extruded());
+  } else {
+    _page = std::make_shared<Page>(device, bitmap.width(), bitmap.height());
+    _page->upload({0, 0, bitmap.width(), bitmap.height()}, bitmap);
+  }
+}
+
+Texture::~Texture() {
+  if (_atlas) _atlas->packer.giveBack(_slot);
+}
+
+}  // namespace vorla

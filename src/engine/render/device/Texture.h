@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/device/Page.h"
+
+namespace vorla {
+
+/// A page that small pictures and labels share, so that they are drawn in one call.
+struct Atlas {
+  static constexpr int SIDE = 2048;
+
+  explicit Atlas(const std::shared_ptr<Device>& device)
+      : page(std::make_shared<Page>(device, SIDE, SIDE)) {}
+
+  std::shared_ptr<Page> page;
+  ShelfPacker packer{SIDE};
+};
+
+/// A bitmap on the graphics card: in the atlas if it is small and there is room, else on its own.
+class Texture {
+public:
+  Texture(const std::shared_ptr<Device>& device, std::shared_ptr<Atlas> atlas,
+          const Bitmap& bitmap);
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+  ~Texture();
+
+  Size size() const { return _size; }
+  const std::shared_ptr<Page>& page() const { return _page; }
+
+  /// Where on the page a point of the bitmap, counted from its bottom-left corner, is.
+  Vec2 texel(Vec2 point) const {
+    const Size page = _page->size();
+    return {(_bottomLeft.x + point.x) / page.width, (_bottomLeft.y - point.y) / page.height};
+  }
+
+private:
+  Size _size;
+  Vec2 _bottomLeft;
+  std::shared_ptr<Page> _page;
+  std::shared_ptr<Atlas> _atlas;  ///< null when the page is its own
+  PixelRect _slot;
+};
+
+}  // namespace vorla

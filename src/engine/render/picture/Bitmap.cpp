@@ -1,0 +1,165 @@
+#include "engine/render/picture/Bitmap.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <span>
+
+#include <SDL_image.h>
+
+#include "engine/core/Fault.h"
+#include "engine/render/device/SdlPointers.h"
+
+namespace vorla {
+namespace {
+
+constexpr std::string_view PNG_SIGNATURE = "\x89PNG\r\n\x1A\n";
+constexpr std::string_view JPEG_SIGNATURE = "\xFF\xD8";
+
+std::uint8_t scaled(int value, int alpha) {
+  return static_cast<std::uint8_t>((value * alpha + OPAQUE / 2) / OPAQUE);
+}
+
+std::uint32_t bigEndian(std::string_view bytes) {
+  std::uint32_t value = 0;
+  for (const unsigned char byte : bytes) {
+    value = value << 8 | byte;
+  }
+  return value;
+}
+
+std::optional<Size> sizeOf(std::uint32_t width, std::uint32_t height) {
+  if (width == 0 || height == 0) return {};
+  return Size{static_cast<float>(width), static_cast<float>(height)};
+}
+
+std::optional<Size> measurePng(std::string_view bytes) {
+  constexpr std::size_t CHUNK_NAME = 12, WIDTH = 16, HEIGHT = 20, FIELD = 4;
+  if (bytes.size() < HEIGHT + FIELD || bytes.substr(CHUNK_NAME, FIELD) != "IHDR") return {};
+  return sizeOf(bigEndian(bytes.substr(WIDTH, FIELD)), bigEndian(bytes.substr(HEIGHT, FIELD)));
+}
+
+/// Walks the segments to the frame header. Whatever else a decoder might skip is refused, so that
+/// the size found here is the size that gets decoded.
+std::optional<Size> measureJpeg(std::string_view bytes) {
+  constexpr std::size_t LENGTH = 2, HEIGHT = 5, WIDTH = 7, FIELD = 2;
+  constexpr std::uint32_t BASELINE = 0xFFC0, PROGRESSIVE = 0xFFC2, HUFFMAN_TABLE = 0xFFC4;
+  constexpr std::uint32_t FIRST_TABLE = 0xFFDB, COMMENT = 0xFFFE;
+  bytes.remove_prefix(JPEG_SIGNATURE.size());
+  while (bytes.size() >= WIDTH + FIELD) {
+    const std::uint32_t marker = bigEndian(bytes.substr(0, FIELD));
+    if (marker >= BASELINE && marker <= PROGRESSIVE) {
+      return sizeOf(bigEndian(bytes.substr(WIDTH, FIELD)), bigEndian(bytes.substr(HEIGHT, FIELD)));
+    }
+    if (marker != HUFFMAN_TABLE && (marker < FIRST_TABLE || marker > COMMENT)) return {};
+    bytes.remove_prefix(std::min(bytes.size(), FIELD + bigEndian(bytes.substr(LENGTH, FIELD))));
+  }
+  return {};
+}
+
+/// The mean of the pixels under a rectangle, in row coordinates, by how much of each it covers.
+Pixel meanUnder(const Bitmap& bitmap, Vec2 center, Size window) {
+  const Rect box{center - window.center(), window};
+  std::array<float, 4> sum{};
+  for (float y = std::floor(box.bottom()); y < box.top(); ++y) {
+    for (float x = std::floor(box.left()); x < box.right(); ++x) {
+      const float weight = (std::min(x + 1, box.right()) - std::max(x, box.left())) *
+                           (std::min(y + 1, box.top()) - std::max(y, box.bottom()));
+      const Pixel pixel = bitmap.at(std::clamp(static_cast<int>(x), 0, bitmap.width() - 1),
+                                    std::clamp(static_cast<int>(y), 0, bitmap.height() - 1));
+      sum[0] += weight * pixel.r;
+      sum[1] += weight * pixel.g;
+      sum[2] += weight * pixel.b;
+      sum[3] += weight * pixel.a;
+    }
+  }
+  const auto mean = [area = window.width * window.height](float total) {
+    return static_cast<std::uint8_t>(std::min<long>(std::lround(total / area), OPAQUE));
+  };
+  return {mean(sum[0]), mean(sum[1]), mean(sum[2]), mean(sum[3])};
+}
+
+}  // namespace
+
+Pixel Pixel::of(Color color, int alpha) {
+  return Pixel{color.r, color.g, color.b, OPAQUE}.faded(alpha);
+}
+
+Pixel Pixel::faded(int alpha) const {
+  return {scaled(r, alpha), scaled(g, alpha), scaled(b, alpha), scaled(a, alpha)};
+}
+
+Pixel Pixel::over(Pixel below) const {
+  Pixel result = below.faded(OPAQUE - a);
+  result.r += r;
+  result.g += g;
+  result.b += b;
+  result.a += a;
+  return result;
+}
+
+Bitmap::Bitmap(int width, int height, Pixel fill)
+    : _width(width), _height(height), _pixels(static_cast<std::size_t>(width) * height, fill) {}
+
+std::optional<Size> Bitmap::measure(std::string_view bytes) {
+  if (bytes.starts_with(PNG_SIGNATURE)) return measurePng(bytes);
+  if (bytes.starts_with(JPEG_SIGNATURE)) return measureJpeg(bytes);
+  return {};
+}
+
+std::optional<Bitmap> Bitmap::decode(std::string_view bytes) {
+  if (!measure(bytes)) return {};
+  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SdlPointer<SDL_Surface> surface(IMG_Load_RW(stream, SDL_TRUE));
+  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  }
+  if (!surface) return {};
+
+  Bitmap bitmap(surface->w, surface->h);
+  SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch,
+                    SDL_PIXELFORMAT_RGBA32, bitmap.data(), bitmap.pitch());
+  for (Pixel& pixel : bitmap._pixels) {
+    if (pixel.a != OPAQUE) pixel = Pixel::of({pixel.r, pixel.g, pixel.b}, pixel.a);
+  }
+  return bitmap;
+}
+
+void Bitmap::savePng(const std::string& path) const {
+  const SdlPointer<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<Pixel*>(data()), _width, _height, 0, pitch(), SDL_PIXELFORMAT_RGBA32));
+  expect(surface && IMG_SavePNG(surface.get(), path.c_str()) == 0, "cannot write " + path);
+}
+
+Bitmap Bitmap::resampled(const Rect& area, Size size) const {
+  Bitmap result(static_cast<int>(std::ceil(size.width)), static_cast<int>(std::ceil(size.height)));
+  const Size step{area.size.width / result.size().width, area.size.height / result.size().height};
+  const Size window{std::max(step.width, 1.0F), std::max(step.height, 1.0F)};
+  const Vec2 first = Vec2{area.left(), static_cast<float>(_height) - area.top()} + step.center();
+  for (int y = 0; y < result._height; ++y) {
+    for (int x = 0; x < result._width; ++x) {
+      const Vec2 offset{step.width * static_cast<float>(x), step.height * static_cast<float>(y)};
+      result.at(x, y) = meanUnder(*this, first + offset, window);
+    }
+  }
+  return result;
+}
+
+Bitmap Bitmap::extruded() const {
+  Bitmap result(_width + 2, _height + 2);
+  for (int y = 0; y < result._height; ++y) {
+    const std::span row(data() + std::clamp(y - 1, 0, _height - 1) * _width, _width);
+    std::ranges::copy(row, &result.at(1, y));
+    result.at(0, y) = row.front();
+    result.at(_width + 1, y) = row.back();
+  }
+  return result;
+}
+
+void Bitmap::cutTo(const Bitmap& mask) {
+  for (std::size_t index = 0; index < _pixels.size(); ++index) {
+    _pixels[index] = _pixels[index].faded(mask._pixels.at(index).a);
+  }
+}
+
+}  // namespace vorla

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Geometry.h"
+
+namespace vorla {
+
+/// The colour is premultiplied by the alpha, so that edges stay clean when they are filtered.
+struct Pixel {
+  std::uint8_t r = 0;
+  std::uint8_t g = 0;
+  std::uint8_t b = 0;
+  std::uint8_t a = 0;
+
+  static Pixel of(Color color, int alpha);
+
+  Pixel faded(int alpha) const;
+  Pixel over(Pixel below) const;
+
+  friend constexpr bool operator==(Pixel, Pixel) = default;
+};
+
+/// Pixels in main memory, in rows from the top.
+class Bitmap {
+public:
+  Bitmap() = default;
+  Bitmap(int width, int height, Pixel fill = {});
+
+  /// The size of a PNG or JPEG picture, read from its header alone.
+  static std::optional<Size> measure(std::string_view bytes);
+  static std::optional<Bitmap> decode(std::string_view bytes);
+
+  /// For opaque pictures, as those of the screen are.
+  void savePng(const std::string& path) const;
+
+  int width() const { return _width; }
+  int height() const { return _height; }
+  Size size() const { return {static_cast<float>(_width), static_cast<float>(_height)}; }
+  int pitch() const { return _width * static_cast<int>(sizeof(Pixel)); }
+  Pixel* data() { return _pixels.data(); }
+  const Pixel* data() const { return _pixels.data(); }
+  Pixel& at(int x, int y) { return _pixels[y * _width + x]; }
+  Pixel at(int x, int y) const { return _pixels[y * _width + x]; }
+
+  /// The part `area`, counted from the bottom-left corner, at another size.
+  Bitmap resampled(const Rect& area, Size size) const;
+
+  /// With its edge pixels repeated once all round.
+  Bitmap extruded() const;
+
+  /// Keeps of each pixel as much as `mask`, which has the same size, covers.
+  void cutTo(const Bitmap& mask);
+
+private:
+  int _width = 0;
+  int _height = 0;
+  std::vector<Pixel> _pixels;
+};
+
+}  // namespace vorla

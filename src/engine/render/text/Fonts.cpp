@@ -1,0 +1,131 @@
+#include "engine/render/text/Fonts.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include <SDL_ttf.h>
+#include <fmt/core.h>
+
+#include "engine/render/device/SdlPointers.h"
+#include "engine/storage/FileSystem.h"
+
+namespace vorla {
+namespace {
+
+struct FontFile {
+  std::string_view name;
+  int index;
+};
+
+constexpr int SIMPLIFIED_CHINESE = 2;
+
+/// In the order of `Face`.
+constexpr std::array<FontFile, 3> FONT_FILES{{{"fonts/text.ttc", SIMPLIFIED_CHINESE},
+                                              {"fonts/text-bold.ttc", SIMPLIFIED_CHINESE},
+                                              {"fonts/title.ttf", 0}}};
+
+/// Advances come in whole pixels, so they are taken at a size at which that loses nothing.
+constexpr int MEASURING_SIZE = 1000;
+
+struct Metrics {
+  int left = 0;
+  int top = 0;
+  int advance = 0;
+};
+
+std::vector<std::uint8_t> coverageOf(const SDL_Surface& surface) {
+  std::vector<std::uint8_t> coverage(static_cast<std::size_t>(surface.w) * surface.h);
+  for (int y = 0; y < surface.h; ++y) {
+    const auto* row = static_cast<const std::uint8_t*>(surface.pixels) + y * surface.pitch;
+    std::copy_n(row, surface.w, coverage.data() + y * surface.w);
+  }
+  return coverage;
+}
+
+}  // namespace
+
+class Fonts::Typeface {
+public:
+  explicit Typeface(const FontFile& file) {
+    const auto path = G_Files->find(file.name);
+    expect(path.has_value(), fmt::format("missing font: {}", file.name));
+    _font = TTF_OpenFontIndex(path->c_str(), _pixelSize, file.index);
+    expect(_font, "damaged font: " + *path);
+    TTF_SetFontHinting(_font, TTF_HINTING_NONE);
+  }
+
+  Typeface(const Typeface&) = delete;
+  Typeface& operator=(const Typeface&) = delete;
+  ~Typeface() { TTF_CloseFont(_font); }
+
+  bool has(char32_t character) const { return TTF_GlyphIsProvided32(_font, character) != 0; }
+
+  float advance(char32_t character) {
+    const auto [known, isNew] = _advances.try_emplace(character);
+    if (isNew) {
+      select(MEASURING_SIZE, 0);
+      known->second = static_cast<float>(metrics(character).advance) / MEASURING_SIZE;
+    }
+    return known->second;
+  }
+
+  Glyph render(char32_t character, int pixelSize, int outline) {
+    select(pixelSize, 0);
+    const Metrics plain = metrics(character);
+    const int ascent = std::max(TTF_FontAscent(_font), plain.top);
+    select(pixelSize, outline);
+
+    // In a shaded surface, a pixel's palette index is its coverage.
+    const SdlPointer<SDL_Surface> surface(
+        TTF_RenderGlyph32_Shaded(_font, character, {0, 0, 0, OPAQUE}, {0, 0, 0, OPAQUE}));
+    if (!surface) return {};
+    return {std::min(0, plain.left) - outline, -ascent - outline, surface->w, surface->h,
+            coverageOf(*surface)};
+  }
+
+private:
+  void select(int pixelSize, int outline) {
+    if (std::exchange(_pixelSize, pixelSize) != pixelSize) TTF_SetFontSize(_font, pixelSize);
+    if (TTF_GetFontOutline(_font) != outline) TTF_SetFontOutline(_font, outline);
+  }
+
+  Metrics metrics(char32_t character) const {
+    Metrics found;
+    TTF_GlyphMetrics32(_font, character, &found.left, nullptr, nullptr, &found.top, &found.advance);
+    return found;
+  }
+
+  TTF_Font* _font = nullptr;
+  int _pixelSize = MEASURING_SIZE;
+  std::unordered_map<char32_t, float> _advances;
+};
+
+Fonts::Fonts() {
+  expect(TTF_Init() == 0, "cannot start the font library");
+}
+
+Fonts::~Fonts() {
+  _typefaces = {};
+  TTF_Quit();
+}
+
+float Fonts::advance(Face face, char32_t character) {
+  return typefaceFor(face, character).advance(character);
+}
+
+Glyph Fonts::render(Face face, char32_t character, int pixelSize, int outline) {
+  return typefaceFor(face, character).render(character, pixelSize, outline);
+}
+
+Fonts::Typeface& Fonts::open(Face face) {
+  const auto index = static_cast<std::size_t>(face);
+  if (!_typefaces[index]) _typefaces[index] = std::make_unique<Typeface>(FONT_FILES[index]);
+  return *_typefaces[index];
+}
+
+Fonts::Typeface& Fonts::typefaceFor(Face face, char32_t character) {
+  Typeface& wanted = open(face);
+  return face != Face::Title || wanted.has(character) ? wanted : open(Face::Bold);
+}
+
+}  // namespace vorla

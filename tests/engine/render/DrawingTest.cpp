@@ -1,0 +1,224 @@
+#include "support/engine/DrawingTest.h"
+
+#include "engine/render/ColorLayer.h"
+#include "engine/render/DigitLabel.h"
+#include "engine/render/Display.h"
+#include "engine/render/FrameAnimation.h"
+#include "engine/render/Label.h"
+#include "engine/render/NineSlice.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/render/PictureCache.h"
+#include "engine/render/ProgressBar.h"
+#include "engine/render/Sprite.h"
+#include "support/engine/ExpectedFault.h"
+
+namespace vorla::test {
+namespace {
+
+constexpr Size SQUARE{100, 100};
+
+class Drawing : public DrawingTest {
+protected:
+  Drawing() {
+    provide("halves.png", halves(40, 20));
+    provide("blue.png", Bitmap(100, 100, Pixel::of(BLUE, OPAQUE)));
+  }
+};
+
+TEST_F(Drawing, OrderOpacityAndBlendingFollowTheTree) {
+  const auto parent = place<ColorLayer>({100, 100}, RED, OPAQUE, SQUARE);
+  parent->addChild(create<ColorLayer>(GREEN, OPAQUE, Size{200, 50}), -1);
+  const auto glow = parent->add<Sprite>("blue.png");
+  glow->setPosition({0, 110});
+  glow->setBlend(Blend::Additive);
+  look();
+  EXPECT_EQ(colorAt({190, 110}), RED);
+  EXPECT_EQ(colorAt({250, 110}), GREEN);
+  EXPECT_EQ(colorAt({110, 190}), Color::hex(0xFF00FF));
+
+  parent->setOpacity(128);
+  look();
+  EXPECT_EQ(colorAt({250, 110}), GREEN);
+  parent->setCascades(true);
+  look();
+  EXPECT_EQ(colorAt({250, 110}), Color::hex(0x008000));
+}
+
+TEST_F(Drawing, ClipsNestUnderScaleAndAQuarterTurn) {
+  G_Director->setWindowSize({960, 720});
+  const auto outer = place<Node>({500, 500});
+  outer->setSize({100, 50});
+  outer->setScale(2);
+  outer->setRotation(-90);
+  outer->setClipsChildren(true);
+  outer->add<ColorLayer>(RED);
+  const auto inner = outer->add<Node>();
+  inner->setPosition({50, 0});
+  inner->setSize({500, 500});
+  inner->setClipsChildren(true);
+  inner->add<ColorLayer>(GREEN);
+  place<ColorLayer>({0, 0}, BLUE, OPAQUE, SQUARE);
+  look();
+  EXPECT_EQ(colorAt({405, 505}), RED);
+  EXPECT_EQ(colorAt({495, 695}), GREEN);
+  for (const Vec2 outside : {Vec2{395, 650}, {505, 650}, {450, 495}, {450, 705}}) {
+    EXPECT_EQ(colorAt(outside), BLACK);
+  }
+  EXPECT_EQ(colorAt({50, 50}), BLUE);
+}
+
+TEST_F(Drawing, SpritesFlipFitAndCoverAnyWindow) {
+  G_Director->setWindowSize({800, 800});
+  scene->add<Sprite>("blue.png")->setFit(Sprite::Fit::Backdrop);
+  const auto sprite = place<Sprite>({500, 500}, "halves.png");
+  sprite->fitTo({400, 400}, Sprite::Fit::Contain);
+  sprite->setFlippedX(true);
+  look();
+  EXPECT_EQ(colorAt({5, -415}), BLUE);
+  EXPECT_EQ(colorAt({305, 595}), GREEN) << "no neighbour in the atlas shows at the edge";
+  EXPECT_EQ(colorAt({695, 405}), RED);
+  EXPECT_EQ(colorAt({305, 610}), BLUE);
+
+  sprite->setPicture("blue.png");
+  EXPECT_EQ(sprite->size(), (Size{400, 400}));
+}
+
+TEST_F(Drawing, AMaskGivesItsOutlineAndSize) {
+  Bitmap upperHalf(100, 100);
+  std::fill_n(upperHalf.data(), 100 * 50, Pixel::of(BLUE, OPAQUE));
+  provide("mask.png", upperHalf);
+  const auto sprite = place<Sprite>({500, 500}, "halves.png");
+  sprite->setMask("mask.png");
+  look();
+  EXPECT_EQ(sprite->size(), SQUARE);
+  EXPECT_EQ(colorAt({455, 545}), RED);
+  EXPECT_EQ(colorAt({545, 505}), GREEN);
+  EXPECT_EQ(colorAt({545, 495}), BLACK);
+}
+
+TEST_F(Drawing, ANineSliceStretchesOnlyItsMiddle) {
+  const auto panel = place<NineSlice>({0, 0}, "halves.png", Insets{24, 4, 4, 4});
+  panel->setAnchor({0, 0});
+  panel->setSize({400, 100});
+  look();
+  EXPECT_EQ(colorAt({18, 50}), RED);
+  EXPECT_EQ(colorAt({22, 50}), GREEN);
+  EXPECT_EQ(colorAt({398, 98}), GREEN);
+}
+
+TEST_F(Drawing, ProgressRunsRightwardsOrClockwise) {
+  place<ProgressBar>({100, 100}, "blue.png")->setPercent(30);
+  place<ProgressBar>({300, 100}, "blue.png", ProgressBar::Shape::Radial)->setPercent(70);
+  look();
+  for (const Vec2 shown : {Vec2{78, 100}, {348, 148}, {348, 52}, {252, 52}}) {
+    EXPECT_EQ(colorAt(shown), BLUE);
+  }
+  for (const Vec2 hidden : {Vec2{82, 100}, {255, 95}, {295, 145}}) {
+    EXPECT_EQ(colorAt(hidden), BLACK);
+  }
+}
+
+TEST_F(Drawing, FramesComeBeforeFilesAndOutliveTheirSheet) {
+  provide("sheet.plist", R"({"texture":"halves.png","frames":{"blue.png":[20,0,20,10]}})");
+  G_Pictures->addSheet("sheet.plist");
+  const auto sprite = place<Sprite>({100, 100}, "blue.png");
+  EXPECT_EQ(sprite->size(), (Size{20, 10}));
+  EXPECT_EQ(create<Sprite>("#blue.png")->size(), (Size{20, 10}));
+
+  G_Pictures->removeSheet("sheet.plist");
+  G_Pictures->purgeUnused();
+  look();
+  EXPECT_EQ(colorAt({100, 100}), GREEN);
+  EXPECT_EQ(create<Sprite>("blue.png")->size(), SQUARE);
+}
+
+TEST_F(Drawing, MissingAndDamagedPicturesAreFaultsThatEndNothing) {
+  provide("damaged.png", "not a picture");
+  for (const char* name : {"absent.png", "#blue.png", "damaged.png"}) {
+    const ExpectedFault fault(name);
+    EXPECT_EQ(scene->add<Sprite>(name)->size(), Size{});
+  }
+  look();
+}
+
+TEST_F(Drawing, PixelsAreLoadedWhenDrawnAndFreedByAPurge) {
+  provide("large.png", halves(1000, 500));
+  look();
+  const auto bytesAtRest = G_Display->stats().textureBytes;
+  const auto sprite = place<Sprite>({-600, 0}, "large.png");
+  look();
+  EXPECT_EQ(G_Display->stats().textureBytes, bytesAtRest);
+
+  sprite->setX(0);
+  look();
+  G_Pictures->purgeUnused();
+  EXPECT_EQ(G_Display->stats().textureBytes, bytesAtRest + 1000 * 500 * 4);
+
+  sprite->removeFromParent();
+  advance(FRAME_TIME);
+  G_Pictures->purgeUnused();
+  EXPECT_EQ(G_Display->stats().textureBytes, bytesAtRest);
+}
+
+TEST_F(Drawing, LabelsAndSmallPicturesGoOutInOneCall) {
+  for (float x = 0; x < 1500; x += 50) {
+    place<Sprite>({x, 100}, "blue.png")->setBlend(Blend::Additive);
+    place<Label>({x, 200}, "金币" + std::to_string(x));
+    place<ColorLayer>({x, 300}, RED, OPAQUE, SQUARE);
+  }
+  look();
+  EXPECT_EQ(G_Display->stats().drawCalls, 1);
+}
+
+TEST_F(Drawing, ADigitLabelSetsTheCharactersOfItsFont) {
+  provide("digits.fnt", R"({"texture":"halves.png","spacing":-2,
+                            "frames":{"1":[0,0,20,20],"万":[20,0,20,20]}})");
+  const auto label = place<DigitLabel>({100, 100}, "digits.fnt", "1?万");
+  look();
+  EXPECT_EQ(label->size(), (Size{38, 20}));
+  EXPECT_EQ(colorAt({90, 100}), RED);
+  EXPECT_EQ(colorAt({110, 100}), GREEN);
+  label->setText("");
+  EXPECT_EQ(label->size(), Size{});
+}
+
+TEST_F(Drawing, AFrameAnimationStaysOnItsLastPicture) {
+  const auto sprite = scene->add<Sprite>();
+  sprite->runAction(act::animate({"blue.png", "halves.png"}, 0.5));
+  advance(0.4);
+  EXPECT_EQ(sprite->picture(), "blue.png");
+  advance(1);
+  EXPECT_EQ(sprite->picture(), "halves.png");
+}
+
+TEST_F(Drawing, ParticlesTrailBehindTheirEmitterAndThenRest) {
+  provide("smoke.plist", R"({"texture":"blue.png","rate":30,"duration":0.5,"life":[2,2],
+                             "startSize":20,"endSize":20})");
+  const auto emitter = place<ParticleEmitter>({100, 100}, "smoke.plist");
+  advance(0.25);
+  emitter->setPosition({300, 100});
+  advance(0.5);
+  look();
+  EXPECT_NEAR(emitter->particleCount(), 15, 1);
+  EXPECT_GT(colorAt({100, 100}).b, 200);
+  EXPECT_GT(colorAt({300, 100}).b, 200);
+
+  advance(2);
+  EXPECT_EQ(emitter->particleCount(), 0U);
+  EXPECT_FALSE(G_Director->idleFrames());
+}
+
+TEST_F(Drawing, SettersThatChangeNothingAskForNoFrame) {
+  const auto sprite = scene->add<Sprite>("blue.png");
+  const auto label = scene->add<Label>("斗地主");
+  look();
+  sprite->setPicture("blue.png");
+  label->setText("斗地主");
+  label->setTextColor(WHITE);
+  EXPECT_FALSE(G_Director->takeDrawRequest());
+  label->setText("金币赛");
+  EXPECT_TRUE(G_Director->takeDrawRequest());
+}
+
+}  // namespace
+}  // namespace vorla::test

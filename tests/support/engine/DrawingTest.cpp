@@ -1,0 +1,54 @@
+#include "support/engine/DrawingTest.h"
+
+#include <fstream>
+
+#include <fmt/core.h>
+
+#include "engine/render/Display.h"
+#include "engine/storage/FileSystem.h"
+
+namespace vorla {
+
+void PrintTo(Color color, std::ostream* out) {
+  *out << fmt::format("#{:02X}{:02X}{:02X}", color.r, color.g, color.b);
+}
+
+}  // namespace vorla
+
+namespace vorla::test {
+
+DrawingTest::DrawingTest() {
+  G_Files->addSearchPath(resources.path());
+}
+
+Bitmap DrawingTest::halves(int width, int height) {
+  Bitmap bitmap(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      bitmap.at(x, y) = Pixel::of(x < width / 2 ? RED : GREEN, OPAQUE);
+    }
+  }
+  return bitmap;
+}
+
+void DrawingTest::provide(const std::string& name, const Bitmap& picture) const {
+  picture.savePng(resources.path() + "/" + name);
+}
+
+void DrawingTest::provide(const std::string& name, std::string_view contents) const {
+  std::ofstream(resources.path() + "/" + name) << contents;
+}
+
+void DrawingTest::look() {
+  screen = G_Display->capture();
+}
+
+Color DrawingTest::colorAt(Vec2 world) const {
+  const Rect visible = G_Director->visibleRect();
+  const Vec2 offset{world.x - visible.left(), visible.top() - world.y};
+  const Vec2 pixel = offset * G_Director->pixelsPerUnit();
+  const Pixel found = screen.at(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+  return {found.r, found.g, found.b};
+}
+
+}  // namespace vorla::test
