@@ -33,7 +33,7 @@ void drawChildren(Canvas& canvas, const Node& node, std::span<const std::unique_
 }
 
 void drawTree(Canvas& canvas, Node& node, const Paint& inherited) {
-  if (!node.isVisible()) return;
+  if (!node.isDrawn()) return;
   const Paint paint{inherited.transform * node.localTransform(), inherited.color * node.color(),
                     inherited.opacity * node.opacity() / OPAQUE};
   const auto& children = node.children();

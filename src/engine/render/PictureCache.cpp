@@ -51,7 +51,7 @@ Frame PictureCache::frame(std::string_view name) {
 }
 
 bool PictureCache::has(std::string_view name) const {
-  return findFrame(name) || G_Files->find(name);
+  return findFrame(name) || G_Files->exists(name);
 }
 
 void PictureCache::addSheet(std::string_view name) {

@@ -8,6 +8,8 @@
 
 namespace vorla {
 
+struct HttpResponse;
+
 /// Shows a PNG or JPEG picture from the web, which is then kept on disk. Until it has come, and
 /// for good if it fails or is too large, the placeholder shows.
 class WebSprite : public Sprite {
@@ -23,9 +25,11 @@ protected:
   void OnCreate() override;
 
 private:
-  bool show(std::string_view bytes);
+  void receive(const HttpResponse& response);
+  bool show(std::string bytes);
 
   std::string _address;
+  std::optional<Size> _room;
   bool _loaded = false;
 };
 

@@ -33,10 +33,12 @@ Bitmap DrawingTest::halves(int width, int height) {
 
 void DrawingTest::provide(const std::string& name, const Bitmap& picture) const {
   picture.savePng(resources.path() + "/" + name);
+  G_Files->forgetLookups();
 }
 
 void DrawingTest::provide(const std::string& name, std::string_view contents) const {
   std::ofstream(resources.path() + "/" + name) << contents;
+  G_Files->forgetLookups();
 }
 
 void DrawingTest::look() {
