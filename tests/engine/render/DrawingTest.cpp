@@ -40,6 +40,7 @@ TEST_F(Drawing, OrderOpacityAndBlendingFollowTheTree) {
   look();
   EXPECT_EQ(colorAt({250, 110}), GREEN);
   parent->setCascades(true);
+  parent->setColor(Color::hex(0xFFFF00));
   look();
   EXPECT_EQ(colorAt({250, 110}), Color::hex(0x008000));
 }

@@ -1,8 +1,7 @@
-#include "engine/render/Label.h"
-
 #include "engine/action/Actions.h"
 #include "engine/core/Text.h"
 #include "engine/render/Display.h"
+#include "engine/render/Label.h"
 #include "support/engine/DrawingTest.h"
 
 namespace vorla::test {

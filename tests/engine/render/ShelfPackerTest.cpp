@@ -1,8 +1,7 @@
-#include "engine/render/device/ShelfPacker.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/core/Random.h"
+#include "engine/render/device/ShelfPacker.h"
 
 namespace vorla::test {
 namespace {
