@@ -1,5 +1,7 @@
 #include "support/engine/EngineTest.h"
 
+#include "engine/storage/FileSystem.h"
+
 namespace vorla::test {
 
 void advance(Seconds duration) {
@@ -14,6 +16,7 @@ EngineTest::EngineTest()
               .seed = 1,
               .steppedClock = TEST_TIME,
               .silent = true}) {
+  G_Files->addSearchPath("res/share");
   G_Director->replaceScene(create<Node>());
   G_Director->step();
   scene = G_Director->runningScene();
