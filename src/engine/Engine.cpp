@@ -6,6 +6,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/input/EventBus.h"
 #include "engine/input/Input.h"
+#include "engine/layout/LayoutCache.h"
 #include "engine/net/Http.h"
 #include "engine/net/Sockets.h"
 #include "engine/render/Display.h"
@@ -34,6 +35,7 @@ struct Engine::Parts {
   Published<Display> display{G_Display};
   Published<PictureCache> pictures{G_Pictures};
   Published<Fonts> fonts{G_Fonts};
+  Published<LayoutCache> layouts{G_Layouts};
   Published<ActionManager> actions{G_Actions};
   Published<Director> director{G_Director};
 };

@@ -43,7 +43,8 @@ void Button::setPictures(std::string_view normal, std::string_view highlighted,
 
 Handle<Label> Button::caption() {
   if (const auto label = tryFind<Label>(CAPTION_NAME)) return label;
-  _plainCaption = addCentered(create<Label>("", TextStyle{.size = CAPTION_SIZE, .face = Face::Bold}));
+  _plainCaption =
+      addCentered(create<Label>("", TextStyle{.size = CAPTION_SIZE, .face = Face::Bold}));
   _plainCaption->setName(CAPTION_NAME);
   return _plainCaption;
 }
