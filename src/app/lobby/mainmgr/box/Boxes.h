@@ -1,0 +1,24 @@
+#pragma once
+
+#include "app/lobby/mainmgr/box/BoxType.h"
+#include "app/lobby/mainmgr/box/VorlaMsgBoxMgr.h"
+
+namespace vorla {
+
+/// The root's box manager.
+VorlaMsgBoxMgr& MsgBoxMgr();
+
+/// Builds and shows a box: `OpenBox(BOX_TYPE::MB_SIGN_IN, room)`.
+template <class... Args>
+Handle<VorlaMsgBox> OpenBox(BoxKey<Args...> key, const std::type_identity_t<Args>&... args) {
+  auto box = MsgBoxMgr().GetMessageBox(key, args...);
+  box->Show();
+  return box;
+}
+
+void ShowTips(std::string_view text);
+
+/// Closes the lowest showing box of the type, if there is one.
+void CloseBoxOfType(BoxType type);
+
+}  // namespace vorla

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+
+#include "app/lobby/mainmgr/IVorlaBaseNode.h"
+#include "app/lobby/mainmgr/box/BoxKey.h"
+
+namespace vorla {
+
+class ColorLayer;
+class VorlaMsgBoxMgr;
+
+/// The base of every hall dialog. A box is built by its key, shown once, and gone after `Close`.
+class VorlaMsgBox : public IVorlaBaseNode {
+public:
+  VorlaMsgBox();
+
+  void Show();
+
+  /// Does nothing the second time: a button's action may already have closed its box.
+  void Close() final;
+
+  BoxType GetType() const { return _type; }
+
+  /// Lets the opener of a common dialog know its own among others of the same type.
+  void SetBoxTag(std::string tag) { _boxtag = std::move(tag); }
+  const std::string& GetBoxTag() const { return _boxtag; }
+
+  /// True: a tap outside the box does not close it.
+  virtual bool IsModelBox() const { return true; }
+
+protected:
+  virtual void OnShow() {}
+
+  /// Runs while the box is still on the stack.
+  virtual void OnClose() {}
+
+  virtual bool IsBackMask() const { return true; }
+  virtual bool IsShowAnimation() const { return true; }
+  virtual void ShowAnimation();
+
+  Handle<ColorLayer> _blackMask;
+
+private:
+  friend class VorlaMsgBoxMgr;
+
+  enum class State { Built, Showing, Closed };
+
+  Handle<VorlaMsgBoxMgr> _msgBoxMgr;
+  BoxType _type;
+  std::string _boxtag;
+  State _state = State::Built;
+};
+
+}  // namespace vorla

@@ -1,0 +1,72 @@
+#include "app/lobby/mainmgr/box/VorlaMsgBoxMgr.h"
+
+#include <algorithm>
+
+#include "app/lobby/common/VorlaDefine.h"
+#include "engine/scene/Director.h"
+
+namespace vorla {
+
+void VorlaMsgBoxMgr::OnCreate() {
+  setSize(DESIGN_RESOLUTION);
+  onTouch({.began = [this](const Touch& touch) { return IsOutsideTopBox(touch); },
+           .ended = [this](const Touch& touch) { OnOutsideTouchEnded(touch); }},
+          VorlaDefine::MSG_BOX_PRIORITY);
+}
+
+Handle<VorlaMsgBox> VorlaMsgBoxMgr::Hold(Owned<VorlaMsgBox> box, BoxType type) {
+  box->_msgBoxMgr = *this;
+  box->_type = type;
+  after(0, [this] { std::exchange(_builtBoxes, {}).clear(); });
+  return *_builtBoxes.emplace_back(std::move(box));
+}
+
+Handle<VorlaMsgBox> VorlaMsgBoxMgr::isMessageBox(BoxType type) const {
+  const auto found =
+      std::ranges::find_if(_arrShowingBoxes, [&](const auto& box) { return box->GetType() == type; });
+  return found == _arrShowingBoxes.end() ? nullptr : *found;
+}
+
+Handle<VorlaMsgBox> VorlaMsgBoxMgr::FindTaggedBox(BoxType type, std::string_view tag) const {
+  const auto found = std::ranges::find_if(_arrShowingBoxes, [&](const auto& box) {
+    return box->GetType() == type && box->GetBoxTag() == tag;
+  });
+  return found == _arrShowingBoxes.end() ? nullptr : *found;
+}
+
+Handle<VorlaMsgBox> VorlaMsgBoxMgr::GetTopShowingBox() const {
+  return _arrShowingBoxes.empty() ? nullptr : _arrShowingBoxes.back();
+}
+
+void VorlaMsgBoxMgr::ShowBox(VorlaMsgBox& box) {
+  const auto built = std::ranges::find(_builtBoxes, &box, &Owned<VorlaMsgBox>::get);
+  expect(built != _builtBoxes.end(), "a box must be shown in the frame in which it is built");
+  auto owned = std::move(*built);
+  _builtBoxes.erase(built);
+  _arrShowingBoxes.emplace_back(box);
+  addCentered(std::move(owned));
+}
+
+void VorlaMsgBoxMgr::CloseBox(VorlaMsgBox& box) {
+  std::erase(_arrShowingBoxes, Handle(box));
+  box.removeFromParent();
+}
+
+void VorlaMsgBoxMgr::CloseAllBox() {
+  while (const auto top = GetTopShowingBox()) {
+    top->Close();
+    // A box whose own `OnClose` led here is already closing, and leaves the stack now.
+    CloseBox(*top);
+  }
+}
+
+bool VorlaMsgBoxMgr::IsOutsideTopBox(const Touch& touch) const {
+  const auto top = GetTopShowingBox();
+  return top && !top->hitTest(touch.location);
+}
+
+void VorlaMsgBoxMgr::OnOutsideTouchEnded(const Touch& touch) {
+  if (IsOutsideTopBox(touch) && !GetTopShowingBox()->IsModelBox()) GetTopShowingBox()->Close();
+}
+
+}  // namespace vorla

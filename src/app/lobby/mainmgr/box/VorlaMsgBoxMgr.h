@@ -1,0 +1,49 @@
+#pragma once
+
+#include <vector>
+
+#include "app/lobby/mainmgr/box/VorlaMsgBox.h"
+#include "app/lobby/mainmgr/box/VorlaMsgBoxDefine.h"
+
+namespace vorla {
+
+/// The stack of showing boxes. The top one has the keys and the touches.
+class VorlaMsgBoxMgr : public Node {
+public:
+  /// Builds a new box for the caller to `Show`. One that is not shown in this frame is dropped.
+  template <class... Args>
+  Handle<VorlaMsgBox> GetMessageBox(BoxKey<Args...> key,
+                                    const std::type_identity_t<Args>&... args) {
+    return Hold(G_VorlaMsgBoxDefine->BoxFactory(key, args...), key);
+  }
+
+  /// The lowest showing box of the type, or nothing.
+  Handle<VorlaMsgBox> isMessageBox(BoxType type) const;
+
+  /// The lowest showing box of the type that carries the tag, or nothing.
+  Handle<VorlaMsgBox> FindTaggedBox(BoxType type, std::string_view tag) const;
+
+  Handle<VorlaMsgBox> GetTopShowingBox() const;
+  const std::vector<Handle<VorlaMsgBox>>& GetShowingBoxes() const { return _arrShowingBoxes; }
+
+  /// From the top down, and also those that the closing opens.
+  void CloseAllBox();
+
+protected:
+  void OnCreate() override;
+  void onExitTransitionStart() override { CloseAllBox(); }
+
+private:
+  friend class VorlaMsgBox;
+
+  Handle<VorlaMsgBox> Hold(Owned<VorlaMsgBox> box, BoxType type);
+  void ShowBox(VorlaMsgBox& box);
+  void CloseBox(VorlaMsgBox& box);
+  bool IsOutsideTopBox(const Touch& touch) const;
+  void OnOutsideTouchEnded(const Touch& touch);
+
+  std::vector<Owned<VorlaMsgBox>> _builtBoxes;
+  std::vector<Handle<VorlaMsgBox>> _arrShowingBoxes;
+};
+
+}  // namespace vorla
