@@ -17,9 +17,11 @@ public:
   explicit ScrollView(ScrollDirection direction = ScrollDirection::Vertical);
 
   ScrollDirection direction() const { return _direction; }
+  float gap() const { return _line->arrangement().gap.x; }
   void setGap(float gap);
 
   /// Free space before the first item and after the last.
+  float padding() const { return _padding; }
   void setPadding(float padding);
 
   template <class T>

@@ -70,7 +70,7 @@ inline constexpr BoxKey<> MB_GOLD_NOT_ENOUGH_REDDZ{68};
 
 // During and after contests
 
-inline constexpr BoxKey<int, int> MB_RISE_IN_GAME{10};            ///< the rank, the seconds
+inline constexpr BoxKey<int, int> MB_RISE_IN_GAME{10};           ///< the rank, the seconds
 inline constexpr BoxKey<std::int64_t> MB_ELIMINATE_IN_GAME{11};  ///< the score limit
 inline constexpr BoxKey<> MB_WIN_IN_END{12};
 inline constexpr BoxKey<> MB_LOSE_IN_GAME{13};

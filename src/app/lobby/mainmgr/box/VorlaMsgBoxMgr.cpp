@@ -22,8 +22,8 @@ Handle<VorlaMsgBox> VorlaMsgBoxMgr::Hold(Owned<VorlaMsgBox> box, BoxType type) {
 }
 
 Handle<VorlaMsgBox> VorlaMsgBoxMgr::isMessageBox(BoxType type) const {
-  const auto found =
-      std::ranges::find_if(_arrShowingBoxes, [&](const auto& box) { return box->GetType() == type; });
+  const auto found = std::ranges::find_if(_arrShowingBoxes,
+                                          [&](const auto& box) { return box->GetType() == type; });
   return found == _arrShowingBoxes.end() ? nullptr : *found;
 }
 
