@@ -9,7 +9,8 @@ from .errors import BakeError
 from .picture import encode
 
 CODE = code_digest(__file__)
-GUTTER = 2
+# Frames stay apart in the half-size copy that the game draws small pictures from.
+GUTTER = 4
 LARGEST_SIDE = 4096
 
 

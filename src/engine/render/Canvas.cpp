@@ -9,6 +9,8 @@
 namespace vorla {
 namespace {
 
+constexpr float HALF = 0.5F;
+
 /// With premultiplied colours, a tint without alpha adds its light and hides nothing.
 Pixel tintOf(const Paint& paint, Blend blend) {
   Pixel tint = Pixel::of(paint.color, paint.opacity);
@@ -55,7 +57,15 @@ void Canvas::fill(const Rect& target, const Paint& paint) {
 
 void Canvas::draw(const Frame& frame, const Rect& target, const Paint& paint, Blend blend) {
   if (!frame || !isInView(target, paint)) return;
-  addQuad(frame.picture->texture(*this), frame.area, target, paint, blend);
+  const Rect& area = frame.area;
+  const float stretch =
+      std::max(target.size.width / area.size.width, target.size.height / area.size.height);
+  if (stretch * pixelScale(paint) >= HALF) {
+    addQuad(frame.picture->texture(*this), area, target, paint, blend);
+  } else {
+    const Rect reduced = Transform{.a = HALF, .d = HALF}.apply(area);
+    addQuad(frame.picture->reducedTexture(*this), reduced, target, paint, blend);
+  }
 }
 
 void Canvas::draw(const Texture& texture, const Rect& target, const Paint& paint) {

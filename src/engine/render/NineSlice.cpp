@@ -53,9 +53,12 @@ void NineSlice::draw(Canvas& canvas, const Paint& paint) {
   const Rect box{{}, size()};
   if (!_frame || box.empty() || !canvas.isInView(box, paint)) return;
   const Rect& area = _frame.area;
-  const Insets insets = _insets.value_or(thirdsOf(area.size));
-  const Cuts sourceAcross = cutsOf(area.left(), area.size.width, insets.left, insets.right);
-  const Cuts sourceUp = cutsOf(area.bottom(), area.size.height, insets.bottom, insets.top);
+  const Insets insets = _insets.value_or(thirdsOf(_frame.size()));
+  const float density = _frame.density;
+  const Cuts sourceAcross =
+      cutsOf(area.left(), area.size.width, insets.left * density, insets.right * density);
+  const Cuts sourceUp =
+      cutsOf(area.bottom(), area.size.height, insets.bottom * density, insets.top * density);
   const Cuts across = cutsOf(0, box.size.width, insets.left, insets.right);
   const Cuts up = cutsOf(0, box.size.height, insets.bottom, insets.top);
 

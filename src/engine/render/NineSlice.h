@@ -9,7 +9,7 @@
 
 namespace vorla {
 
-/// The borders of a picture that do not stretch, in its own pixels.
+/// The borders of a picture that do not stretch, in design units.
 struct Insets {
   float left = 0;
   float top = 0;

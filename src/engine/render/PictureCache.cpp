@@ -118,7 +118,8 @@ Sheet PictureCache::readSheet(std::string_view name, const std::string& path) {
              .spacing = static_cast<float>(json["spacing"].number().value_or(0))};
   if (!read.picture) return read;
   for (const auto& [frameName, box] : json["frames"].members()) {
-    read.frames[frameName] = {read.picture, areaOf(box, read.picture->size())};
+    const auto density = static_cast<float>(json["densities"][frameName].number().value_or(1));
+    read.frames[frameName] = {read.picture, areaOf(box, read.picture->size()), density};
   }
   return read;
 }

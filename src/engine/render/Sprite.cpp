@@ -17,7 +17,7 @@ Rect largestInside(const Rect& room, Size shape) {
 }
 
 Frame croppedTo(const Frame& frame, Size shape) {
-  return {frame.picture, largestInside(frame.area, shape)};
+  return {frame.picture, largestInside(frame.area, shape), frame.density};
 }
 
 }  // namespace

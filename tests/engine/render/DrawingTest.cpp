@@ -133,6 +133,20 @@ TEST_F(Drawing, FramesComeBeforeFilesAndOutliveTheirSheet) {
   EXPECT_EQ(create<Sprite>("blue.png")->size(), SQUARE);
 }
 
+TEST_F(Drawing, ADenseFrameIsSmallerAndIsAveragedWhenShownSmall) {
+  Bitmap stripes(120, 120);
+  for (int index = 0; index < 120 * 120; index += 2) {
+    stripes.data()[index] = Pixel::of(BLUE, OPAQUE);
+  }
+  provide("stripes.png", stripes);
+  provide("sheet.plist", R"({"texture":"stripes.png","densities":{"fine.png":3},
+                             "frames":{"fine.png":[0,0,120,120]}})");
+  G_Pictures->addSheet("sheet.plist");
+  EXPECT_EQ(place<Sprite>({100, 100}, "#fine.png")->size(), (Size{40, 40}));
+  look();
+  EXPECT_NEAR(colorAt({100, 100}).b, 128, 2);
+}
+
 TEST_F(Drawing, MissingAndDamagedPicturesAreFaultsThatEndNothing) {
   provide("damaged.png", "not a picture");
   for (const char* name : {"absent.png", "#blue.png", "damaged.png"}) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numeric>
 #include <span>
 
 #include <SDL_image.h>
@@ -55,6 +56,11 @@ std::optional<Size> measureJpeg(std::string_view bytes) {
     bytes.remove_prefix(std::min(bytes.size(), FIELD + bigEndian(bytes.substr(LENGTH, FIELD))));
   }
   return {};
+}
+
+Pixel meanOf(Pixel first, Pixel second) {
+  return {std::midpoint(first.r, second.r), std::midpoint(first.g, second.g),
+          std::midpoint(first.b, second.b), std::midpoint(first.a, second.a)};
 }
 
 /// The mean of the pixels under a rectangle, in row coordinates, by how much of each it covers.
@@ -140,6 +146,21 @@ Bitmap Bitmap::resampled(const Rect& area, Size size) const {
     for (int x = 0; x < result._width; ++x) {
       const Vec2 offset{step.width * static_cast<float>(x), step.height * static_cast<float>(y)};
       result.at(x, y) = meanUnder(*this, first + offset, window);
+    }
+  }
+  return result;
+}
+
+Bitmap Bitmap::halved() const {
+  Bitmap result((_width + 1) / 2, (_height + 1) / 2);
+  for (int y = 0; y < result._height; ++y) {
+    // Counted from the bottom, as areas are, so that they halve exactly.
+    const int below = _height - 1 - 2 * (result._height - 1 - y);
+    const int above = std::max(below - 1, 0);
+    for (int x = 0; x < result._width; ++x) {
+      const int right = std::min(2 * x + 1, _width - 1);
+      result.at(x, y) = meanOf(meanOf(at(2 * x, above), at(right, above)),
+                               meanOf(at(2 * x, below), at(right, below)));
     }
   }
   return result;

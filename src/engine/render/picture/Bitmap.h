@@ -50,6 +50,9 @@ public:
   /// The part `area`, counted from the bottom-left corner, at another size.
   Bitmap resampled(const Rect& area, Size size) const;
 
+  /// Each pixel the mean of four. An odd side is rounded up, by repeating its last pixels.
+  Bitmap halved() const;
+
   /// With its edge pixels repeated once all round.
   Bitmap extruded() const;
 

@@ -25,4 +25,9 @@ const Texture& Picture::texture(Canvas& canvas) {
   return *_texture;
 }
 
+const Texture& Picture::reducedTexture(Canvas& canvas) {
+  if (!_reducedTexture) _reducedTexture = canvas.makeTexture(pixels().halved());
+  return *_reducedTexture;
+}
+
 }  // namespace vorla

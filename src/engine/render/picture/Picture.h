@@ -27,10 +27,14 @@ public:
   Bitmap pixels() const;
   const Texture& texture(Canvas& canvas);
 
+  /// At half the size, for where the picture shows so small that filtering would skip pixels.
+  const Texture& reducedTexture(Canvas& canvas);
+
 private:
   Size _size;
   Source _source;
   std::shared_ptr<Texture> _texture;
+  std::shared_ptr<Texture> _reducedTexture;
 };
 
 }  // namespace vorla
