@@ -1,6 +1,7 @@
 #include "engine/core/Geometry.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace vorla {
@@ -37,6 +38,16 @@ Transform operator*(const Transform& outer, const Transform& inner) {
           .d = outer.b * inner.c + outer.d * inner.d,
           .tx = origin.x,
           .ty = origin.y};
+}
+
+std::optional<Color> Color::parse(std::string_view digits) {
+  constexpr std::size_t DIGITS = 6;
+  constexpr int HEXADECIMAL = 16;
+  if (digits.size() != DIGITS) return std::nullopt;
+  std::uint32_t rgb = 0;
+  const char* end = digits.data() + DIGITS;
+  if (std::from_chars(digits.data(), end, rgb, HEXADECIMAL).ptr != end) return std::nullopt;
+  return hex(rgb);
 }
 
 Color operator*(Color first, Color second) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 namespace vorla {
 
@@ -75,6 +76,9 @@ struct Color {
     return {static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
             static_cast<std::uint8_t>(rgb)};
   }
+
+  /// "RRGGBB", and nothing else.
+  static std::optional<Color> parse(std::string_view digits);
 
   friend constexpr bool operator==(Color, Color) = default;
 

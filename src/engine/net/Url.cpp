@@ -1,5 +1,8 @@
 #include "engine/net/Url.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include <memory>
 
 #include <curl/curl.h>
@@ -8,6 +11,14 @@
 #include "engine/core/Fault.h"
 
 namespace vorla {
+
+bool isWebAddress(std::string_view text) {
+  const auto hasScheme = [text](std::string_view scheme) {
+    const auto lower = [](unsigned char letter) { return std::tolower(letter); };
+    return std::ranges::equal(text.substr(0, scheme.size()), scheme, {}, lower);
+  };
+  return hasScheme("http://") || hasScheme("https://");
+}
 
 std::string percentEncode(std::string_view text) {
   if (text.empty()) return {};

@@ -9,6 +9,9 @@ namespace vorla {
 
 using UrlParameters = std::vector<std::pair<std::string, std::string>>;
 
+/// Whether the text begins as an http or https address does, in either case.
+bool isWebAddress(std::string_view text);
+
 /// Escapes every byte but letters, digits and "-._~".
 std::string percentEncode(std::string_view text);
 

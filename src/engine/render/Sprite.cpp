@@ -5,6 +5,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/PictureCache.h"
 #include "engine/render/picture/Picture.h"
+#include "engine/render/picture/WebPicture.h"
 
 namespace vorla {
 namespace {
@@ -28,8 +29,18 @@ Sprite::Sprite(std::string_view picture) {
 }
 
 void Sprite::setPicture(std::string_view picture) {
+  _download.cancel();
   if (picture == _pictureName && _source) return;
   setFrame(G_Pictures->frame(picture), picture);
+}
+
+void Sprite::setWebPicture(const std::string& address, std::function<void()> onShown) {
+  _download.cancel();
+  const auto room = _fit == Fit::Natural ? std::nullopt : std::optional(size());
+  _download = keep(fetchWebPicture(address, room, [this, address, onShown](Frame frame) {
+    setFrame(std::move(frame), address);
+    if (onShown) onShown();
+  }));
 }
 
 void Sprite::setFrame(Frame frame, std::string_view name) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,10 @@ public:
   void setPicture(std::string_view picture);
   const std::string& picture() const { return _pictureName; }
 
+  /// What shows now stays until the picture has come, and for good if it fails. A later picture of
+  /// either kind ends the wait.
+  void setWebPicture(const std::string& address, std::function<void()> onShown = {});
+
   /// Gives the node a size that it keeps when the picture changes.
   void fitTo(Size size, Fit fit = Fit::Stretch);
   void setFit(Fit fit);
@@ -37,13 +42,12 @@ public:
 
   void draw(Canvas& canvas, const Paint& paint) override;
 
-protected:
-  void setFrame(Frame frame, std::string_view name);
-
 private:
+  void setFrame(Frame frame, std::string_view name);
   void refresh();
 
   std::string _pictureName;
+  Ticket _download;
   Frame _source;
   Frame _mask;
   Frame _shown;

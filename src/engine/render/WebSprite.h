@@ -8,8 +8,6 @@
 
 namespace vorla {
 
-struct HttpResponse;
-
 /// Shows a PNG or JPEG picture from the web, which is then kept on disk. Until it has come, and
 /// for good if it fails or is too large, the placeholder shows.
 class WebSprite : public Sprite {
@@ -19,18 +17,13 @@ public:
                      std::string_view placeholder = {});
 
   const std::string& address() const { return _address; }
-  bool isLoaded() const { return _loaded; }
+  bool isLoaded() const { return !_address.empty() && picture() == _address; }
 
 protected:
-  void OnCreate() override;
+  void OnCreate() override { setWebPicture(_address); }
 
 private:
-  void receive(const HttpResponse& response);
-  bool show(std::string bytes);
-
   std::string _address;
-  std::optional<Size> _room;
-  bool _loaded = false;
 };
 
 }  // namespace vorla

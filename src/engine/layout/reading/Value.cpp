@@ -93,14 +93,9 @@ bool Value::flag() const {
 }
 
 Color Value::color() const {
-  constexpr std::string_view SHAPE = "#RRGGBB";
-  constexpr int HEXADECIMAL = 16;
-  if (text().size() != SHAPE.size() || text().front() != '#') reject(SHAPE);
-
-  std::uint32_t rgb = 0;
-  const char* end = text().data() + text().size();
-  if (std::from_chars(text().data() + 1, end, rgb, HEXADECIMAL).ptr != end) reject(SHAPE);
-  return Color::hex(rgb);
+  const auto color = text().starts_with('#') ? Color::parse(text().substr(1)) : std::nullopt;
+  if (!color) reject("#RRGGBB");
+  return *color;
 }
 
 Vec2 Value::pair(Size whole) const {

@@ -1,0 +1,27 @@
+#include "app/lobby/common/ItemPicture.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "app/lobby/common/VorlaDefine.h"
+#include "engine/core/Text.h"
+#include "engine/net/Url.h"
+#include "engine/storage/FileSystem.h"
+
+namespace vorla {
+
+std::string ItemPictureAddress(std::string_view name) {
+  if (!isSafeName(name)) return {};
+  auto steps = split(name, '/');
+  std::ranges::transform(steps, steps.begin(), percentEncode);
+  return fmt::format("{}{}", VorlaDefine::URL_PNG(), fmt::join(steps, "/"));
+}
+
+void ShowItemPicture(Sprite& place, std::string_view name) {
+  if (place.size() != Size{}) place.setFit(Sprite::Fit::Contain);
+  const auto address = ItemPictureAddress(name);
+  place.setWebPicture(isWebAddress(address) ? address : "");
+}
+
+}  // namespace vorla

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/core/Subscription.h"
+#include "engine/render/picture/Frame.h"
+
+namespace vorla {
+
+/// Hands over a PNG or JPEG picture from the web, no larger than it takes to cover `room`: inside
+/// this call if it is on disk already, and never if it fails or is too large.
+[[nodiscard]] Subscription fetchWebPicture(const std::string& address, std::optional<Size> room,
+                                           std::function<void(Frame)> receiver);
+
+}  // namespace vorla
