@@ -1,7 +1,5 @@
 #include "engine/render/ParticleEffect.h"
 
-#include <charconv>
-
 #include <fmt/core.h>
 
 #include "engine/core/Json.h"
@@ -10,8 +8,6 @@
 
 namespace vorla {
 namespace {
-
-constexpr int HEXADECIMAL = 16;
 
 float numberOf(const Json& value, float fallback = 0) {
   return static_cast<float>(value.number().value_or(fallback));
@@ -24,10 +20,7 @@ Pair pairOf(const Json& value) {
 
 Color colorOf(const Json& value) {
   const std::string text = value.textOr();
-  if (!text.starts_with('#')) return WHITE;
-  std::uint32_t rgb = 0;
-  std::from_chars(text.data() + 1, text.data() + text.size(), rgb, HEXADECIMAL);
-  return Color::hex(rgb);
+  return text.starts_with('#') ? Color::parse(text.substr(1)).value_or(WHITE) : WHITE;
 }
 
 /// Beside the effect's file, or else anywhere on the search path.

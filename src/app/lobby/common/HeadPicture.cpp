@@ -24,7 +24,8 @@ std::optional<std::string> BuiltInHeadPicture(std::string_view number) {
 }
 
 void ShowHeadPicture(Sprite& head, std::string_view picture, std::string_view fallback) {
-  const bool fromWeb = isWebAddress(picture) && G_Settings->CORE_VERSION >= FIRST_CORE_WITH_WEB_HEADS;
+  const bool fromWeb =
+      isWebAddress(picture) && G_Settings->CORE_VERSION >= FIRST_CORE_WITH_WEB_HEADS;
   const auto standIn = BuiltInHeadPicture(fallback).value_or(FIRST_HEAD);
   head.setMask(fromWeb ? FIRST_HEAD : "");
   head.setPicture(BuiltInHeadPicture(picture).value_or(standIn));

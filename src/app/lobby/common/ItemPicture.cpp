@@ -1,8 +1,8 @@
 #include "app/lobby/common/ItemPicture.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+
+#include <fmt/format.h>
 
 #include "app/lobby/common/VorlaDefine.h"
 #include "engine/core/Text.h"

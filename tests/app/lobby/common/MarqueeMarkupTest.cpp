@@ -1,6 +1,6 @@
-#include "app/lobby/common/MarqueeMarkup.h"
-
 #include <gmock/gmock.h>
+
+#include "app/lobby/common/MarqueeMarkup.h"
 
 namespace vorla::test {
 namespace {
