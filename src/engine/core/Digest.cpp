@@ -1,6 +1,8 @@
 #include "engine/core/Digest.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdint>
 
 #include <md5.h>
@@ -36,6 +38,11 @@ std::optional<std::string> md5OfFile(const std::string& path) {
 
 std::optional<std::string> sha256OfFile(const std::string& path) {
   return optionalText(SHA256File(path.c_str(), HexDigits{}.data()));
+}
+
+bool isSameDigest(const std::optional<std::string>& computed, std::string_view named) {
+  const auto lowerCase = [](unsigned char digit) { return std::tolower(digit); };
+  return computed && std::ranges::equal(*computed, named, {}, {}, lowerCase);
 }
 
 }  // namespace vorla

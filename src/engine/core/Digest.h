@@ -14,4 +14,7 @@ std::string sha256(std::string_view bytes);
 std::optional<std::string> md5OfFile(const std::string& path);
 std::optional<std::string> sha256OfFile(const std::string& path);
 
+/// Whether a computed digest is the one that a server named, in either letter case.
+bool isSameDigest(const std::optional<std::string>& computed, std::string_view named);
+
 }  // namespace vorla

@@ -10,7 +10,9 @@ constexpr int DEFAULT_HALL_PORT = 10001;
 }  // namespace
 
 std::string SERVER_IP() {
-  return G_Settings->VORLA_SERVER_IP.value_or("");
+  const Settings& settings = *G_Settings;
+  return settings.VORLA_SERVER_IP.value_or(settings.PUBLIC_NETWORK ? settings.hallHost
+                                                                   : settings.testHallHost);
 }
 
 int SERVER_PORT() {

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/Signal.h"
+
+namespace vorla::host {
+
+/// Payment on Android.
+class Payment {
+public:
+  virtual ~Payment() = default;
+
+  virtual void pay(std::string_view goodsId) = 0;
+
+  /// Only the hall server knows whether anything was paid.
+  Signal<> finished;
+};
+
+/// Payment on iOS. Its results come through the `LoginManager`.
+class AppPayManager {
+public:
+  virtual ~AppPayManager() = default;
+
+  virtual void doBilling(std::string_view productId, std::string_view payload) = 0;
+};
+
+}  // namespace vorla::host
