@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/lobby/network/HallFrame.h"
+#include "app/lobby/network/NetworkDelegate.h"
+#include "engine/core/EventKey.h"
+#include "engine/net/TcpSocket.h"
+
+namespace vorla {
+
+/// A connection that speaks the hall's protocol. It signs what is sent, turns refusals into error
+/// events and offers every other message to its delegates. It never reconnects by itself.
+/// Listeners and delegates may call any of its operations.
+class Connection {
+public:
+  virtual ~Connection() = default;
+
+  /// Drops any earlier socket without announcing its close.
+  void Connect(const std::string& host, int port);
+
+  /// Announces a close even if the connection was down already.
+  void Disconnect();
+  bool IsConnected() const { return _socket && _socket->isConnected(); }
+
+  /// While the connection is down, this drops the message and announces a close. `withEvent`
+  /// false keeps the request from blocking input.
+  virtual void SendMsg(VorlaCommand code, const Json& data = {}, bool withEvent = true);
+
+  /// A delegate that ends before the connection must be removed first.
+  void AddNetworkDelegate(NetworkDelegate& delegate) { _delegates.push_back(&delegate); }
+
+  /// The last delegate takes the removed one's place.
+  void RemoveNetworkDelegate(const NetworkDelegate& delegate);
+
+  /// The next close of the socket passes unannounced.
+  void SetIsKickOut() { _closeNotice = false; }
+
+  /// False for the silent codes, which never block or unblock input.
+  static bool WithEvent(VorlaCommand code);
+
+protected:
+  struct Events {
+    EventKey<> connected;
+    EventKey<> closed;
+    std::optional<EventKey<>> connectFailed;  ///< follows the close of the same attempt
+  };
+
+  explicit Connection(const Events& events) : _events(events) {}
+
+private:
+  void OnClosed(TcpSocket::CloseReason reason);
+  void AnnounceClose();
+  void handleData(std::string_view piece);
+  void dispatchData(const HallFrame& frame);
+  void Offer(VorlaCommand code, const Json& reply);
+
+  Events _events;
+  std::unique_ptr<TcpSocket> _socket;
+  HallFrameReader _reader;
+  bool _closeNotice = true;
+  std::vector<NetworkDelegate*> _delegates;
+};
+
+}  // namespace vorla
