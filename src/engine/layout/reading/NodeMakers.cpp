@@ -110,6 +110,7 @@ void readLettering(TextStyle& style, Attributes& attributes) {
     style.outlineColor = parts[0].color();
     style.outline = parts[1].number();
   }
+  style.outlineOpacity = attributes.get("outline-opacity", "255").integer();
 }
 
 Align alignLike(Vec2 anchor) {

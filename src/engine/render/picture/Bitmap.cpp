@@ -177,6 +177,13 @@ Bitmap Bitmap::extruded() const {
   return result;
 }
 
+void Bitmap::fade(int alpha) {
+  if (alpha == OPAQUE) return;
+  for (Pixel& pixel : _pixels) {
+    pixel = pixel.faded(alpha);
+  }
+}
+
 void Bitmap::cutTo(const Bitmap& mask) {
   for (std::size_t index = 0; index < _pixels.size(); ++index) {
     _pixels[index] = _pixels[index].faded(mask._pixels.at(index).a);

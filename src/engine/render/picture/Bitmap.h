@@ -56,6 +56,8 @@ public:
   /// With its edge pixels repeated once all round.
   Bitmap extruded() const;
 
+  void fade(int alpha);
+
   /// Keeps of each pixel as much as `mask`, which has the same size, covers.
   void cutTo(const Bitmap& mask);
 

@@ -37,6 +37,7 @@ public:
   Bitmap paint() && {
     if (_style.outline > 0) {
       paintLines(std::max(1, rounded(_style.outline * _scale)), {_style.outlineColor});
+      _bitmap.fade(_style.outlineOpacity);
     }
     paintLines(0, _style.gradient.empty() ? std::vector{_style.color} : _style.gradient);
     return std::move(_bitmap);

@@ -24,6 +24,7 @@ struct TextStyle {
   std::vector<Color> gradient;  ///< from the top of each line to its bottom, in place of `color`
   float outline = 0;
   Color outlineColor = BLACK;
+  int outlineOpacity = OPAQUE;
   float letterSpacing = 0;
   float lineHeight = 1.3F;  ///< in multiples of `size`
   Align align = Align::Left;
