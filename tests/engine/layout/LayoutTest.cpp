@@ -23,6 +23,11 @@ TEST_F(LayoutTest, PlacesByUnitsSharesAndSums) {
   EXPECT_EQ(layout->find("shifted")->boundingBox(), (Rect{{410, 180}, {200, 100}}));
 }
 
+TEST_F(LayoutTest, LetteringKeepsItsGradient) {
+  const auto layout = load(R"(<layout><label name="t" gradient="#FFF3C4 #E59A1B"/></layout>)");
+  EXPECT_EQ(layout->find<Label>("t")->style().gradient.size(), 2);
+}
+
 TEST_F(LayoutTest, StylesInheritAndTheElementHasTheLastWord) {
   provide("shared.xml", R"(<styles>
     <const name="far" value="7"/>

@@ -119,7 +119,8 @@ private:
 
 void readStateLook(Node& node, Attributes& attributes) {
   auto variants = readVariants(node, attributes);
-  setColorOf(node, variants.color.normal);
+  // Only when asked for, since a plain colour takes the place of a label's gradient.
+  if (attributes.get("color")) setColorOf(node, variants.color.normal);
   node.setOpacity(variants.opacity.normal);
   node.setVisible(attributes.get("visible", "true").flag() && variants.shows({}));
   if (!variants.vary()) return;
