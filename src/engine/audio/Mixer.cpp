@@ -46,6 +46,8 @@ public:
     if (_open) Mix_CloseAudio();
     Mix_Quit();
     if (_started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    // SDL does this by itself only for the threads that it starts.
+    SDL_TLSCleanup();
   }
 
   bool isOpen() const { return _open; }

@@ -26,7 +26,7 @@ constexpr std::array SILENT_CODES{
 /// Bodies hold tokens, phone numbers and addresses, so they stay out of the log.
 void logFrame(std::string_view direction, const HallFrame& frame) {
   if (frame.code == VorlaCommand::HEART_BEAT) return;
-  logDebug("{} {}, {} bytes", direction, static_cast<std::uint32_t>(frame.code), frame.body.size());
+  logInfo("{} {}, {} bytes", direction, static_cast<std::uint32_t>(frame.code), frame.body.size());
 }
 
 bool isSuccess(const Json& state) {

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/lobby/config/VorlaCommand.h"
+#include "engine/core/Json.h"
+#include "peers/TcpPeer.h"
+
+namespace vorla::test {
+
+/// The stand-in hall server. It answers every request: as a test has told it, else from
+/// `fixtures/hall` (see the README there), else with an empty result. A bad signature is a fault.
+class HallPeer : public TcpPeer {
+public:
+  static constexpr const char* SALT = "stand-in%20salt";
+
+  /// Gives the result for a request's data. What it pushes follows the reply.
+  using Answer = std::function<Json(const Json& data)>;
+
+  struct Request {
+    VorlaCommand code;
+    Json data;
+  };
+
+  explicit HallPeer(int port = 0);
+
+  /// These hold for every later request with the code, until another replaces them.
+  void answer(VorlaCommand code, const Json& result);
+  void answerWith(VorlaCommand code, Answer answer);
+  void refuse(VorlaCommand code, int state);
+  void restore(VorlaCommand code) { _overrides.erase(code); }
+
+  /// Leaves requests with the code unanswered until `resume`.
+  void stall(VorlaCommand code) { _stalled.insert(code); }
+  void resume(VorlaCommand code);
+
+  void push(VorlaCommand code, const Json& result = Json::object());
+
+  /// A frame with any body, sound or not.
+  void pushBody(VorlaCommand code, std::string_view body);
+
+  /// The fixtures' result for a request, for a test to vary.
+  Json fixture(VorlaCommand code, const Json& data = {}) const;
+
+  const std::vector<Request>& requests() const { return _requests; }
+  std::vector<VorlaCommand> codes() const;
+
+  /// The data of each request with the code, oldest first.
+  std::vector<Json> received(VorlaCommand code) const;
+  void forgetRequests() { _requests.clear(); }
+
+protected:
+  void consume(std::string& unread) override;
+
+private:
+  void onFrame(VorlaCommand code, std::string_view body);
+  void reply(const Request& request);
+  void replyFromFixture(const Request& request);
+  void send(VorlaCommand code, int state, const Json& result);
+  Json findFixture(const Request& request) const;
+
+  std::vector<Json::Member> _fixtures;
+  std::map<VorlaCommand, std::function<void(const Json& data)>> _overrides;
+  std::set<VorlaCommand> _stalled;
+  std::vector<Request> _waiting;
+  std::vector<Request> _requests;
+  std::optional<std::string> _afterReply;
+};
+
+}  // namespace vorla::test
