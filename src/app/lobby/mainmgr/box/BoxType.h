@@ -13,7 +13,15 @@ class VorlaMyListView;
 template <class T>
 class Handle;
 
+struct ActivityEntry;
 struct ContestRoom;
+struct FirstGiftOffer;
+struct GoldSquarePost;
+struct LuckyGift;
+struct NoviceGift;
+struct ReceivedGift;
+struct RotaryTable;
+struct WheelPrize;
 
 /// The hall's boxes, each with what its class is made from.
 namespace BOX_TYPE {
@@ -41,22 +49,22 @@ inline constexpr BoxKey<> MB_HORN{54};
 
 inline constexpr BoxKey<> MB_WECHAT_PAY{21};
 inline constexpr BoxKey<> MB_SHOP{23};
-inline constexpr BoxKey<> MB_ACTIVITY_TYPE{24};
+inline constexpr BoxKey<std::vector<ActivityEntry>> MB_ACTIVITY_TYPE{24};
 inline constexpr BoxKey<> MB_GAME_INTRODUCE{28};
 inline constexpr BoxKey<> MB_GAME_INTRODUCE_END{29};
-inline constexpr BoxKey<> MB_NOVICE_GIFT{32};
-inline constexpr BoxKey<> MB_LUCKY_GIFT{34};
+inline constexpr BoxKey<NoviceGift, Handle<VorlaMyListView>> MB_NOVICE_GIFT{32};
+inline constexpr BoxKey<LuckyGift> MB_LUCKY_GIFT{34};
 inline constexpr BoxKey<> MB_GOLD_NOT_ENOUGH{36};
 inline constexpr BoxKey<Handle<VorlaMyListView>> MB_FIRST_GIFT{47};  ///< the lobby's game list
-inline constexpr BoxKey<> MB_ROTARY_TABLE{48};
-inline constexpr BoxKey<> MB_NEW_NOVICE_GIFT{49};
-inline constexpr BoxKey<> MB_FIRST_GIFT_BUY{50};
-inline constexpr BoxKey<> MB_ROTARY_TABLE_GET_ITEM{51};
-inline constexpr BoxKey<> MB_MYSTERIOUS_GIFT_BAG{61};
+inline constexpr BoxKey<RotaryTable> MB_ROTARY_TABLE{48};
+inline constexpr BoxKey<ReceivedGift, Handle<VorlaMyListView>> MB_NEW_NOVICE_GIFT{49};
+inline constexpr BoxKey<FirstGiftOffer> MB_FIRST_GIFT_BUY{50};
+inline constexpr BoxKey<std::vector<WheelPrize>> MB_ROTARY_TABLE_GET_ITEM{51};
+inline constexpr BoxKey<std::vector<WheelPrize>> MB_MYSTERIOUS_GIFT_BAG{61};
 inline constexpr BoxKey<> MB_GOLD_SQUARE{62};
-inline constexpr BoxKey<> MB_GOLD_SQUARE_GUESS{63};
-inline constexpr BoxKey<> MB_GOLD_SQUARE_SEND{64};
-inline constexpr BoxKey<> MB_GOLD_SQUARE_SHELVE{65};
+inline constexpr BoxKey<GoldSquarePost> MB_GOLD_SQUARE_GUESS{63};
+inline constexpr BoxKey<std::string> MB_GOLD_SQUARE_SEND{64};  ///< the board's description
+inline constexpr BoxKey<GoldSquarePost> MB_GOLD_SQUARE_SHELVE{65};
 
 // Signing up for contests
 
