@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/render/Sprite.h"
+
+namespace vorla::ddz {
+
+/// The card back that stands for an opponent's hand.
+class OpponentCardView : public Sprite {
+public:
+  OpponentCardView() : Sprite("#dz_card_back_1.png") { setScale(SCALE); }
+
+private:
+  static constexpr float SCALE = 0.6F;
+};
+
+}  // namespace vorla::ddz
