@@ -23,6 +23,10 @@ struct ReceivedGift;
 struct RotaryTable;
 struct WheelPrize;
 
+/// The two horn items. The first is the one to offer when the player has chosen neither.
+inline constexpr int SINGLE_HORN_ITEM = 30001;
+inline constexpr int DAY_HORN_ITEM = 30002;
+
 /// The hall's boxes, each with what its class is made from.
 namespace BOX_TYPE {
 
@@ -43,7 +47,7 @@ inline constexpr BoxKey<> MB_SET{8};
 inline constexpr BoxKey<> MB_MAIL{14};
 inline constexpr BoxKey<> MB_HELP{17};
 inline constexpr BoxKey<> MB_RANK{52};
-inline constexpr BoxKey<> MB_HORN{54};
+inline constexpr BoxKey<int> MB_HORN{54};  ///< the item to send with
 
 // Shop, gifts and activities
 
