@@ -14,7 +14,9 @@ template <class T>
 class Handle;
 
 struct ActivityEntry;
+struct ContestResult;
 struct ContestRoom;
+struct ContestStandings;
 struct FirstGiftOffer;
 struct GoldSquarePost;
 struct LuckyGift;
@@ -84,16 +86,16 @@ inline constexpr BoxKey<> MB_GOLD_NOT_ENOUGH_REDDZ{68};
 
 inline constexpr BoxKey<int, int> MB_RISE_IN_GAME{10};           ///< the rank, the seconds
 inline constexpr BoxKey<std::int64_t> MB_ELIMINATE_IN_GAME{11};  ///< the score limit
-inline constexpr BoxKey<> MB_WIN_IN_END{12};
-inline constexpr BoxKey<> MB_LOSE_IN_GAME{13};
+inline constexpr BoxKey<ContestResult> MB_WIN_IN_END{12};
+inline constexpr BoxKey<ContestResult> MB_LOSE_IN_GAME{13};
 inline constexpr BoxKey<> MB_RANK_IN_END{15};
-inline constexpr BoxKey<> MB_RANK_IN_GAME{16};
+inline constexpr BoxKey<ContestStandings> MB_RANK_IN_GAME{16};
 inline constexpr BoxKey<int> MB_EXTRA_TIME_IN_GAME{26};     ///< the seconds
 inline constexpr BoxKey<int, int> MB_RISE_IN_GAME_NEW{27};  ///< the rank, the seconds
 inline constexpr BoxKey<bool> MB_DDZ_RETURN_LOBBY{30};      ///< whether it is extra time
 inline constexpr BoxKey<> MB_DDZ_PROMOTION_WAITING{58};
-inline constexpr BoxKey<> MB_DDZ_JJ_LOSE{59};
-inline constexpr BoxKey<> MB_DDZ_JJ_WIN{60};
+inline constexpr BoxKey<ContestResult> MB_DDZ_JJ_LOSE{59};
+inline constexpr BoxKey<ContestResult> MB_DDZ_JJ_WIN{60};
 
 // Prizes
 

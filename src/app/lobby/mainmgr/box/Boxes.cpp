@@ -1,0 +1,19 @@
+#include "app/lobby/mainmgr/box/Boxes.h"
+
+#include "app/lobby/mainmgr/VorlaMainMgr.h"
+
+namespace vorla {
+
+VorlaMsgBoxMgr& MsgBoxMgr() {
+  return *G_VorlaMainMgr->GetMsgBoxMgr();
+}
+
+void ShowTips(std::string_view text) {
+  OpenBox(BOX_TYPE::MB_TIPS, std::string(text));
+}
+
+void CloseBoxOfType(BoxType type) {
+  if (const auto box = MsgBoxMgr().isMessageBox(type)) box->Close();
+}
+
+}  // namespace vorla

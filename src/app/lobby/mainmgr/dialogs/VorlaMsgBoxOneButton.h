@@ -1,0 +1,20 @@
+#pragma once
+
+#include "app/lobby/mainmgr/box/DialogTexts.h"
+#include "app/lobby/mainmgr/dialogs/ChoiceBox.h"
+
+namespace vorla {
+
+/// A text that the player acknowledges.
+class VorlaMsgBoxOneButton : public ChoiceBox {
+public:
+  explicit VorlaMsgBoxOneButton(Notice notice) : _notice(std::move(notice)) {}
+
+protected:
+  void OnCreate() override;
+
+private:
+  Notice _notice;
+};
+
+}  // namespace vorla

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/lobby/mainmgr/box/VorlaMsgBox.h"
+
+namespace vorla {
+
+/// A short text that slides in and goes away by itself, or at any key or tap.
+class VorlaMsgBoxTips : public VorlaMsgBox {
+public:
+  explicit VorlaMsgBoxTips(std::string text) : _text(std::move(text)) {}
+
+  void OnKeyClick(KeyName /*key*/) override { Close(); }
+
+protected:
+  void OnCreate() override;
+  void ShowAnimation() override;
+  bool IsBackMask() const override { return false; }
+  void OnTouchEnded(const Touch& /*touch*/) override { Close(); }
+
+private:
+  void TurnToPortrait(Node& layout);
+
+  std::string _text;
+  Handle<Node> _image;
+  float _restingHeight = 0;
+};
+
+}  // namespace vorla

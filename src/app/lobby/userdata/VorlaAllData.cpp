@@ -1,0 +1,56 @@
+#include "app/lobby/userdata/VorlaAllData.h"
+
+#include "app/lobby/userdata/GameMarqueeData.h"
+#include "app/lobby/userdata/VorlaItemData.h"
+#include "app/lobby/userdata/VorlaMailData.h"
+#include "app/lobby/userdata/VorlaRoomData.h"
+#include "app/lobby/userdata/VorlaTakeTokenAction.h"
+#include "app/lobby/userdata/VorlaUserData.h"
+#include "app/lobby/userdata/offline/OfflineHall.h"
+
+namespace vorla {
+
+struct VorlaAllData::Parts {
+  VorlaRoomData rooms;
+  VorlaUserData user{rooms};
+  VorlaMailData mail;
+  VorlaItemData items{user};
+  GameMarqueeData ddzMarquee{VorlaCommand::DDZ_MARQUEE};
+  GameMarqueeData sgjMarquee{VorlaCommand::SGJ_MARQUEE};
+  VorlaTakeTokenAction beacons;
+  OfflineHall offline{user, rooms};
+};
+
+VorlaAllData::VorlaAllData() : _parts(std::make_unique<Parts>()) {}
+
+VorlaAllData::~VorlaAllData() = default;
+
+VorlaUserData& VorlaAllData::GetUserData() {
+  return _parts->user;
+}
+
+VorlaRoomData& VorlaAllData::GetRoomData() {
+  return _parts->rooms;
+}
+
+VorlaMailData& VorlaAllData::GetMailData() {
+  return _parts->mail;
+}
+
+VorlaItemData& VorlaAllData::GetItemData() {
+  return _parts->items;
+}
+
+GameMarqueeData& VorlaAllData::GetDDZData() {
+  return _parts->ddzMarquee;
+}
+
+GameMarqueeData& VorlaAllData::GetSGJData() {
+  return _parts->sgjMarquee;
+}
+
+VorlaTakeTokenAction& VorlaAllData::GetTakeTokenActiion() {
+  return _parts->beacons;
+}
+
+}  // namespace vorla

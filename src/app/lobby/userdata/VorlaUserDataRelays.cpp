@@ -1,0 +1,46 @@
+// The replies that the user data only decodes and announces.
+
+#include "app/lobby/common/VorlaCommon.h"
+#include "app/lobby/common/VorlaEvent.h"
+#include "app/lobby/userdata/VorlaUserData.h"
+
+namespace vorla {
+
+void VorlaUserData::RelayNotices() {
+  using enum VorlaCommand;
+  Relay(KICK_USER_OUT, VorlaEvent::KICK_USER_OUT);
+  Relay(DOWNLOAD_IN_GAME, VorlaEvent::DOWNLOAD_IN_GAME);
+  Relay(NOTIFY_THE_BAG, VorlaEvent::NOTIFY_THE_BAG);
+  Relay(PUSH_HAVE_PAY, VorlaEvent::PUSH_HAVE_PAY);
+  Relay(LITTLE_GAME_LOAD_COMPLETE, VorlaEvent::LITTLE_GAME_LOAD_COMPLETE);
+  RelayField(DROP_DOWN_TIPS, VorlaEvent::DROP_DOWN_TIPS, "msg");
+  RelayField(ONE_BTN_GENERAL_TIPS, VorlaEvent::ONE_BTN_GENERAL_TIPS, "msg");
+  OnReply(VL_KICKED_OUT, [](const Json& result) {
+    Require(result);
+    DispatchCustomEvent(VorlaEvent::VL_KICKED_OUT, result["msg"].textOr());
+  });
+}
+
+void VorlaUserData::RelayFeatures() {
+  using enum VorlaCommand;
+
+  // Game packs
+
+  // Horn and leaderboards
+
+  // Gifts, the wheel and the gold square
+  Relay(PUSH_NOVICE_GIFT, VorlaEvent::PUSH_NOVICE_GIFT);
+
+  // Prizes
+  Relay(PODIUM_RECORD_LIST, VorlaEvent::PODIUM_RECORD_LIST);
+
+  // The mini-games
+  Relay(GOLD_EXCHANGE_GAME_CURRENCY, VorlaEvent::GOLD_EXCHANGE_GAME_CURRENCY);
+  Relay(GAME_CURRENCY_EXCHANGE_GOLD, VorlaEvent::GAME_CURRENCY_EXCHANGE_GOLD);
+  Relay(MERGE_GAME_CURRENCY, VorlaEvent::MERGE_GAME_CURRENCY);
+  Relay(FRUIT_MACHINE_START, VorlaEvent::FRUIT_MACHINE_START);
+  Relay(VORLA_FISHERMAN_HOOK, VorlaEvent::VORLA_FISHERMAN_HOOK);
+  Relay(VORLA_FISHERMAN_NETS, VorlaEvent::VORLA_FISHERMAN_NETS);
+}
+
+}  // namespace vorla

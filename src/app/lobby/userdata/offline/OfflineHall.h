@@ -1,0 +1,27 @@
+#pragma once
+
+#include "app/lobby/network/OfflineResponder.h"
+#include "app/lobby/userdata/records/ContestRoom.h"
+
+namespace vorla {
+
+class VorlaRoomData;
+class VorlaUserData;
+
+/// Answers the few commands that offline play needs, inside the call that sends them.
+class OfflineHall : public OfflineResponder {
+public:
+  OfflineHall(VorlaUserData& user, VorlaRoomData& rooms);
+  ~OfflineHall() override;
+
+  void Answer(VorlaCommand code, const Json& data) override;
+
+private:
+  void LogIn();
+  void SignIn(RoomId room);
+
+  VorlaUserData& _user;
+  VorlaRoomData& _rooms;
+};
+
+}  // namespace vorla

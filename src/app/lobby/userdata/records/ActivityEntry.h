@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Json.h"
+#include "engine/core/Clock.h"
+
+namespace vorla {
+
+struct ActivityEntry {
+  UnixTime start_time = 0;
+  UnixTime end_time = 0;
+  std::string image;
+  std::string button_title;
+  std::string tag;  ///< names the box that the activity opens
+
+  static ActivityEntry From(const Json& json);
+};
+
+}  // namespace vorla
