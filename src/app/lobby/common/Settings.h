@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -63,7 +64,7 @@ struct Settings {
   bool GLOBAL_ISBUY = false;
 
   /// The offline contest room last signed up for.
-  int GLOBAL_ROOMID = 100001;
+  std::int64_t GLOBAL_ROOMID = 100001;
 
   bool VORLA_IS_NEW_USER = false;
 

@@ -86,7 +86,8 @@ void HallLink::ShowNetErrorWithReConnect() {
   const Question question{.text = "服务器连接已断开... \n 请检查您的设备和网络，再尝试登录！",
                           .onLeft = [this] { Connect(); },
                           .onRight = [] { G_VorlaMainMgr->EndGame(); },
-                          .leftImage = "vl_game_login.png"};
+                          .leftImage = "vl_game_login.png",
+.rightImage = "vl_caption_quit.png"};
   OpenBox(BOX_TYPE::MB_TWO_BUTTON, question)->SetBoxTag(std::string(RECONNECT_TAG));
 }
 

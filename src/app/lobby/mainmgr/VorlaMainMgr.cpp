@@ -24,7 +24,7 @@ namespace {
 constexpr int FIRST_VERSION_WITH_LOGIN_BUTTONS = 200;
 
 LoginButtons FirstLoginButtons() {
-  const bool oldAndroid = G_Settings->platform == host::Platform::Android &&
+  const bool oldAndroid = G_Settings->IsAndroid() &&
                           G_Settings->CORE_VERSION < FIRST_VERSION_WITH_LOGIN_BUTTONS;
   return oldAndroid ? LoginButtons::Hidden : LoginButtons::Shown;
 }
@@ -72,6 +72,7 @@ void VorlaMainMgr::ListenForNotices() {
             {.text = "当前账号已经在其他设备登录！\n如非您本人操作，请联系客服！",
              .onConfirm = [this] { EndGame(); }});
   });
+  keep(G_Host->notice.connect(ShowTips));
   AddCustomEvent(*this, PUSH_HAVE_PAY,
                  [] { G_VorlaNetworkMgr->SendMsg(VorlaCommand::GET_PAY_STATE); });
 }

@@ -1,5 +1,6 @@
 #include "app/lobby/userdata/VorlaAllData.h"
 
+#include "app/lobby/network/VorlaNetworkMgr.h"
 #include "app/lobby/userdata/GameMarqueeData.h"
 #include "app/lobby/userdata/VorlaItemData.h"
 #include "app/lobby/userdata/VorlaMailData.h"
@@ -18,12 +19,15 @@ struct VorlaAllData::Parts {
   GameMarqueeData ddzMarquee{VorlaCommand::DDZ_MARQUEE};
   GameMarqueeData sgjMarquee{VorlaCommand::SGJ_MARQUEE};
   VorlaTakeTokenAction beacons;
-  OfflineHall offline{user, rooms};
 };
 
-VorlaAllData::VorlaAllData() : _parts(std::make_unique<Parts>()) {}
+VorlaAllData::VorlaAllData() : _parts(std::make_unique<Parts>()) {
+  G_VorlaNetworkMgr->SetOfflineResponder(std::make_unique<OfflineHall>(_parts->user, _parts->rooms));
+}
 
-VorlaAllData::~VorlaAllData() = default;
+VorlaAllData::~VorlaAllData() {
+  G_VorlaNetworkMgr->SetOfflineResponder(nullptr);
+}
 
 VorlaUserData& VorlaAllData::GetUserData() {
   return _parts->user;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 
 #include "engine/core/Global.h"
@@ -13,20 +12,6 @@ class VorlaMailData;
 class VorlaRoomData;
 class VorlaTakeTokenAction;
 class VorlaUserData;
-
-/// What one screen leaves for a later one to know.
-struct RunFlags {
-  bool VORLA_IS_NEW_USER = false;
-
-  /// Go straight to a Hold'em table.
-  bool GLOBAL_AUTODZ = false;
-
-  /// An offline purchase is under way.
-  bool GLOBAL_ISBUY = false;
-
-  /// The offline room that was last signed up for.
-  std::int64_t GLOBAL_ROOMID = 100001;
-};
 
 /// The player data model. Screens read its parts and listen to their events; none sees a reply.
 class VorlaAllData {
@@ -45,8 +30,6 @@ public:
   /// Set by a game table, which wants no spinner while input is blocked.
   bool GetIsSwallow() const { return _isSwallow; }
   void SetIsSwallow(bool isSwallow) { _isSwallow = isSwallow; }
-
-  RunFlags flags;
 
 private:
   struct Parts;

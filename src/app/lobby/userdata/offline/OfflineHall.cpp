@@ -2,8 +2,7 @@
 
 #include "app/lobby/common/VorlaCommon.h"
 #include "app/lobby/common/VorlaEvent.h"
-#include "app/lobby/network/VorlaNetworkMgr.h"
-#include "app/lobby/userdata/VorlaAllData.h"
+#include "app/lobby/common/Settings.h"
 #include "app/lobby/userdata/VorlaRoomData.h"
 #include "app/lobby/userdata/VorlaUserData.h"
 #include "app/lobby/userdata/offline/OfflineData.h"
@@ -11,14 +10,6 @@
 #include "engine/storage/Storage.h"
 
 namespace vorla {
-
-OfflineHall::OfflineHall(VorlaUserData& user, VorlaRoomData& rooms) : _user(user), _rooms(rooms) {
-  G_VorlaNetworkMgr->SetOfflineResponder(this);
-}
-
-OfflineHall::~OfflineHall() {
-  G_VorlaNetworkMgr->SetOfflineResponder(nullptr);
-}
 
 void OfflineHall::Answer(VorlaCommand code, const Json& data) {
   using enum VorlaCommand;
@@ -44,7 +35,7 @@ void OfflineHall::SignIn(RoomId room) {
   const std::int64_t cost = OfflineData::EntryCost(room);
   if (cost > _user.GetGold()) return DispatchCustomEvent(VorlaEvent::GOLD_NOT_ENOUGH);
 
-  G_VorlaAllData->flags.GLOBAL_ROOMID = room;
+  G_Settings->GLOBAL_ROOMID = room;
   if (cost > 0) _user.SetGold(_user.GetGold() - cost);
   _rooms.SignedUp(OfflineData::GLOBAL_Sign.roomId, OfflineData::GLOBAL_Sign.roomPlayerNumber);
   _rooms.StartContest(OfflineData::GLOBAL_Sign.roomId);

@@ -11,8 +11,7 @@ class VorlaUserData;
 /// Answers the few commands that offline play needs, inside the call that sends them.
 class OfflineHall : public OfflineResponder {
 public:
-  OfflineHall(VorlaUserData& user, VorlaRoomData& rooms);
-  ~OfflineHall() override;
+  OfflineHall(VorlaUserData& user, VorlaRoomData& rooms) : _user(user), _rooms(rooms) {}
 
   void Answer(VorlaCommand code, const Json& data) override;
 

@@ -1,0 +1,54 @@
+#include "main/Application.h"
+
+#include "app/lobby/mainmgr/VorlaMainMgr.h"
+#include "app/lobby/mainmgr/box/VorlaMsgBoxDefine.h"
+#include "app/lobby/mainmgr/module/VorlaModuleDefine.h"
+#include "app/lobby/network/GameNetworker.h"
+#include "app/lobby/network/VorlaHttpRequest.h"
+#include "app/lobby/network/VorlaNetworkMgr.h"
+#include "app/lobby/userdata/VorlaAllData.h"
+#include "engine/scene/Director.h"
+#include "engine/storage/FileSystem.h"
+#include "host/Host.h"
+#include "main/Features.h"
+
+namespace vorla {
+
+/// Each part may use those above it, from its construction to its end.
+struct Application::Parts {
+  Parts(const EngineOptions& options, const Settings& values, const HostFactory& makeHost)
+      : engine(options), settings(G_Settings, values), host(G_Host, makeHost()) {}
+
+  Engine engine;
+  Published<Settings> settings;
+  Published<host::Host> host;
+
+  Published<VorlaHttpRequest> httpRequest{G_VorlaHttpRequest};
+  Published<VorlaNetworkMgr> hallConnection{G_VorlaNetworkMgr};
+  Published<GameNetworker> gameConnection{G_GameNetworker};
+  Published<VorlaAllData> data{G_VorlaAllData};
+
+  Published<VorlaModuleDefine> modules{G_VorlaModuleDefine};
+  Published<VorlaMsgBoxDefine> boxes{G_VorlaMsgBoxDefine};
+};
+
+Application::Application(const EngineOptions& engine, const Settings& settings,
+                         const HostFactory& makeHost)
+    : _parts(std::make_unique<Parts>(engine, settings, makeHost)) {
+  RegisterFeatures();
+}
+
+Application::~Application() {
+  // Screens use every part on their way out.
+  G_Director->clear();
+}
+
+void Application::Start() {
+  for (const char* folder : {"res/share", "res/login", "res/hall", "res/ddz", "res/ddz/backgrounds"}) {
+    G_Files->addSearchPath(folder);
+  }
+  G_Settings->GLOBAL_ISDANJI = G_Settings->offline;
+  G_Director->replaceScene(create<VorlaMainMgr>());
+}
+
+}  // namespace vorla

@@ -1,0 +1,11 @@
+#include "main/Features.h"
+
+#include "app/lobby/mainmgr/dialogs/Dialogs.h"
+
+namespace vorla {
+
+void RegisterFeatures() {
+  RegisterDialogs();
+}
+
+}  // namespace vorla

@@ -1,0 +1,71 @@
+#include "support/SceneQuery.h"
+
+#include <algorithm>
+
+#include "engine/render/DigitLabel.h"
+#include "engine/render/Label.h"
+#include "engine/scene/Director.h"
+
+namespace vorla::test {
+namespace {
+
+void collect(Node& node, std::vector<Handle<Node>>& found) {
+  if (!node.isVisible()) return;
+  found.emplace_back(node);
+  for (const auto& child : node.children()) {
+    collect(*child, found);
+  }
+}
+
+Handle<Node> showingBelow(Node& root, std::string_view path) {
+  const auto slash = path.find('/');
+  for (const auto& node : showingNodes(root)) {
+    if (node->name() != path.substr(0, slash)) continue;
+    if (slash == std::string_view::npos) return node;
+    if (auto below = showingBelow(*node, path.substr(slash + 1))) return below;
+  }
+  return nullptr;
+}
+
+std::optional<std::string> textIn(const Handle<Node>& node) {
+  if (const auto label = node.as<Label>()) return label->text();
+  if (const auto digits = node.as<DigitLabel>()) return digits->text();
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<Handle<Node>> showingNodes(Node& root) {
+  std::vector<Handle<Node>> found;
+  collect(root, found);
+  std::ranges::reverse(found);
+  return found;
+}
+
+std::vector<Handle<Node>> showingNodes() {
+  return showingNodes(*G_Director->runningScene());
+}
+
+Handle<Node> showing(std::string_view path) {
+  return showingBelow(*G_Director->runningScene(), path);
+}
+
+std::string showingText() {
+  std::string lines;
+  for (const auto& node : showingNodes()) {
+    if (const auto text = textIn(node)) lines += *text + '\n';
+  }
+  return lines;
+}
+
+bool shows(std::string_view fragment) {
+  return showingText().find(fragment) != std::string::npos;
+}
+
+std::string textOf(std::string_view path) {
+  const auto text = textIn(showing(path));
+  expect(text.has_value(), "no label shows under the name " + std::string(path));
+  return *text;
+}
+
+}  // namespace vorla::test

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/Node.h"
+#include "engine/widget/Widget.h"
+
+/// What a player would see. A node counts when it and all its ancestors are visible.
+namespace vorla::test {
+
+/// The topmost first.
+std::vector<Handle<Node>> showingNodes(Node& root);
+std::vector<Handle<Node>> showingNodes();
+
+template <class T>
+std::vector<Handle<T>> allShowing() {
+  std::vector<Handle<T>> found;
+  for (const auto& node : showingNodes()) {
+    if (auto typed = node.as<T>()) found.push_back(std::move(typed));
+  }
+  return found;
+}
+
+/// The topmost showing node of the name, or nothing; "a/b" is b below a.
+Handle<Node> showing(std::string_view path);
+
+/// The texts of all showing labels, one on each line.
+std::string showingText();
+bool shows(std::string_view fragment);
+
+/// The text of the showing label of this name; a fault if there is none.
+std::string textOf(std::string_view path);
+
+}  // namespace vorla::test
