@@ -44,7 +44,8 @@ Application::~Application() {
 }
 
 void Application::Start() {
-  for (const char* folder : {"res/share", "res/login", "res/hall", "res/ddz", "res/ddz/backgrounds"}) {
+  for (const char* folder :
+       {"res/share", "res/login", "res/hall", "res/ddz", "res/ddz/backgrounds"}) {
     G_Files->addSearchPath(folder);
   }
   G_Settings->GLOBAL_ISDANJI = G_Settings->offline;

@@ -56,14 +56,17 @@ Handle<Node> required(std::string_view name) {
 /// The first key of the shortest way from the focus to `goal`.
 std::optional<KeyName> keyTowards(const IVorlaBaseNode& screen, const Handle<Node>& goal) {
   using enum KeyName;
-  std::deque<std::pair<Handle<Widget>, std::optional<KeyName>>> ways{{screen.GetSelectedButton(), {}}};
+  std::deque<std::pair<Handle<Widget>, std::optional<KeyName>>> ways{
+      {screen.GetSelectedButton(), {}}};
   for (std::size_t index = 0; index < ways.size(); ++index) {
     const auto& [control, firstKey] = ways[index];
     if (control == goal) return firstKey;
     const auto [left, right, up, down] = screen.GetNeighbours(control);
-    for (const auto& [next, key] : {std::pair(left, Left), {right, Right}, {up, Up}, {down, Down}}) {
+    for (const auto& [next, key] :
+         {std::pair(left, Left), {right, Right}, {up, Up}, {down, Down}}) {
       const auto leadsThere = [&next](const auto& way) { return way.first == next; };
-      if (next && std::ranges::none_of(ways, leadsThere)) ways.emplace_back(next, firstKey.value_or(key));
+      if (next && std::ranges::none_of(ways, leadsThere))
+        ways.emplace_back(next, firstKey.value_or(key));
     }
   }
   return std::nullopt;
@@ -72,7 +75,8 @@ std::optional<KeyName> keyTowards(const IVorlaBaseNode& screen, const Handle<Nod
 /// The size that VORLA_GALLERY_SIZE names as WxH, to look at other shapes of window.
 Size gallerySize() {
   Size size = DESIGN_RESOLUTION;
-  if (const char* text = std::getenv("VORLA_GALLERY_SIZE")) std::sscanf(text, "%fx%f", &size.width, &size.height);
+  if (const char* text = std::getenv("VORLA_GALLERY_SIZE"))
+    std::sscanf(text, "%fx%f", &size.width, &size.height);
   return size;
 }
 
@@ -90,7 +94,8 @@ void registerBareModules() {
     if (G_VorlaModuleDefine->IsRegistered(key)) continue;
     G_VorlaModuleDefine->Register(key, [key](ModuleStart start, const ModuleExtra&) {
       auto module = create<BareModule>(std::move(start));
-      if (key == MODULE::LOGIN) module->after(0.5, [] { G_VorlaNetworkMgr->SendMsg(VorlaCommand::LOGIN); });
+      if (key == MODULE::LOGIN)
+        module->after(0.5, [] { G_VorlaNetworkMgr->SendMsg(VorlaCommand::LOGIN); });
       return module;
     });
   }
@@ -133,7 +138,9 @@ void Hall::start() {
 
 void Hall::enterLobby() {
   start();
-  const auto inLobby = [] { return G_VorlaMainMgr && G_VorlaMainMgr->GetCurrentModule() == MODULE::LOBBY; };
+  const auto inLobby = [] {
+    return G_VorlaMainMgr && G_VorlaMainMgr->GetCurrentModule() == MODULE::LOBBY;
+  };
   // Only the first start logs in without a key.
   if (!waitUntil(inLobby, 3)) press(KeyName::Ok);
   expect(waitUntil(inLobby), "the lobby was not reached; on show is:\n" + showingText());
@@ -237,7 +244,8 @@ void Hall::chooseCell(std::string_view list, int index, Seconds then) {
   expect(view && view->item(index), "the list has no such cell");
   const auto cell = view->item(index);
   if (!settings.IsTv()) {
-    for (int drags = 0; drags < view->itemCount() && !cell->hitTest(cell->worldBox().center()); ++drags) {
+    for (int drags = 0; drags < view->itemCount() && !cell->hitTest(cell->worldBox().center());
+         ++drags) {
       const Vec2 middle = view->worldBox().center();
       drag(middle, middle + (middle - cell->worldBox().center()));
     }
@@ -271,7 +279,8 @@ std::string Hall::focused() {
 void Hall::picture(std::string_view name) const {
   const char* gallery = std::getenv("VORLA_GALLERY");
   if (!gallery) return;
-  const auto folder = std::filesystem::path(gallery) / testing::PrintToString(settings.DEVICE_MODEL);
+  const auto folder =
+      std::filesystem::path(gallery) / testing::PrintToString(settings.DEVICE_MODEL);
   std::filesystem::create_directories(folder);
   G_Display->savePicture(folder / (std::string(name) + ".png"));
 }

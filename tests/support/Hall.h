@@ -125,7 +125,7 @@ protected:
   DeviceTest() : Hall(GetParam()) {}
 };
 
-#define VORLA_ON_BOTH_DEVICES(Suite)                                                        \
+#define VORLA_ON_BOTH_DEVICES(Suite)                                                         \
   INSTANTIATE_TEST_SUITE_P(On, Suite, testing::Values(DeviceModel::Tv, DeviceModel::Mobile), \
                            testing::PrintToStringParamName())
 

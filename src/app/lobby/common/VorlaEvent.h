@@ -133,7 +133,8 @@ inline constexpr EventKey<> LITTLE_GAME_LOAD_COMPLETE{"LITTLE_GAME_LOAD_COMPLETE
 inline constexpr EventKey<std::vector<ShopRow>> GET_SHOP_LIST{"get shop list"};
 inline constexpr EventKey<> PUSH_HAVE_PAY{"PUSH_HAVE_PAY"};
 inline constexpr EventKey<PayState> GET_PAY_STATE{"vl get pay state"};
-inline constexpr EventKey<std::vector<ActivityEntry>> GET_ACTIVITY_TYPE{"vl get acticity type"};  ///< those that run now
+inline constexpr EventKey<std::vector<ActivityEntry>> GET_ACTIVITY_TYPE{
+    "vl get acticity type"};  ///< those that run now
 inline constexpr EventKey<> PUSH_NOVICE_GIFT{"PUSH NOVICE GIFT"};
 inline constexpr EventKey<ReceivedGift> RECEIVE_NOVICE_GIFT{"RECEIVE NOVICE GIFT"};
 inline constexpr EventKey<NoviceGift> NOVICE_GIFT{"novice gift"};
@@ -154,17 +155,24 @@ inline constexpr EventKey<std::vector<ContestRoom>> ADD_ROOM_LIST{"vl add room l
 inline constexpr EventKey<> CUR_ROOM_CHANGE{"vl cur room change"};
 inline constexpr EventKey<int> ROOM_CUR_PEOPLE_CHANGE{"vl room cur people change"};
 inline constexpr EventKey<RoomEnrollment> ROOM_ENROLL_NUM{"vl room enroll number"};
-inline constexpr EventKey<int> DDZ_SIGN_SUCCESS{"vl dou di zhu sign up success"};  ///< the entrants so far
+inline constexpr EventKey<int> DDZ_SIGN_SUCCESS{
+    "vl dou di zhu sign up success"};  ///< the entrants so far
 inline constexpr EventKey<CancelledContest> GAME_CANCEL{"vl game cancel by user"};
 inline constexpr EventKey<CancelledContest> GAME_OPEN_FAILED{"vl game open failed"};
-inline constexpr EventKey<std::string> GAME_180_NOTICE{"vl 180s before game start"};  ///< the room's name
-inline constexpr EventKey<std::string> GAME_30_NOTICE{"vl 30s before game start"};  ///< the room's name
+inline constexpr EventKey<std::string> GAME_180_NOTICE{
+    "vl 180s before game start"};  ///< the room's name
+inline constexpr EventKey<std::string> GAME_30_NOTICE{
+    "vl 30s before game start"};  ///< the room's name
 inline constexpr EventKey<PromotionRoomInfo> SIGN_UP_JJ_DDZ{"SIGN_UP_JJ_DDZ"};
 inline constexpr EventKey<PromotionSignUpReply> SIGN_UP_JJ_DDZ_RESULT{"SIGN_UP_JJ_DDZ_RESULT"};
-inline constexpr EventKey<std::string> CANCEL_SIGN_UP_JJ_DDZ_RESULT{"CANCEL_SIGN_UP_JJ_DDZ_RESULT"};  ///< why not, if refused
-inline constexpr EventKey<RedEnvelopeRoomInfo> RED_ENVELOPE_SIGN_UP_JJ_DDZ{"RED_ENVELOPE_SIGN_UP_JJ_DDZ"};
-inline constexpr EventKey<RedEnvelopeSignUpReply> RED_ENVELOPE_SIGN_UP_JJ_DDZ_RESULT{"RED_ENVELOPE_SIGN_UP_JJ_DDZ_RESULT"};
-inline constexpr EventKey<RedEnvelopeSignUpReply> RESURRECTION_RED_ENVELOPE_DDZ{"RESURRECTION_RED_ENVELOPE_DDZ"};
+inline constexpr EventKey<std::string> CANCEL_SIGN_UP_JJ_DDZ_RESULT{
+    "CANCEL_SIGN_UP_JJ_DDZ_RESULT"};  ///< why not, if refused
+inline constexpr EventKey<RedEnvelopeRoomInfo> RED_ENVELOPE_SIGN_UP_JJ_DDZ{
+    "RED_ENVELOPE_SIGN_UP_JJ_DDZ"};
+inline constexpr EventKey<RedEnvelopeSignUpReply> RED_ENVELOPE_SIGN_UP_JJ_DDZ_RESULT{
+    "RED_ENVELOPE_SIGN_UP_JJ_DDZ_RESULT"};
+inline constexpr EventKey<RedEnvelopeSignUpReply> RESURRECTION_RED_ENVELOPE_DDZ{
+    "RESURRECTION_RED_ENVELOPE_DDZ"};
 
 // The course of a contest
 
@@ -172,8 +180,10 @@ inline constexpr EventKey<ContestRoom> GAME_START{"vl game start"};
 inline constexpr EventKey<RunningContest> CHECK_IS_GAMEING_DDZ{"CHECK_IS_GAMEING_DDZ"};
 inline constexpr EventKey<int> GAME_WAIT_IN_GAME{"vl wait in game"};  ///< the tables still playing
 inline constexpr EventKey<ContestPromotion> GAME_RISE_IN_GAME{"vl rise in game"};
-inline constexpr EventKey<std::int64_t> GAME_ELIMINATE_IN_GAME{"vl eliminate in game"};  ///< the score limit
-inline constexpr EventKey<std::int64_t> GAME_PUZZLE_LEVEL_UP{"vl game puzzle level up"};  ///< the new limit
+inline constexpr EventKey<std::int64_t> GAME_ELIMINATE_IN_GAME{
+    "vl eliminate in game"};  ///< the score limit
+inline constexpr EventKey<std::int64_t> GAME_PUZZLE_LEVEL_UP{
+    "vl game puzzle level up"};  ///< the new limit
 inline constexpr EventKey<std::int64_t> GAME_BASE_COIN_UP{"vl game base coin up"};
 inline constexpr EventKey<ContestStandings> GAME_RANK{"vl game rank"};
 inline constexpr EventKey<ContestResult> GAME_RESULT{"vl game result"};
@@ -186,8 +196,10 @@ inline constexpr EventKey<> RED_ENVELOPE_DDZ_START{"RED_ENVELOPE_DDZ_START"};
 inline constexpr EventKey<> RED_ENVELOPE_DDZ_EXIT{"RED_ENVELOPE_DDZ_EXIT"};
 inline constexpr EventKey<RedEnvelopeState> RED_ENVELOPE_STATE_DDZ{"RED_ENVELOPE_STATE_DDZ"};
 inline constexpr EventKey<RedEnvelopePrize> GET_RED_ENVELOPE_DDZ{"GET_RED_ENVELOPE_DDZ"};
-inline constexpr EventKey<WireId> NOTICE_GET_RED_ENVELOPE_DDZ{"NOTICE_GET_RED_ENVELOPE_DDZ"};  ///< the winner
-inline constexpr EventKey<std::optional<double>> GET_RED_ENVELOPE_SUCCESS{"get red envelope success"};  ///< the amount
+inline constexpr EventKey<WireId> NOTICE_GET_RED_ENVELOPE_DDZ{
+    "NOTICE_GET_RED_ENVELOPE_DDZ"};  ///< the winner
+inline constexpr EventKey<std::optional<double>> GET_RED_ENVELOPE_SUCCESS{
+    "get red envelope success"};  ///< the amount
 
 // Prizes and the bag
 

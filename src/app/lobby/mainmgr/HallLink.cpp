@@ -23,7 +23,7 @@ void SendReLogin() {
   const VorlaUserData& user = G_VorlaAllData->GetUserData();
   const UserInfo& info = user.GetUserInfo();
   G_VorlaNetworkMgr->SendMsg(VorlaCommand::RE_LOGIN,
-                             Json::object({{"uid", info.sdk_id},
+                             Json::object({{"uid", info.sdk_id.ToJson()},
                                            {"version", info.version},
                                            {"channel", info.channel},
                                            {"reconnect_type", user.GetCurrentReScene()}}));
@@ -36,6 +36,8 @@ void HallLink::OnCreate() {
   AddCustomEvent(*this, CONNECT_SUCCESS, [this] { OnConnected(); });
   AddCustomEvent(*this, CONNECT_CLOSE, [this] { OnClosed(); });
   AddCustomEvent(*this, APP_ENTER_FOREGROUND_EVENT, [this] { OnEnterForeground(); });
+  // A heartbeat on the closed connection would bring up the reconnect box after all.
+  AddCustomEvent(*this, KICK_USER_OUT, [this] { DisableHeartBeat(); });
   AddCustomEvent(*this, SEND_MSG, [this] { _swallowLayer->SetSwallow(true); });
   AddCustomEvent(*this, RECEIVE_MSG, [this] { _swallowLayer->SetSwallow(false); });
   AddCustomEvent(*this, SDK_LOGIN_SUCCESS, [this] { _swallowLayer->DisableSwallow(); });
@@ -87,7 +89,7 @@ void HallLink::ShowNetErrorWithReConnect() {
                           .onLeft = [this] { Connect(); },
                           .onRight = [] { G_VorlaMainMgr->EndGame(); },
                           .leftImage = "vl_game_login.png",
-.rightImage = "vl_caption_quit.png"};
+                          .rightImage = "vl_caption_quit.png"};
   OpenBox(BOX_TYPE::MB_TWO_BUTTON, question)->SetBoxTag(std::string(RECONNECT_TAG));
 }
 

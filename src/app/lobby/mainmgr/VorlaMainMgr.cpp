@@ -24,8 +24,8 @@ namespace {
 constexpr int FIRST_VERSION_WITH_LOGIN_BUTTONS = 200;
 
 LoginButtons FirstLoginButtons() {
-  const bool oldAndroid = G_Settings->IsAndroid() &&
-                          G_Settings->CORE_VERSION < FIRST_VERSION_WITH_LOGIN_BUTTONS;
+  const bool oldAndroid =
+      G_Settings->IsAndroid() && G_Settings->CORE_VERSION < FIRST_VERSION_WITH_LOGIN_BUTTONS;
   return oldAndroid ? LoginButtons::Hidden : LoginButtons::Shown;
 }
 

@@ -51,7 +51,8 @@ protected:
 
   /// Raises the event with the decoded result, which must have the `required` fields.
   template <class Payload>
-  void Relay(VorlaCommand code, EventKey<Payload> event, std::vector<std::string_view> required = {}) {
+  void Relay(VorlaCommand code, EventKey<Payload> event,
+             std::vector<std::string_view> required = {}) {
     OnReply(code, [event, required = std::move(required)](const Json& result) {
       Require(result);
       for (const std::string_view field : required) {

@@ -31,7 +31,8 @@ void NoticeQueue::ScheduleMarquee(const MarqueeNotice& notice) {
 
 void NoticeQueue::Enqueue(const MarqueeLine& line, int count) {
   if (line.noticeType < 0 || line.noticeType > LAST_NOTICE_TYPE) return;
-  const auto place = std::ranges::upper_bound(_lines, line.noticeType, {}, &MarqueeLine::noticeType);
+  const auto place =
+      std::ranges::upper_bound(_lines, line.noticeType, {}, &MarqueeLine::noticeType);
   _lines.insert(place, std::min(static_cast<std::size_t>(count), MAX_LINES), line);
   if (_lines.size() > MAX_LINES) _lines.resize(MAX_LINES);
   lineAdded.emit();

@@ -22,7 +22,8 @@ struct VorlaAllData::Parts {
 };
 
 VorlaAllData::VorlaAllData() : _parts(std::make_unique<Parts>()) {
-  G_VorlaNetworkMgr->SetOfflineResponder(std::make_unique<OfflineHall>(_parts->user, _parts->rooms));
+  G_VorlaNetworkMgr->SetOfflineResponder(
+      std::make_unique<OfflineHall>(_parts->user, _parts->rooms));
 }
 
 VorlaAllData::~VorlaAllData() {

@@ -21,7 +21,8 @@ void VorlaRoomData::HandleSignUps() {
   OnReply(GET_ROOM_CUR_PEOPLE, [this](const Json& result) {
     Require(result, {"currPlayerNumber"});
     SetCurrRoomId(result["enrolledRoomId"].integerOr(0));
-    DispatchCustomEvent(VorlaEvent::ROOM_CUR_PEOPLE_CHANGE, Decode<int>(result["currPlayerNumber"]));
+    DispatchCustomEvent(VorlaEvent::ROOM_CUR_PEOPLE_CHANGE,
+                        Decode<int>(result["currPlayerNumber"]));
   });
   OnReply(DDZ_SIGN_IN, [this](const Json& result) {
     Require(result, {"roomPlayerNumber"});
@@ -30,7 +31,8 @@ void VorlaRoomData::HandleSignUps() {
   OnReply(GAME_CANCEL, [this](const Json& result) {
     Require(result, {"roomId", "roomName", "isFree", "currPlayerNumber"});
     SetCurrRoomId(0);
-    DispatchCustomEvent(VorlaEvent::ROOM_CUR_PEOPLE_CHANGE, Decode<int>(result["currPlayerNumber"]));
+    DispatchCustomEvent(VorlaEvent::ROOM_CUR_PEOPLE_CHANGE,
+                        Decode<int>(result["currPlayerNumber"]));
     DispatchCustomEvent(VorlaEvent::GAME_CANCEL, CancelledContest::From(result));
   });
   OnReply(GAME_OPEN_FAILED, [this](const Json& result) {

@@ -8,7 +8,8 @@ void VorlaMsgBoxOneButton::OnCreate() {
   const auto layout = AddLayout("csb_vl_one_button_tips.csb");
   layout->find<Label>("Text_detail")->setText(_notice.text);
   layout->find<Widget>("Button_back")->onClick([this] { Close(); });
-  AddChoice(*layout, {"Button_confirm", "Sprite_button_sp", _notice.confirmImage, _notice.onConfirm});
+  AddChoice(*layout,
+            {"Button_confirm", "Sprite_button_sp", _notice.confirmImage, _notice.onConfirm});
 }
 
 }  // namespace vorla

@@ -1,8 +1,8 @@
 #include "app/lobby/userdata/offline/OfflineHall.h"
 
+#include "app/lobby/common/Settings.h"
 #include "app/lobby/common/VorlaCommon.h"
 #include "app/lobby/common/VorlaEvent.h"
-#include "app/lobby/common/Settings.h"
 #include "app/lobby/userdata/VorlaRoomData.h"
 #include "app/lobby/userdata/VorlaUserData.h"
 #include "app/lobby/userdata/offline/OfflineData.h"
@@ -16,7 +16,8 @@ void OfflineHall::Answer(VorlaCommand code, const Json& data) {
   switch (code) {
     case LOGIN: return LogIn();
     case DDZ_SIGN_IN: return SignIn(data["roomId"].integerOr(0));
-    case GET_ROOM_LIST: return _rooms.OpenRoom(OfflineData::GLOBAL_RoomList(), OfflineData::NOW_TIME);
+    case GET_ROOM_LIST:
+      return _rooms.OpenRoom(OfflineData::GLOBAL_RoomList(), OfflineData::NOW_TIME);
     case GET_ACTIVITY_TYPE: return DispatchCustomEvent(VorlaEvent::GET_ACTIVITY_TYPE, {});
     default: return;
   }

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/core/Json.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Json.h"
 
 namespace vorla {
 

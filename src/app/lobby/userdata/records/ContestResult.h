@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "app/lobby/userdata/records/ContestRoom.h"
-#include "engine/core/Json.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Json.h"
 
 namespace vorla {
 

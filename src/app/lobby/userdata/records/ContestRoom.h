@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Json.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Json.h"
 
 namespace vorla {
 

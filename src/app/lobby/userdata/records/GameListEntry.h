@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/core/Json.h"
 #include "app/lobby/common/WireId.h"
+#include "engine/core/Json.h"
 
 namespace vorla {
 

@@ -4,9 +4,9 @@ namespace vorla {
 
 ItemConfigEntry ItemConfigEntry::From(const Json& json) {
   return {.name = json["name"].textOr(),
-.icon = json["icon"].textOr(),
-.desc = json["desc"].textOr(),
-.type = json["type"].smallIntegerOr(0)};
+          .icon = json["icon"].textOr(),
+          .desc = json["desc"].textOr(),
+          .type = json["type"].smallIntegerOr(0)};
 }
 
 }  // namespace vorla

@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/Json.h"
 #include "app/lobby/common/WireId.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Json.h"
 
 namespace vorla {
 

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/Json.h"
 #include "app/lobby/common/WireId.h"
+#include "engine/core/Json.h"
 
 namespace vorla {
 

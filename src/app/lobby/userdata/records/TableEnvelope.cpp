@@ -3,13 +3,11 @@
 namespace vorla {
 
 RedEnvelopeState RedEnvelopeState::From(const Json& json) {
-  return {.isReady = json["status"].integer() == 1,
-.desc = json["desc"].textOr()};
+  return {.isReady = json["status"].integer() == 1, .desc = json["desc"].textOr()};
 }
 
 RedEnvelopePrize RedEnvelopePrize::From(const Json& json) {
-  return {.msg = json["msg"].textOr(),
-.ticket = json["ticket"].integerOr(0)};
+  return {.msg = json["msg"].textOr(), .ticket = json["ticket"].integerOr(0)};
 }
 
 }  // namespace vorla

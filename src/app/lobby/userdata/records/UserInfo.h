@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "app/lobby/userdata/records/GameListEntry.h"
-#include "engine/core/Json.h"
 #include "app/lobby/common/WireId.h"
+#include "app/lobby/userdata/records/GameListEntry.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Json.h"
 
 namespace vorla {
 

@@ -1,0 +1,80 @@
+#include "app/lobby/mainmgr/VorlaMainMgr.h"
+#include "engine/scene/Director.h"
+#include "host/VideoPlayer.h"
+#include "support/Hall.h"
+
+namespace vorla::test {
+namespace {
+
+using namespace BOX_TYPE;
+using testing::Contains;
+
+using Dialogs = DeviceTest;
+VORLA_ON_BOTH_DEVICES(Dialogs);
+
+TEST_P(Dialogs, TheExitBoxShowsTheSummaryAndQuits) {
+  enterLobby();
+  press(KeyName::Back);
+  EXPECT_EQ(textOf("Text_all"), "86 场");
+  EXPECT_EQ(textOf("Text_champion"), "7 场");
+  picture("logout");
+  choose("Button_play");
+  EXPECT_EQ(boxCount(), 0);
+
+  server.answer(VorlaCommand::LOGOUT, Json::object({{"statistics", Json::array()}}));
+  press(KeyName::Back);
+  EXPECT_FALSE(showing("Image_rotary_table"));
+  EXPECT_FLOAT_EQ(showing("Image_action")->worldBox().center().x, 960);
+  host().canExit = false;
+  choose("Button_quit");
+  EXPECT_EQ(server.received(VorlaCommand::EXIT_NOTICE).size(), 1);
+  EXPECT_TRUE(G_Director->hasEnded());
+}
+
+TEST_P(Dialogs, AnAnswerRunsOnceEvenIfItClosesItsOwnBox) {
+  enterLobbyOffline();
+  int answers = 0;
+  const auto changeModule = [&answers] {
+    ++answers;
+    G_VorlaMainMgr->ChangeModule(MODULE::LOBBY, MODULE::DDZJJ);
+    ShowTips("已删除");
+  };
+  OpenBox(MB_TWO_BUTTON, {.text = "是否确定删除邮件?", .onLeft = changeModule});
+  advance();
+  EXPECT_EQ(focused(), "Button_right");
+  choose("Button_left");
+  EXPECT_EQ(answers, 1);
+  EXPECT_TRUE(onTop(MB_TIPS));
+}
+
+TEST_P(Dialogs, ATipTakesTheKeyOrTapThatClosesIt) {
+  enterLobbyOffline();
+  OpenBox(MB_ONE_BUTTON, {.text = "活动暂未开放，敬请期待！"});
+  advance();
+  ShowTips("保存成功");
+  settings.IsTv() ? press(KeyName::Ok) : tap("Button_confirm");
+  EXPECT_TRUE(onTop(MB_ONE_BUTTON));
+  choose("Button_confirm");
+  EXPECT_EQ(boxCount(), 0);
+}
+
+TEST_P(Dialogs, BeingPutOutEndsTheAppWithoutANotice) {
+  enterLobby();
+  server.push(VorlaCommand::VL_KICKED_OUT, Json::object({{"msg", "服务器即将维护，请稍后再来。"}}));
+  advance();
+  EXPECT_EQ(textOf("Text_detail"), "服务器即将维护，请稍后再来。");
+  picture("kicked_out");
+  settings.IsTv() ? press(KeyName::Menu) : tapAt({10, 10});
+  EXPECT_THAT(host().calls, Contains("exitApp"));
+  EXPECT_TRUE(server.received(VorlaCommand::EXIT_NOTICE).empty());
+}
+
+TEST_P(Dialogs, TheVideoBoxClosesWhenTheVideoEnds) {
+  enterLobbyOffline();
+  OpenBox(MB_MEDIA_PLAYER, web.url("/intro.mp4"));
+  host().videoPlayer().completed.emit();
+  EXPECT_EQ(boxCount(), 0);
+}
+
+}  // namespace
+}  // namespace vorla::test
