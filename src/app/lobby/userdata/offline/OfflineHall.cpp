@@ -25,10 +25,9 @@ void OfflineHall::Answer(VorlaCommand code, const Json& data) {
 
 void OfflineHall::LogIn() {
   UserInfo player = OfflineData::GLOBAL_UserData();
-  // A player who has lost everything starts afresh.
-  if (const auto stored = G_Storage->getInteger(OfflineData::GOLD_KEY); stored > 0) {
-    player.gold = stored;
-  }
+  // A player who cannot afford even the cheapest room starts afresh.
+  const std::int64_t stored = G_Storage->getInteger(OfflineData::GOLD_KEY);
+  if (stored >= OfflineData::EntryCost(OfflineData::GLOBAL_Sign.roomId)) player.gold = stored;
   _user.LogIn(std::move(player));
 }
 
