@@ -1,0 +1,19 @@
+#include "app/lobby/contest/progress/VorlaMsgBoxEliminateInGame.h"
+
+#include "app/lobby/userdata/VorlaAllData.h"
+#include "app/lobby/userdata/VorlaRoomData.h"
+#include "engine/render/Label.h"
+
+namespace vorla {
+
+void VorlaMsgBoxEliminateInGame::OnCreate() {
+  AddLayout("csb_vl_eliminate_in_game.csb");
+  find<Label>("Text_score")->setText(std::to_string(_score));
+  find<Widget>("Button_close")->onClick([this] { Close(); });
+  AddButton(*this, "Button_again", [this] {
+    G_VorlaAllData->GetRoomData().ContinueSignInDDZ();
+    Close();
+  });
+}
+
+}  // namespace vorla

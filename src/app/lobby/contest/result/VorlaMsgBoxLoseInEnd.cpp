@@ -1,0 +1,23 @@
+#include "app/lobby/contest/result/VorlaMsgBoxLoseInEnd.h"
+
+#include "app/lobby/mainmgr/box/Boxes.h"
+#include "app/lobby/userdata/VorlaAllData.h"
+#include "app/lobby/userdata/VorlaRoomData.h"
+#include "engine/render/Label.h"
+
+namespace vorla {
+
+void VorlaMsgBoxLoseInEnd::OnCreate() {
+  AddResultLayout("csb_vl_lose_in_end.csb");
+  if (_result.isExtra) {
+    find("Node_rank")->setVisible(false);
+    find<Label>("Text_detail")->setText("很遗憾您在本场加时赛中被淘汰出局，未能获得奖励");
+  }
+  find<Widget>("Button_rank")->onClick([this] { OpenBox(BOX_TYPE::MB_RANK_IN_END, _result.ranks); });
+  AddButton(*this, "Button_close", [this] {
+    G_VorlaAllData->GetRoomData().ContinueSignInDDZ();
+    LeaveForRoomList();
+  });
+}
+
+}  // namespace vorla

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+#include "app/lobby/common/VorlaMyListView.h"
+#include "app/lobby/userdata/records/ContestRoom.h"
+
+namespace vorla {
+
+/// The sign-up box's tab of prizes, by rank.
+class VorlaChampionReward : public Node {
+public:
+  explicit VorlaChampionReward(std::vector<ContestRewardTier> tiers) : _tiers(std::move(tiers)) {}
+
+  Handle<VorlaMyListView> GetRewardListView() const { return _list; }
+
+protected:
+  void OnCreate() override;
+
+private:
+  void ReloadRankListView();
+
+  std::vector<ContestRewardTier> _tiers;
+  Handle<VorlaMyListView> _list;
+};
+
+}  // namespace vorla
