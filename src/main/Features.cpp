@@ -1,11 +1,13 @@
 #include "main/Features.h"
 
+#include "app/lobby/contest/ContestFeature.h"
 #include "app/lobby/mainmgr/dialogs/Dialogs.h"
 
 namespace vorla {
 
 void RegisterFeatures() {
   RegisterDialogs();
+  RegisterContests();
 }
 
 }  // namespace vorla

@@ -50,4 +50,9 @@ std::string TimeText(UnixTime moment) {
   return fmt::format("{:02}:{:02}", time.hour, time.minute);
 }
 
+std::string DateTimeText(UnixTime moment) {
+  const int second = G_Clock->local(moment).second;
+  return fmt::format("{} {}:{:02}", DateText(moment), TimeText(moment), second);
+}
+
 }  // namespace vorla

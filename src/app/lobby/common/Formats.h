@@ -14,4 +14,7 @@ std::string GetConversionAmount(std::int64_t amount);
 std::string DateText(UnixTime moment);
 std::string TimeText(UnixTime moment);
 
+/// "2026-01-03 20:05:09".
+std::string DateTimeText(UnixTime moment);
+
 }  // namespace vorla

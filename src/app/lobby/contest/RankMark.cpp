@@ -14,7 +14,8 @@ void ShowRankDigits(const Node& row, std::string_view text) {
   row.find("Sprite_rank")->setVisible(false);
   const auto digits = row.find<DigitLabel>("AtlasLabel_rank");
   digits->setText(text);
-  if (digits->boundingBox().size.width > WIDEST_MARK) digits->setScale(WIDEST_MARK / digits->size().width);
+  if (digits->boundingBox().size.width > WIDEST_MARK)
+    digits->setScale(WIDEST_MARK / digits->size().width);
 }
 
 }  // namespace

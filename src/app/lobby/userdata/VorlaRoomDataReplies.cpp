@@ -6,6 +6,8 @@
 #include "app/lobby/userdata/VorlaRoomData.h"
 #include "app/lobby/userdata/records/ContestResult.h"
 #include "app/lobby/userdata/records/GameListEntry.h"
+#include "app/lobby/userdata/records/PromotionInfo.h"
+#include "app/lobby/userdata/records/RedEnvelopeRoomInfo.h"
 #include "app/lobby/userdata/records/SignUpReplies.h"
 #include "app/lobby/userdata/records/TableEnvelope.h"
 
@@ -14,6 +16,7 @@ namespace vorla {
 void VorlaRoomData::HandleSignUps() {
   using enum VorlaCommand;
   Relay(ROOM_ENROLL_NUM, VorlaEvent::ROOM_ENROLL_NUM, {"roomId", "roomPlayerNumber"});
+  RelayField(SIGN_UP_JJ_DDZ, VorlaEvent::SIGN_UP_JJ_DDZ, "room_info");
   Relay(ENTER_GAME, VorlaEvent::ENTER_GAME);
   Relay(GET_VIDEO_LIST, VorlaEvent::GET_VIDEO_LIST);
   Relay(NOTIFY_THE_REWARD, VorlaEvent::NOTIFY_THE_REWARD);
@@ -60,7 +63,10 @@ void VorlaRoomData::HandleContests() {
   RelayField(GAME_PUZZLE_LEVEL_UP, VorlaEvent::GAME_PUZZLE_LEVEL_UP, "eliminationNumber");
   RelayField(GAME_BASE_COIN_UP, VorlaEvent::GAME_BASE_COIN_UP, "baseCoin");
   Relay(GAME_RISE_IN_GAME, VorlaEvent::GAME_RISE_IN_GAME, {"myRank"});
-  Relay(GAME_RANK, VorlaEvent::GAME_RANK, {"ranks"});
+  Relay(GAME_RANK, VorlaEvent::GAME_RANK,
+        {"ranks", "type", "myRank", "playerNum", "tableNum", "roundNum", "eliminationRemainNum",
+         "roomName", "isExtra"});
+  Relay(PROMOTION_JJ_DDZ, VorlaEvent::PROMOTION_JJ_DDZ);
   Relay(PROMOTION_JJ_SUCCESS_DDZ, VorlaEvent::PROMOTION_JJ_SUCCESS_DDZ);
 
   OnReply(ESCAPE_FROM_DDZ, [this](const Json&) { SetCurrRoomId(0); });
@@ -98,6 +104,7 @@ void VorlaRoomData::HandleContests() {
 
 void VorlaRoomData::HandleRedEnvelopes() {
   using enum VorlaCommand;
+  Relay(RED_ENVELOPE_SIGN_UP_JJ_DDZ, VorlaEvent::RED_ENVELOPE_SIGN_UP_JJ_DDZ);
   Relay(RED_ENVELOPE_DDZ_START, VorlaEvent::RED_ENVELOPE_DDZ_START);
   Relay(RED_ENVELOPE_DDZ_EXIT, VorlaEvent::RED_ENVELOPE_DDZ_EXIT);
   Relay(RED_ENVELOPE_STATE_DDZ, VorlaEvent::RED_ENVELOPE_STATE_DDZ);

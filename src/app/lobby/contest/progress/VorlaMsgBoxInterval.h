@@ -23,7 +23,8 @@ private:
 
 class VorlaMsgBoxExtraTimeInGame : public VorlaMsgBoxInterval {
 public:
-  explicit VorlaMsgBoxExtraTimeInGame(int seconds) : VorlaMsgBoxInterval("csb_vl_extra_time_game.csb", seconds) {}
+  explicit VorlaMsgBoxExtraTimeInGame(int seconds)
+      : VorlaMsgBoxInterval("csb_vl_extra_time_game.csb", seconds) {}
 
 protected:
   bool IsShowAnimation() const override { return false; }
@@ -31,12 +32,14 @@ protected:
 
 class VorlaMsgBoxRiseInGame : public VorlaMsgBoxInterval {
 public:
-  VorlaMsgBoxRiseInGame(int rank, int seconds) : VorlaMsgBoxInterval("csb_vl_rise_in_game.csb", seconds, rank) {}
+  VorlaMsgBoxRiseInGame(int rank, int seconds)
+      : VorlaMsgBoxInterval("csb_vl_rise_in_game.csb", seconds, rank) {}
 };
 
 class VorlaMsgBoxRiseInGameNew : public VorlaMsgBoxInterval {
 public:
-  VorlaMsgBoxRiseInGameNew(int rank, int seconds) : VorlaMsgBoxInterval("csb_vl_rise_in_game_new.csb", seconds, rank) {}
+  VorlaMsgBoxRiseInGameNew(int rank, int seconds)
+      : VorlaMsgBoxInterval("csb_vl_rise_in_game_new.csb", seconds, rank) {}
 };
 
 }  // namespace vorla

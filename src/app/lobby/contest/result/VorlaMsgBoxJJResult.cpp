@@ -1,8 +1,8 @@
 #include "app/lobby/contest/result/VorlaMsgBoxJJResult.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
+
+#include <fmt/core.h>
 
 #include "app/lobby/common/Formats.h"
 #include "app/lobby/contest/ContestRequests.h"

@@ -13,7 +13,9 @@ void VorlaMsgBoxLoseInEnd::OnCreate() {
     find("Node_rank")->setVisible(false);
     find<Label>("Text_detail")->setText("很遗憾您在本场加时赛中被淘汰出局，未能获得奖励");
   }
-  find<Widget>("Button_rank")->onClick([this] { OpenBox(BOX_TYPE::MB_RANK_IN_END, _result.ranks); });
+  find<Widget>("Button_rank")->onClick([this] {
+    OpenBox(BOX_TYPE::MB_RANK_IN_END, _result.ranks);
+  });
   AddButton(*this, "Button_close", [this] {
     G_VorlaAllData->GetRoomData().ContinueSignInDDZ();
     LeaveForRoomList();

@@ -67,7 +67,8 @@ void VorlaMsgBoxWinInEnd::ShowTribute(std::string_view text) {
 void VorlaMsgBoxWinInEnd::BuildOnline() {
   find<Label>("Text_TIME")->setText(DateText(_result.time != 0 ? _result.time : G_Clock->now()));
   ShowPrize(PrizeOf(_result.rewards).text);
-  ShowTribute(fmt::format("向冠军致敬！您已累计赢了{}奖券，去领奖台领奖吧~", _result.notice_ticket));
+  ShowTribute(
+      fmt::format("向冠军致敬！您已累计赢了{}奖券，去领奖台领奖吧~", _result.notice_ticket));
 
   if (_result.notice_ticket > 0) {
     const auto podium = AddButton(*this, "Button_reward", [] { OpenBox(BOX_TYPE::MB_PODIUM); });

@@ -8,7 +8,8 @@ namespace vorla {
 /// A row of the final standings.
 class VorlaMsgBoxRankInEndCell : public VorlaMyListViewCell {
 public:
-  VorlaMsgBoxRankInEndCell(int index, ContestRankRow row) : VorlaMyListViewCell(index), _row(std::move(row)) {}
+  VorlaMsgBoxRankInEndCell(int index, ContestRankRow row)
+      : VorlaMyListViewCell(index), _row(std::move(row)) {}
 
 protected:
   void OnCreate() override;

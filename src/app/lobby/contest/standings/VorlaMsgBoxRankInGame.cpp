@@ -30,8 +30,10 @@ void VorlaMsgBoxRankInGame::OnCreate() {
 }
 
 void VorlaMsgBoxRankInGame::ShowRules() {
-  const auto panel = find("Node_rules")->addCentered(CreateCSBNodeWithAnimation(RulesLayoutOf(_standings)));
-  ShowRuleFigures(*panel, {.remaining = _standings.eliminationRemainNum, .hands = _standings.roundNum});
+  const auto panel =
+      find("Node_rules")->addCentered(CreateCSBNodeWithAnimation(RulesLayoutOf(_standings)));
+  ShowRuleFigures(*panel,
+                  {.remaining = _standings.eliminationRemainNum, .hands = _standings.roundNum});
 }
 
 void VorlaMsgBoxRankInGame::ShowOwnRank() {

@@ -14,6 +14,7 @@ template <class T>
 class Handle;
 
 struct ActivityEntry;
+struct ContestRankRow;
 struct ContestResult;
 struct ContestRoom;
 struct ContestStandings;
@@ -21,7 +22,9 @@ struct FirstGiftOffer;
 struct GoldSquarePost;
 struct LuckyGift;
 struct NoviceGift;
+struct PromotionWaitInfo;
 struct ReceivedGift;
+struct RedEnvelopeSignUpReply;
 struct RotaryTable;
 struct WheelPrize;
 
@@ -78,9 +81,9 @@ inline constexpr BoxKey<ContestRoom, int> MB_SIGN_IN_SUCCESS{4};  ///< with the 
 inline constexpr BoxKey<ContestRoom> MB_SIGN_IN{7};
 inline constexpr BoxKey<std::string, int> MB_BEFORE_GAME{9};  ///< the room's name, the seconds
 inline constexpr BoxKey<ContestRoom> MB_DDZ_SIGN_UP{56};
-inline constexpr BoxKey<> MB_DDZ_SIGN_UP_WAITING{57};
+inline constexpr BoxKey<PromotionWaitInfo> MB_DDZ_SIGN_UP_WAITING{57};
 inline constexpr BoxKey<ContestRoom> MB_DDZ_RED_ENVELOPE_SIGN_UP{67};
-inline constexpr BoxKey<> MB_GOLD_NOT_ENOUGH_REDDZ{68};
+inline constexpr BoxKey<RedEnvelopeSignUpReply> MB_GOLD_NOT_ENOUGH_REDDZ{68};
 
 // During and after contests
 
@@ -88,7 +91,7 @@ inline constexpr BoxKey<int, int> MB_RISE_IN_GAME{10};           ///< the rank, 
 inline constexpr BoxKey<std::int64_t> MB_ELIMINATE_IN_GAME{11};  ///< the score limit
 inline constexpr BoxKey<ContestResult> MB_WIN_IN_END{12};
 inline constexpr BoxKey<ContestResult> MB_LOSE_IN_GAME{13};
-inline constexpr BoxKey<> MB_RANK_IN_END{15};
+inline constexpr BoxKey<std::vector<ContestRankRow>> MB_RANK_IN_END{15};
 inline constexpr BoxKey<ContestStandings> MB_RANK_IN_GAME{16};
 inline constexpr BoxKey<int> MB_EXTRA_TIME_IN_GAME{26};     ///< the seconds
 inline constexpr BoxKey<int, int> MB_RISE_IN_GAME_NEW{27};  ///< the rank, the seconds

@@ -17,6 +17,15 @@ ContestKind KindOf(const Json& number) {
   }
 }
 
+bool HasSignUpDetails(const Json& room) {
+  const auto isWhole = [](const Json& tier) {
+    return tier.has("start_rank") && tier.has("end_rank") && tier.has("request");
+  };
+  const std::string openType = room["open_type"].textOr();
+  return (openType == "TIME" || openType == "PEOPLE") && room.has("rewards") &&
+         std::ranges::all_of(room["rewards"].items(), isWhole);
+}
+
 }  // namespace
 
 FightType FightTypeOf(const Json& name) {
@@ -58,7 +67,8 @@ ContestRoom ContestRoom::From(const Json& json) {
           .round_number = json["round_number"].smallIntegerOr(0),
           .elimination_remain_number = json["elimination_remain_number"].smallIntegerOr(0),
           .curr_round_number = json["curr_round_number"].smallIntegerOr(0),
-          .rewards = json["rewards"].list(ContestRewardTier::From)};
+          .rewards = json["rewards"].list(ContestRewardTier::From),
+          .hasSignUpDetails = HasSignUpDetails(json)};
 }
 
 }  // namespace vorla

@@ -63,6 +63,9 @@ struct ContestRoom {
   std::vector<ContestRewardTier> rewards;
   bool is_auto_enter = false;  ///< set by the lobby when a red-envelope table needs no wait
 
+  /// False if the server left out the way of starting, the rewards or a part of one.
+  bool hasSignUpDetails = true;
+
   static ContestRoom From(const Json& json);
 };
 

@@ -33,7 +33,9 @@ EntrantDrift EntrantDrift::From(const Json& json) {
 }
 
 PromotionRewardRow PromotionRewardRow::From(const Json& json) {
-  return {.id = json["id"].textOr(), .picture = json["picture"].textOr(), .desc = json["desc"].textOr()};
+  return {.id = json["id"].textOr(),
+          .picture = json["picture"].textOr(),
+          .desc = json["desc"].textOr()};
 }
 
 PromotionStage PromotionStage::From(const Json& json) {

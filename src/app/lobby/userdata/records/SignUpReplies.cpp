@@ -14,7 +14,9 @@ CancelledContest CancelledContest::From(const Json& json) {
 }
 
 PromotionSignUpReply PromotionSignUpReply::From(const Json& json) {
-  return {.msg = json["msg"].textOr(), .roomId = json["roomId"].integerOr(0)};
+  return {.msg = json["msg"].textOr(),
+          .roomId = json["roomId"].integerOr(0),
+          .list = PromotionWaitInfo::From(json["list"])};
 }
 
 RedEnvelopeSignUpReply RedEnvelopeSignUpReply::From(const Json& json) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/lobby/userdata/records/ContestRoom.h"
+#include "app/lobby/userdata/records/PromotionInfo.h"
 #include "engine/core/Json.h"
 
 namespace vorla {
@@ -27,6 +28,7 @@ struct CancelledContest {
 struct PromotionSignUpReply {
   std::string msg;  ///< why not, if refused
   RoomId roomId = 0;
+  PromotionWaitInfo list;
 
   static PromotionSignUpReply From(const Json& json);
 };

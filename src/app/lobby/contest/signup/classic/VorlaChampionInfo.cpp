@@ -30,7 +30,8 @@ void VorlaChampionInfo::OnCreate() {
   ShowFacts();
   if (G_Settings->GLOBAL_ISDANJI) ShowEntrants(OFFLINE_ENTRANTS);
 
-  AddCustomEvent(*this, VorlaEvent::ROOM_CUR_PEOPLE_CHANGE, [this](int count) { ShowEntrants(count); });
+  AddCustomEvent(*this, VorlaEvent::ROOM_CUR_PEOPLE_CHANGE,
+                 [this](int count) { ShowEntrants(count); });
   AddCustomEvent(*this, VorlaEvent::ROOM_ENROLL_NUM, [this](const RoomEnrollment& enrollment) {
     if (enrollment.roomId == _room.id) ShowEntrants(enrollment.roomPlayerNumber);
   });
@@ -41,7 +42,8 @@ void VorlaChampionInfo::ShowFacts() {
   const bool timed = _room.open_type == OpenType::Time;
   find<Label>("Text_name")->setText(_room.name);
   find<Label>("Text_condition")->setText(_room.enroll_cost_desc);
-  find<Label>("Text_period")->setText(timed ? DateTimeText(_room.enroll_deadline_time) + " 之前" : "不限时");
+  find<Label>("Text_period")
+      ->setText(timed ? DateTimeText(_room.enroll_deadline_time) + " 之前" : "不限时");
   find<Label>("Text_start")->setText(timed ? DateTimeText(_room.start_time) : "人满即开");
   find<Label>("Text_needed")->setText(EntrantsNeeded(_room));
 }

@@ -31,7 +31,8 @@ void VorlaChampionRewardCell::ShowPrize() {
 }
 
 void VorlaChampionRewardCell::ShowRank() const {
-  if (_tier.start_rank != _tier.end_rank) return ShowRankRange(*this, _tier.start_rank, _tier.end_rank);
+  if (_tier.start_rank != _tier.end_rank)
+    return ShowRankRange(*this, _tier.start_rank, _tier.end_rank);
   switch (_winners) {
     case Winners::Anyone: return ShowRankMark(*this, _tier.start_rank);
     case Winners::Landlord: return ShowRankPicture(*this, "vl_registration_reward_landlord.png");

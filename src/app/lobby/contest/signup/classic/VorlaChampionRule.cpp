@@ -22,9 +22,11 @@ void VorlaChampionRule::OnCreate() {
   addCentered(CreateCSBNodeWithAnimation(LayoutOf(_room.fight_type)));
   if (_room.fight_type == FightType::Unknown) return;
 
-  ShowRuleFigures(*this, {.remaining = _room.elimination_remain_number, .hands = _room.round_number});
+  ShowRuleFigures(*this,
+                  {.remaining = _room.elimination_remain_number, .hands = _room.round_number});
   if (_room.fight_type == FightType::DINGJU && _room.is_showdown) {
-    find<Label>("Text_detail")->setText("参赛选手打固定      局，按照地主或农民的胜利，发放相对应的奖励。");
+    find<Label>("Text_detail")
+        ->setText("参赛选手打固定      局，按照地主或农民的胜利，发放相对应的奖励。");
     find<Sprite>("Sprite_gameplay")->setPicture("vl_registration_rule_gameplay_3.png");
   }
 }

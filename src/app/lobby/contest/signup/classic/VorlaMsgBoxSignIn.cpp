@@ -57,30 +57,17 @@ void VorlaMsgBoxSignIn::BuildTabs() {
   const auto rewardPage = pages->addCentered(create<VorlaChampionReward>(_room.rewards));
   _rewardList = rewardPage->GetRewardListView();
 
-  const auto info = AddTab("Button_info", pages->addCentered(create<VorlaChampionInfo>(_room)));
-  const auto reward = AddTab("Button_reward", rewardPage);
-  const auto rule = AddTab("Button_rule", pages->addCentered(create<VorlaChampionRule>(_room)));
+  const auto info = find<Widget>("Button_info");
+  const auto reward = find<Widget>("Button_reward");
+  const auto rule = find<Widget>("Button_rule");
+  AddTabs({{info, pages->addCentered(create<VorlaChampionInfo>(_room))},
+           {reward, rewardPage},
+           {rule, pages->addCentered(create<VorlaChampionRule>(_room))}});
   AddButton(_rewardList);
 
   LinkRow({info, reward, rule}, Wrap::Around);
   SetNeighbours(reward, {.left = info, .right = rule, .up = _rewardList, .down = _rewardList});
   SetNeighbours(_rewardList, {.left = info, .right = rule});
-  ShowTab(info);
-}
-
-Handle<Widget> VorlaMsgBoxSignIn::AddTab(std::string_view buttonName, const Handle<Node>& page) {
-  const auto button = find<Widget>(buttonName);
-  _tabs.push_back({button, page});
-  button->onClick([this, button] { ShowTab(button); });
-  AddButton(button, ButtonType::Selected);
-  return button;
-}
-
-void VorlaMsgBoxSignIn::ShowTab(const Handle<Widget>& button) const {
-  for (const Tab& tab : _tabs) {
-    tab.button->setSelected(tab.button == button);
-    tab.page->setVisible(tab.button == button);
-  }
 }
 
 void VorlaMsgBoxSignIn::OnHighlightButton(const Handle<Widget>& control) {

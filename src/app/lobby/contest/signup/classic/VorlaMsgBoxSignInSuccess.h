@@ -8,7 +8,8 @@ namespace vorla {
 /// Confirms the sign-up for a classic contest.
 class VorlaMsgBoxSignInSuccess : public VorlaMsgBox {
 public:
-  VorlaMsgBoxSignInSuccess(ContestRoom room, int entrants) : _room(std::move(room)), _entrants(entrants) {}
+  VorlaMsgBoxSignInSuccess(ContestRoom room, int entrants)
+      : _room(std::move(room)), _entrants(entrants) {}
 
 protected:
   void OnCreate() override;

@@ -1,8 +1,8 @@
 #include "app/lobby/contest/signup/envelope/VorlaMsgBoxDDZRedEnvelopeSignIn.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
+
+#include <fmt/core.h>
 
 #include "app/lobby/common/HeadPicture.h"
 #include "app/lobby/common/VorlaCommon.h"

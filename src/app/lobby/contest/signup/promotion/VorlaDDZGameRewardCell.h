@@ -8,7 +8,8 @@ namespace vorla {
 /// One prize of a promotion contest.
 class VorlaDDZGameRewardCell : public VorlaMyListViewCell {
 public:
-  VorlaDDZGameRewardCell(int index, PromotionRewardRow row) : VorlaMyListViewCell(index), _row(std::move(row)) {}
+  VorlaDDZGameRewardCell(int index, PromotionRewardRow row)
+      : VorlaMyListViewCell(index), _row(std::move(row)) {}
 
 protected:
   void OnCreate() override;

@@ -15,7 +15,8 @@ void VorlaDDZPromotionCell::OnCreate() {
   find("Sprite_promotion")->setVisible(_stage.is_jinji);
   find("Image_line")->setVisible(_stage.is_jinji);
   _marker = find("Node_marker");
-  if (_stage.select) _marker->addChild(CreateCSBNodeWithAnimation("csb_vl_ddz_arrow.csb", Playback::Loop));
+  if (_stage.select)
+    _marker->addChild(CreateCSBNodeWithAnimation("csb_vl_ddz_arrow.csb", Playback::Loop));
 }
 
 void VorlaDDZPromotionCell::ReplaceFinalsBG() {

@@ -8,7 +8,8 @@ namespace vorla {
 /// One stage of a promotion contest.
 class VorlaDDZPromotionCell : public VorlaMyListViewCell {
 public:
-  VorlaDDZPromotionCell(int index, PromotionStage stage) : VorlaMyListViewCell(index), _stage(std::move(stage)) {}
+  VorlaDDZPromotionCell(int index, PromotionStage stage)
+      : VorlaMyListViewCell(index), _stage(std::move(stage)) {}
 
   /// Makes this stage the finals.
   void ReplaceFinalsBG();

@@ -1,8 +1,8 @@
 #include "app/lobby/contest/signup/promotion/VorlaMsgBoxDDZPromotionWaiting.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
+
+#include <fmt/core.h>
 
 #include "app/lobby/common/VorlaCommon.h"
 #include "app/lobby/common/VorlaEvent.h"

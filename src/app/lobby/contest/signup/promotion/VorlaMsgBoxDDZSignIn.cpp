@@ -23,14 +23,17 @@ constexpr int COUNTING_TAG = 1;
 void VorlaMsgBoxDDZSignIn::OnCreate() {
   AddLayout("csb_vl_ddz_sign_up.csb");
   find<Widget>("Button_close")->onClick([this] { Close(); });
-  AddButton(*this, "Button_sign_in", [this] { SendRoomRequest(VorlaCommand::SIGN_UP_JJ_DDZ_RESULT, _roomId); });
+  AddButton(*this, "Button_sign_in",
+            [this] { SendRoomRequest(VorlaCommand::SIGN_UP_JJ_DDZ_RESULT, _roomId); });
   _list = VorlaMyListView::Replace(find<ListView>("List_rewards"));
   _scroller = StepScroller(_list);
 
-  AddCustomEvent(*this, VorlaEvent::SIGN_UP_JJ_DDZ, [this](const PromotionRoomInfo& info) { ShowInfo(info); });
-  AddCustomEvent(*this, VorlaEvent::SIGN_UP_JJ_DDZ_RESULT, [this](const PromotionSignUpReply& reply) {
-    if (reply.msg.empty()) Close();
-  });
+  AddCustomEvent(*this, VorlaEvent::SIGN_UP_JJ_DDZ,
+                 [this](const PromotionRoomInfo& info) { ShowInfo(info); });
+  AddCustomEvent(*this, VorlaEvent::SIGN_UP_JJ_DDZ_RESULT,
+                 [this](const PromotionSignUpReply& reply) {
+                   if (reply.msg.empty()) Close();
+                 });
 }
 
 void VorlaMsgBoxDDZSignIn::OnShow() {

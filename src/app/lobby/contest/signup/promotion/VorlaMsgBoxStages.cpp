@@ -23,16 +23,18 @@ void VorlaMsgBoxStages::AddStagesLayout(std::string_view file) {
   _list = VorlaMyListView::Replace(find<ListView>("List_stages"), Wrap::Stop);
   _scroller = StepScroller(_list);
 
-  AddCustomEvent(*this, VorlaEvent::CANCEL_SIGN_UP_JJ_DDZ_RESULT, [this](const std::string& refusal) {
-    if (refusal.empty()) {
-      Close();
-    } else {
-      ShowTips(refusal);
-    }
-  });
+  AddCustomEvent(*this, VorlaEvent::CANCEL_SIGN_UP_JJ_DDZ_RESULT,
+                 [this](const std::string& refusal) {
+                   if (refusal.empty()) {
+                     Close();
+                   } else {
+                     ShowTips(refusal);
+                   }
+                 });
 }
 
-void VorlaMsgBoxStages::ReloadRecordListView(const std::optional<std::vector<PromotionStage>>& stages) {
+void VorlaMsgBoxStages::ReloadRecordListView(
+    const std::optional<std::vector<PromotionStage>>& stages) {
   expect(stages.has_value(), "a promotion contest lacks its stages");
   _list->removeAllItems();
   for (const PromotionStage& stage : *stages) {
