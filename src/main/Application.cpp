@@ -1,15 +1,15 @@
 #include "main/Application.h"
 
-#include "app/lobby/mainmgr/VorlaMainMgr.h"
 #include "app/lobby/mainmgr/box/VorlaMsgBoxDefine.h"
 #include "app/lobby/mainmgr/module/VorlaModuleDefine.h"
 #include "app/lobby/network/GameNetworker.h"
 #include "app/lobby/network/VorlaHttpRequest.h"
 #include "app/lobby/network/VorlaNetworkMgr.h"
 #include "app/lobby/userdata/VorlaAllData.h"
+#include "app/views/MyApp.h"
 #include "engine/scene/Director.h"
-#include "engine/storage/FileSystem.h"
 #include "host/Host.h"
+#include "main/Entry.h"
 #include "main/Features.h"
 
 namespace vorla {
@@ -30,6 +30,7 @@ struct Application::Parts {
 
   Published<VorlaModuleDefine> modules{G_VorlaModuleDefine};
   Published<VorlaMsgBoxDefine> boxes{G_VorlaMsgBoxDefine};
+  Published<MyApp> myApp{app};
 };
 
 Application::Application(const EngineOptions& engine, const Settings& settings,
@@ -44,12 +45,7 @@ Application::~Application() {
 }
 
 void Application::Start() {
-  for (const char* folder :
-       {"res/share", "res/login", "res/hall", "res/ddz", "res/ddz/backgrounds"}) {
-    G_Files->addSearchPath(folder);
-  }
-  G_Settings->GLOBAL_ISDANJI = G_Settings->offline;
-  G_Director->replaceScene(create<VorlaMainMgr>());
+  RunEntryScript();
 }
 
 }  // namespace vorla

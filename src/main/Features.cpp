@@ -1,12 +1,14 @@
 #include "main/Features.h"
 
 #include "app/lobby/contest/ContestFeature.h"
+#include "app/lobby/login/VorlaModuleMgrLogin.h"
 #include "app/lobby/mainmgr/dialogs/Dialogs.h"
 
 namespace vorla {
 
 void RegisterFeatures() {
   RegisterDialogs();
+  RegisterLogin();
   RegisterContests();
 }
 

@@ -1,11 +1,10 @@
 #include "host/update/Archive.h"
 
-#include <sys/stat.h>
-
 #include <array>
 #include <memory>
 #include <optional>
 
+#include <sys/stat.h>
 #include <zip.h>
 
 #include "engine/storage/FileSystem.h"

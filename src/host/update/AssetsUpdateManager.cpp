@@ -81,7 +81,10 @@ void AssetsUpdateManager::downloadFiles(std::string_view syncList) {
                           .store = _setup.storagePath,
                           .silence = _setup.connectionTimeout};
   UpdateDownload::Listener listener{
-      .progressed = [this](int percent) { events.emit({Kind::Progress, percent}); },
+      .progressed =
+          [this](int percent) {
+            events.emit({Kind::Progress, percent});
+          },
       .fileCompleted = [this](auto&&...) { events.emit({Kind::SingleFileCompleted}); },
       .finished = [this](auto outcome, const auto&) { events.emit({kindOf(outcome)}); }};
   _download = std::make_unique<UpdateDownload>(std::move(job), std::move(listener));

@@ -53,7 +53,8 @@ void ManifestUpdater::onVersionFile(const HttpResponse& response) {
 void ManifestUpdater::onManifest(const HttpResponse& response) {
   auto remote = response.ok() ? readManifest(response.body) : std::nullopt;
   if (!remote) return events.emit({Kind::ManifestFailed});
-  if (!isNewerVersion(remote->version, _local->version)) return events.emit({Kind::AlreadyUpToDate});
+  if (!isNewerVersion(remote->version, _local->version))
+    return events.emit({Kind::AlreadyUpToDate});
 
   std::erase_if(remote->files, [this](const UpdateFile& file) {
     return std::ranges::find(_local->files, file) != _local->files.end();

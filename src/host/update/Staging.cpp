@@ -61,7 +61,8 @@ Staging::~Staging() {
 }
 
 bool Staging::add(std::string_view name, std::string_view content) {
-  return isUsable() && isSafeName(name) && writeFile(nextStore() + '/' + std::string(name), content);
+  return isUsable() && isSafeName(name) &&
+         writeFile(nextStore() + '/' + std::string(name), content);
 }
 
 bool Staging::commit() {

@@ -7,6 +7,7 @@
 #include "app/lobby/mainmgr/VorlaMainMgr.h"
 #include "app/lobby/mainmgr/VorlaSwallowLayer.h"
 #include "app/lobby/mainmgr/box/Boxes.h"
+#include "app/lobby/mainmgr/native/VorlaNativeBridge.h"
 #include "app/lobby/network/VorlaNetworkMgr.h"
 #include "app/lobby/userdata/VorlaAllData.h"
 #include "app/lobby/userdata/VorlaUserData.h"
@@ -59,6 +60,7 @@ void HallLink::Connect() {
 }
 
 void HallLink::OnConnected() {
+  VorlaNativeBridge::InitSdk();
   EnableHeartBeat();
   _swallowLayer->DisableSwallow();
   if (G_VorlaMainMgr->GetCurrentModule() != MODULE::LOGIN) SendReLogin();

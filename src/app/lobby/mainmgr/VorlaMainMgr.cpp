@@ -12,6 +12,9 @@
 #include "app/lobby/mainmgr/VorlaSwallowLayer.h"
 #include "app/lobby/mainmgr/box/Boxes.h"
 #include "app/lobby/mainmgr/module/VorlaModuleDefine.h"
+#include "app/lobby/mainmgr/native/IosAccountListener.h"
+#include "app/lobby/mainmgr/native/NativeCallbacks.h"
+#include "app/lobby/mainmgr/update/VorlaDownloadInGame.h"
 #include "app/lobby/network/VorlaNetworkMgr.h"
 #include "engine/render/PictureCache.h"
 #include "engine/scene/Director.h"
@@ -51,6 +54,8 @@ void VorlaMainMgr::onEnter() {
   add<VorlaMainLogic>();
   // Behind the modules, so that they hear of the connection before the root reacts.
   const auto link = addChild(create<HallLink>(_swallowLayer), -1);
+  add<NativeCallbacks>();
+  if (G_Settings->IsIos()) add<IosAccountListener>();
   ListenForNotices();
 
   ChangeModule(MODULE::LOGIN, MODULE::MAIN, FirstLoginButtons());
@@ -73,6 +78,7 @@ void VorlaMainMgr::ListenForNotices() {
              .onConfirm = [this] { EndGame(); }});
   });
   keep(G_Host->notice.connect(ShowTips));
+  AddCustomEvent(*this, DOWNLOAD_IN_GAME, [this] { add<VorlaDownloadInGame>(); });
   AddCustomEvent(*this, PUSH_HAVE_PAY,
                  [] { G_VorlaNetworkMgr->SendMsg(VorlaCommand::GET_PAY_STATE); });
 }

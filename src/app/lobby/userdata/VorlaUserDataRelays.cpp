@@ -3,6 +3,7 @@
 #include "app/lobby/common/VorlaCommon.h"
 #include "app/lobby/common/VorlaEvent.h"
 #include "app/lobby/userdata/VorlaUserData.h"
+#include "app/lobby/userdata/records/GamePackConfig.h"
 
 namespace vorla {
 
@@ -24,7 +25,10 @@ void VorlaUserData::RelayNotices() {
 void VorlaUserData::RelayFeatures() {
   using enum VorlaCommand;
 
-  // Game packs
+  // Game packs: an empty reply is passed on too, since the loader waits for it.
+  OnReply(GETNEWGAMECONFIG, [](const Json& result) {
+    DispatchCustomEvent(VorlaEvent::GETNEWGAMECONFIG, GamePackConfig::From(result));
+  });
 
   // Horn and leaderboards
 

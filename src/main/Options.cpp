@@ -1,0 +1,147 @@
+#include "main/Options.h"
+
+#include <cstdlib>
+
+#include <CLI/CLI.hpp>
+
+#include "engine/core/Text.h"
+#include "engine/net/Url.h"
+
+namespace vorla {
+namespace {
+
+constexpr int SMALLEST_WINDOW_SIDE = 160;
+constexpr int LARGEST_WINDOW_SIDE = 16384;
+constexpr int HIGHEST_PORT = 65535;
+constexpr int HIGHEST_CORE_VERSION = 99999;
+
+/// The program's folder below one of the user's base folders.
+std::string UserFolder(const char* variable, const char* belowHome) {
+  const char* base = std::getenv(variable);
+  if (base && *base) return std::string(base) + "/vorla";
+  const char* home = std::getenv("HOME");
+  return std::string(home ? home : ".") + '/' + belowHome + "/vorla";
+}
+
+Size ParseWindowSize(const std::string& text) {
+  const auto side = [](const std::string& digits) {
+    const std::int64_t pixels = parseInteger(digits).value_or(0);
+    if (pixels < SMALLEST_WINDOW_SIDE || pixels > LARGEST_WINDOW_SIDE) {
+      throw CLI::ValidationError("--size", "expected a size such as 1280x720");
+    }
+    return static_cast<float>(pixels);
+  };
+  const auto sides = split(text, 'x');
+  return {side(sides.front()), side(sides.size() == 2 ? sides.back() : "")};
+}
+
+std::string ToBaseAddress(std::string url) {
+  if (!isWebAddress(url)) throw CLI::ValidationError("expected an http or https address");
+  while (url.ends_with('/')) {
+    url.pop_back();
+  }
+  return url;
+}
+
+template <class Enum>
+void AddChoice(CLI::App& parser, const std::string& name, Enum& value,
+               const std::map<std::string, Enum>& choices, const std::string& description) {
+  const auto choose = [&value, choices](const std::string& word) { value = choices.at(word); };
+  parser.add_option_function<std::string>(name, choose, description)->check(CLI::IsMember(choices));
+}
+
+void DeclareDevice(CLI::App& parser, Options& options) {
+  parser.option_defaults()->group("The device");
+  const auto setSize = [&options](const std::string& text) {
+    options.windowSize = ParseWindowSize(text);
+  };
+  parser.add_option_function<std::string>("--size", setSize, "The window's size")->type_name("WxH");
+  parser.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
+  parser.add_option("--data-dir", options.dataFolder, "Where preferences, updates and the log go")
+      ->type_name("DIR");
+  AddChoice(parser, "--device-model", options.settings.DEVICE_MODEL,
+            {{"tv", DeviceModel::Tv}, {"mobile", DeviceModel::Mobile}},
+            "Remote control (the default) or touch");
+  using host::Platform;
+  AddChoice(parser, "--platform", options.settings.platform,
+            {{"android", Platform::Android}, {"ios", Platform::Ios}, {"mac", Platform::Mac}},
+            "Whose account and payment calls to make; android by default");
+  parser.add_option("--seed", options.seed, "Makes chance repeatable");
+}
+
+void DeclareServers(CLI::App& parser, Settings& settings) {
+  parser.option_defaults()->group("The servers");
+  const CLI::Range port(1, HIGHEST_PORT);
+  const auto addAddress = [&parser](const char* name, std::string& url, const char* description) {
+    parser.add_option(name, url, description)->transform(ToBaseAddress)->type_name("URL");
+  };
+  parser.add_flag("--offline", settings.offline, "Play against the computer; so without a server");
+  parser.add_option("--hall-host", settings.hallHost, "The hall server");
+  parser.add_option("--hall-port", settings.VORLA_SERVER_PORT, "10001 by default")->check(port);
+  parser.add_option("--doudizhu-port", settings.doudizhuPort, "8000 by default")->check(port);
+  addAddress("--update-url", settings.updateUrl, "The update server; the hall's host by default");
+  addAddress("--fallback-update-url", settings.fallbackUpdateUrl,
+             "Without a port: 11000 to 11009 are tried when the update server fails");
+  parser.add_flag("--public-network,!--test-network", settings.PUBLIC_NETWORK,
+                  "The production servers (the default), or the two below");
+  parser.add_option("--test-hall-host", settings.testHallHost, "The test hall server");
+  addAddress("--test-report-url", settings.testReportUrl,
+             "Takes the test network's update reports");
+}
+
+void DeclareBuild(CLI::App& parser, Settings& settings) {
+  parser.option_defaults()->group("The build");
+  parser.add_option("--channel-id", settings.VORLA_CHANNEL_ID, "The distribution channel");
+  parser.add_option("--core-version", settings.CORE_VERSION, "The host's version; 230 is 2.3.0")
+      ->check(CLI::Range(0, HIGHEST_CORE_VERSION));
+  parser.add_option("--debug", settings.DEBUG, "Above 0, the terminal shows the whole log");
+
+  parser.option_defaults()->group("Secrets, which are best kept in the settings file");
+  parser.add_option("--sign-salt", settings.signSalt, "Signs the hall's messages");
+  parser.add_option("--ddz-bind-password", settings.DDZ_BIND_PASSWORD,
+                    "Binds the Doudizhu connection");
+  parser.add_option("--analytics-app-key", settings.analyticsAppKey, "For analytics on iOS");
+}
+
+void Declare(CLI::App& parser, Options& options) {
+  parser.set_version_flag("--version", "Vorla " + options.settings.VORLA_VERSION);
+  parser.set_config("--config", UserFolder("XDG_CONFIG_HOME", ".config") + "/settings.ini",
+                    "The settings file, with lines such as: hall-port = 10001");
+  parser.allow_config_extras(CLI::config_extras_mode::error);
+  parser.option_defaults()->take_last();
+  DeclareDevice(parser, options);
+  DeclareServers(parser, options.settings);
+  DeclareBuild(parser, options.settings);
+}
+
+void CompleteServers(Settings& settings) {
+  const std::string& host = settings.hallHost.empty() ? settings.testHallHost : settings.hallHost;
+  if (settings.updateUrl.empty() && !host.empty()) {
+    const bool isIpv6 = host.find(':') != std::string::npos;
+    settings.updateUrl = isIpv6 ? "http://[" + host + ']' : "http://" + host;
+  }
+  if (settings.updateUrl.empty()) settings.offline = true;
+}
+
+}  // namespace
+
+std::variant<Options, Printout> ReadOptions(std::span<const std::string> arguments) {
+  Options options{.dataFolder = UserFolder("XDG_DATA_HOME", ".local/share")};
+  CLI::App parser("A card-game hall for televisions and phones.", "vorla");
+  Declare(parser, options);
+  try {
+    parser.parse(std::vector(arguments.rbegin(), arguments.rend()));
+  } catch (const CLI::CallForHelp&) {
+    return Printout{parser.help()};
+  } catch (const CLI::CallForVersion& version) {
+    return Printout{std::string(version.what()) + '\n'};
+  } catch (const CLI::ConfigError& mistake) {
+    throw Fault(std::string("in the settings file: ") + mistake.what());
+  } catch (const CLI::ParseError& mistake) {
+    throw Fault(std::string(mistake.what()) + " (see --help)");
+  }
+  CompleteServers(options.settings);
+  return options;
+}
+
+}  // namespace vorla

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <variant>
+
+#include "app/lobby/common/Settings.h"
+#include "engine/core/Geometry.h"
+
+namespace vorla {
+
+/// What the command line and the settings file ask for.
+struct Options {
+  Settings settings;
+  std::string dataFolder;
+  Size windowSize{1280, 720};
+  bool fullscreen = false;
+  std::optional<std::uint64_t> seed;
+};
+
+/// The help or the version was asked for; the program prints it and ends.
+struct Printout {
+  std::string text;
+};
+
+/// `arguments` come without the program's name, and hold over the settings file. A mistake in
+/// either is a fault with one line for the user.
+std::variant<Options, Printout> ReadOptions(std::span<const std::string> arguments);
+
+}  // namespace vorla
