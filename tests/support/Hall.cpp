@@ -8,8 +8,6 @@
 #include "app/lobby/common/VorlaEvent.h"
 #include "app/lobby/mainmgr/VorlaMainMgr.h"
 #include "app/lobby/mainmgr/VorlaSwallowLayer.h"
-#include "app/lobby/mainmgr/module/VorlaModuleDefine.h"
-#include "app/lobby/network/VorlaNetworkMgr.h"
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "engine/render/Display.h"
@@ -80,27 +78,6 @@ Size gallerySize() {
   return size;
 }
 
-class BareModule : public VorlaModuleMgr {
-public:
-  using VorlaModuleMgr::VorlaModuleMgr;
-
-private:
-  void OnLoadingOver() override { ShowModuleLayer(create<VorlaModuleLayer>(*this)); }
-  void OnChangeModule() override { OpenBox(BOX_TYPE::MB_LOGOUT); }
-};
-
-void registerBareModules() {
-  for (const MODULE key : {MODULE::LOGIN, MODULE::LOBBY}) {
-    if (G_VorlaModuleDefine->IsRegistered(key)) continue;
-    G_VorlaModuleDefine->Register(key, [key](ModuleStart start, const ModuleExtra&) {
-      auto module = create<BareModule>(std::move(start));
-      if (key == MODULE::LOGIN)
-        module->after(0.5, [] { G_VorlaNetworkMgr->SendMsg(VorlaCommand::LOGIN); });
-      return module;
-    });
-  }
-}
-
 }  // namespace
 
 Hall::Hall(DeviceModel device) : _peers{&server, &web} {
@@ -125,7 +102,6 @@ void Hall::boot() {
     _host = host.get();
     return host;
   });
-  registerBareModules();
   _hearing = G_Audio->played.connect([this](const auto& sound) { sounds.push_back(sound.name); });
   G_Director->setWindowSize(gallerySize());
 }

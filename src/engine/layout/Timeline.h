@@ -30,6 +30,9 @@ public:
   void playFrom(int frame) { play({frame, _length}); }
   void playClip(const std::string& name, bool loop = false);
 
+  /// Plays again what was played last.
+  void restart() { play(_range, _loops); }
+
   void pause() { _playing = false; }
   void pauseAt(int frame);
 

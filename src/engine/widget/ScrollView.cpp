@@ -42,6 +42,11 @@ void ScrollView::setPadding(float padding) {
   setOffset(_offset);
 }
 
+void ScrollView::setCentersItems(bool centers) {
+  _centersItems = centers;
+  setOffset(_offset);
+}
+
 void ScrollView::removeAllItems() {
   _line->stopAllActions();
   _line->removeAllChildren();
@@ -76,17 +81,22 @@ void ScrollView::scrollTo(float offset, Seconds duration) {
 float ScrollView::offsetCentering(const Node& item) const {
   const Vec2 center = Stack::placeOf(item).center();
   const float fromStart = isVertical() ? _line->size().height - center.y : center.x;
-  return _padding + fromStart - lengthOf(size()) / 2;
+  return lead() + fromStart - lengthOf(size()) / 2;
 }
 
 void ScrollView::onChildrenChange() {
   if (_line) setOffset(_offset);
 }
 
+float ScrollView::lead() const {
+  const float spare = lengthOf(size()) - lengthOf(_line->size());
+  return _centersItems ? std::max(_padding, spare / 2) : _padding;
+}
+
 void ScrollView::setOffset(float offset) {
   _offset = std::clamp(offset, 0.0F, maxOffset());
   const Vec2 center = size().center();
-  const float start = _padding - _offset;
+  const float start = lead() - _offset;
   _line->setPosition(isVertical() ? Vec2{center.x, size().height - start} : Vec2{start, center.y});
   cullItems();
 }

@@ -24,6 +24,9 @@ public:
   float padding() const { return _padding; }
   void setPadding(float padding);
 
+  /// Items that do not fill the view stand in its middle rather than at its start.
+  void setCentersItems(bool centers);
+
   template <class T>
   Handle<T> addItem(Owned<T> item) {
     return _line->addChild(std::move(item));
@@ -74,6 +77,9 @@ private:
 
   bool isVertical() const { return _direction == ScrollDirection::Vertical; }
   float lengthOf(Size size) const { return isVertical() ? size.height : size.width; }
+
+  /// The free space before the first item.
+  float lead() const;
   void moveLastItemTo(int index);
   void setOffset(float offset);
   void cullItems();
@@ -84,6 +90,7 @@ private:
   Handle<Stack> _line;
   float _padding = 0;
   float _offset = 0;
+  bool _centersItems = false;
   std::optional<Drag> _drag;
 };
 

@@ -6,6 +6,7 @@
 #include "app/lobby/userdata/VorlaTakeTokenAction.h"
 #include "app/lobby/userdata/VorlaUserData.h"
 #include "support/Hall.h"
+#include "support/engine/ExpectedFault.h"
 
 namespace vorla::test {
 namespace {
@@ -73,6 +74,7 @@ TEST_F(PlayerData, OfflineGoldSurvivesARestartAndIsNeverOverdrawn) {
   quit();
 
   enterLobbyOffline();
+  const ExpectedFault boxToCome("invalid box type: 36", ExpectedFault::Need::Tolerated);
   int shortages = 0;
   const auto counting = G_Events->subscribe(VorlaEvent::GOLD_NOT_ENOUGH, [&] { ++shortages; });
   G_VorlaNetworkMgr->SendMsg(DDZ_SIGN_IN, Json::object({{"roomId", 100002}}));

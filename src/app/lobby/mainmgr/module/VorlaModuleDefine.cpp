@@ -20,4 +20,10 @@ Owned<VorlaModuleMgr> VorlaModuleDefine::ModuleFactory(MODULE to, MODULE from,
   return _creators.at(to)({GetPlistByModule(to), from}, extra);
 }
 
+Owned<VorlaModuleMgr> VorlaModuleDefine::GameFactory(
+    const std::string& classPath, const std::optional<EnterGameReply>& server) const {
+  const auto game = _games.find(classPath);
+  return game == _games.end() ? nullptr : game->second(server);
+}
+
 }  // namespace vorla

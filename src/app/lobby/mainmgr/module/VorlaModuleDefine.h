@@ -2,8 +2,11 @@
 
 #include <functional>
 #include <map>
+#include <optional>
+#include <string>
 
 #include "app/lobby/mainmgr/module/VorlaModuleMgr.h"
+#include "app/lobby/userdata/records/GameListEntry.h"
 #include "engine/core/Global.h"
 
 namespace vorla {
@@ -21,13 +24,26 @@ class VorlaModuleDefine {
 public:
   using Creator = std::function<Owned<VorlaModuleMgr>(ModuleStart, const ModuleExtra&)>;
 
+  /// A game that has a server of its own is told where that is.
+  using GameCreator = std::function<Owned<VorlaModuleMgr>(const std::optional<EnterGameReply>&)>;
+
   static std::vector<std::string> GetPlistByModule(MODULE key);
 
   void Register(MODULE key, Creator creator) { _creators[key] = std::move(creator); }
   bool IsRegistered(MODULE key) const { return _creators.contains(key); }
   Owned<VorlaModuleMgr> ModuleFactory(MODULE to, MODULE from, const ModuleExtra& extra) const;
 
+  /// The server names a game by its class path, which only ever selects one of these.
+  void RegisterGame(const std::string& classPath, GameCreator creator) {
+    _games[classPath] = std::move(creator);
+  }
+
+  /// Null for a class path that no game has registered.
+  Owned<VorlaModuleMgr> GameFactory(const std::string& classPath,
+                                    const std::optional<EnterGameReply>& server) const;
+
 private:
+  std::map<std::string, GameCreator> _games;
   std::map<MODULE, Creator> _creators;
 };
 

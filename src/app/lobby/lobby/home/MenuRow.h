@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "engine/widget/Widget.h"
+
+namespace vorla {
+
+class VorlaTakeTokenAction;
+
+/// The lobby's eight menu buttons: what they open, their animations and their marks.
+class MenuRow : public Node {
+public:
+  explicit MenuRow(Handle<Node> layout) : _layout(std::move(layout)) {}
+
+  /// In the order of the focus ring, from the player's head to the settings.
+  std::vector<Handle<Widget>> Buttons() const;
+  Handle<Widget> ShopButton() const { return _layout->find<Widget>("Button_shop"); }
+
+  /// Plays the lively animation of this control, if it is one of the row's, and rests the others.
+  void Highlight(const Handle<Widget>& control);
+
+  /// Only the OK key is reported; a touch is not.
+  void ReportConfirm(const Handle<Widget>& control) const;
+
+  void OnMailClick();
+
+protected:
+  void OnCreate() override;
+
+private:
+  using Beacon = void (VorlaTakeTokenAction::*)();
+
+  struct Entry {
+    std::string_view button;
+    std::string_view animation;  ///< empty for none
+    std::function<void()> handler;
+    Beacon beacon = nullptr;
+    bool offersOffline = false;
+  };
+
+  struct Item {
+    Handle<Widget> button;
+    Handle<Node> resting;
+    Handle<Node> lively;
+    Beacon beacon;
+    bool offered;
+  };
+
+  void Add(const Entry& entry);
+  void OnPodiumClick();
+  static void OnActivityClick();
+
+  Handle<Node> _layout;
+  Handle<Node> _newMailNoticeSprite;
+  Handle<Node> _newRewardNotifySprite;
+  std::vector<Item> _items;
+};
+
+}  // namespace vorla

@@ -1,0 +1,95 @@
+#include "app/lobby/common/VorlaMyListView.h"
+#include "app/lobby/userdata/VorlaAllData.h"
+#include "app/lobby/userdata/VorlaUserData.h"
+#include "engine/render/Sprite.h"
+#include "engine/storage/Storage.h"
+#include "support/Hall.h"
+
+namespace vorla::test {
+namespace {
+
+using enum KeyName;
+using enum VorlaCommand;
+
+/// The lists are widgets with the focus too, but only their cells show it.
+int highlightsShowing() {
+  return static_cast<int>(std::ranges::count_if(allShowing<Widget>(), [](const auto& widget) {
+    return widget->isHighlighted() && !widget.template as<ListView>();
+  }));
+}
+
+using Lobby = DeviceTest;
+VORLA_ON_BOTH_DEVICES(Lobby);
+
+TEST_P(Lobby, TheDoudizhuCardOpensTheRoomsAndBackLeadsOutStepByStep) {
+  enterLobby();
+  advance(4);
+  picture("lobby");
+  chooseCell("List_games", 0);
+  EXPECT_TRUE(shows("金币赛"));
+  EXPECT_FALSE(showing("List_games"));
+  EXPECT_EQ(G_Storage->getInteger("vl_hall_room_click_to_game_newbee"), 1);
+  picture("lobby_rooms");
+
+  settings.IsTv() ? press(Back) : tap("Button_back_menu");
+  EXPECT_EQ(focused(), "List_games");
+  EXPECT_FALSE(showing("Button_back_menu"));
+  press(Back);
+  EXPECT_TRUE(onTop(BOX_TYPE::MB_LOGOUT));
+}
+
+using LobbyOnTv = HallTest;
+
+TEST_F(LobbyOnTv, TheFocusRingJoinsTheListAndTheMenu) {
+  enterLobby();
+  const std::pair<KeyName, std::string> walk[] = {{Left, "List_games"},   {Up, "Button_shop"},
+                                                  {Left, "Button_info"},  {Left, "Button_setting"},
+                                                  {Right, "Button_info"}, {Down, "List_games"},
+                                                  {Down, "Button_shop"},  {Right, "Button_podium"}};
+  for (const auto& [key, control] : walk) {
+    press(key);
+    EXPECT_EQ(focused(), control);
+    EXPECT_EQ(highlightsShowing(), 1) << control;
+  }
+  picture("lobby_menu");
+
+  server.push(ROOM_GAME_LIST, Json::object({{"gameList", server.fixture(LOGIN)["gameList"]}}));
+  advance();
+  EXPECT_EQ(highlightsShowing(), 1);
+}
+
+TEST_F(LobbyOnTv, ThePanelFollowsThePlayer) {
+  enterLobby();
+  EXPECT_EQ(textOf("AtlasLabel_gold"), "12.8万");
+  EXPECT_TRUE(showing("Sprite_new_mail_notice"));
+  EXPECT_FALSE(showing("Sprite_new_reward"));
+
+  server.push(PLAYER_CHANGE, *Json::parse(R"({"old": {}, "new": {"gold": 11300, "level": 13}})"));
+  server.push(CHANGE_HEADPIC, Json::object({{"picture", 7}}));
+  server.push(NOTIFY_THE_REWARD);
+  advance();
+  EXPECT_EQ(textOf("AtlasLabel_gold"), "1.13万");
+  EXPECT_EQ(textOf("AtlasLabel_level"), "13");
+  EXPECT_EQ(showing("Sprite_head").as<Sprite>()->picture(), "headpic/vl_headpic7.png");
+  EXPECT_TRUE(showing("Sprite_new_reward"));
+}
+
+TEST_F(LobbyOnTv, OfflineItOpensOnTheRoomsAndTheFocusNeverHides) {
+  enterLobbyOffline();
+  EXPECT_EQ(showing("List_rooms").as<ListView>()->itemCount(), 3);
+  EXPECT_FALSE(showing("Button_back_menu"));
+  EXPECT_FALSE(showing("Button_shop"));
+  EXPECT_TRUE(showing("Button_setting"));
+  picture("lobby_offline");
+
+  press(Down);
+  EXPECT_EQ(focused(), "Button_shop");
+  EXPECT_EQ(highlightsShowing(), 1);
+  press(Back);
+  EXPECT_FALSE(showing("Button_shop"));
+  EXPECT_EQ(focused(), "List_games");
+  picture("lobby_offline_games");
+}
+
+}  // namespace
+}  // namespace vorla::test
