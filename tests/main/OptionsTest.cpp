@@ -1,8 +1,7 @@
-#include "main/Options.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/storage/FileSystem.h"
+#include "main/Options.h"
 #include "support/engine/Folders.h"
 
 namespace vorla::test {
@@ -35,6 +34,7 @@ TEST_F(OptionsTest, OnlyANamedServerMakesTheGameOnline) {
 
 TEST_F(OptionsTest, TheCommandLineHoldsOverTheSettingsFile) {
   const Options options = read({"--hall-port", "7", "--size", "800x600"}, R"(
+    # A comment
     hall-port = 9
     device-model = mobile
     platform = ios

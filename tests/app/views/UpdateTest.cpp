@@ -41,11 +41,12 @@ protected:
   }
 
   Json packageOffer() const {
-    const Json package = Json::object({{"avail", 1},
-                                       {"appid", 77},
-                                       {"vercode", "240"},
-                                       {"apkurl", "http://apk"},
-                                       {"desc", "1. 新增红包赛，天天赢红包\n2. 电视遥控操作更顺手"}});
+    const Json package =
+        Json::object({{"avail", 1},
+                      {"appid", 77},
+                      {"vercode", "240"},
+                      {"apkurl", "http://apk"},
+                      {"desc", "1. 新增红包赛，天天赢红包\n2. 电视遥控操作更顺手"}});
     return resourceOffer().set("apkup", package);
   }
 
@@ -143,7 +144,8 @@ TEST_F(Update, ABadOneChangesNothingAndTheAppGoesOn) {
     EXPECT_TRUE(hallStarted());
     EXPECT_EQ(reportedStates().back(), state);
     EXPECT_EQ(textOf("Text_version"), "版本号:2.3.0");
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(dataFolder() + "/update")) {
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(dataFolder() + "/update")) {
       EXPECT_TRUE(entry.is_directory()) << entry.path();
     }
     quit();
@@ -190,7 +192,8 @@ TEST_F(Update, AMaintenanceNoticeStopsTheStart) {
   startWith(packageOffer()
                 .set("is_maintenance", 0)
                 .set("maintenance_title", "停服维护")
-                .set("maintenance_content", "服务器正在升级，预计上午十点恢复。给您带来不便，敬请谅解！"));
+                .set("maintenance_content",
+                     "服务器正在升级，预计上午十点恢复。给您带来不便，敬请谅解！"));
   EXPECT_TRUE(shows("停服维护") && shows("上午十点") && shows("确定"));
   EXPECT_FALSE(showing("Button_cancle") || hallStarted());
   EXPECT_THAT(host().calls, IsEmpty());

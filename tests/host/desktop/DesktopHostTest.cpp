@@ -1,5 +1,3 @@
-#include "host/desktop/DesktopHost.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/core/Digest.h"
@@ -9,6 +7,7 @@
 #include "host/LoginManager.h"
 #include "host/Packages.h"
 #include "host/Payment.h"
+#include "host/desktop/DesktopHost.h"
 #include "peers/WebPeer.h"
 #include "support/engine/NetworkTest.h"
 
@@ -26,7 +25,8 @@ protected:
   template <class Value>
   std::vector<Value>& record(Signal<Value>& signal) {
     const auto values = std::make_shared<std::vector<Value>>();
-    _listening.push_back(signal.connect([values](const Value& value) { values->push_back(value); }));
+    _listening.push_back(
+        signal.connect([values](const Value& value) { values->push_back(value); }));
     return *values;
   }
 

@@ -41,8 +41,9 @@ VORLA_ON_BOTH_DEVICES(Login);
 TEST_P(Login, TheFirstStartNeedsNoKeyAndTheSecondShowsThreeButtons) {
   settings.hallHost = "nowhere.invalid";
   settings.VORLA_SERVER_PORT = 1;
-  web.answerJson("/HallServer/client_version.php",
-                 Json::object({{"host", LOOPBACK}, {"port", server.port()}, {"sdkUrl", "http://sdk"}}));
+  web.answerJson(
+      "/HallServer/client_version.php",
+      Json::object({{"host", LOOPBACK}, {"port", server.port()}, {"sdkUrl", "http://sdk"}}));
   start();
   advance(2);
   EXPECT_TRUE(inModule(MODULE::LOBBY));
@@ -106,7 +107,7 @@ TEST_P(Login, TheButtonsComeBackAfterEverySetback) {
   server.stall(VorlaCommand::LOGIN);
   choose("Button_guest");
   EXPECT_EQ(buttonsShowing(), 0);
-  server.dropConnection();
+  server.drop();
   advance(1);
   EXPECT_EQ(buttonsShowing(), 3);
 }
@@ -130,7 +131,8 @@ TEST_P(Login, TheFocusWrapsAndBackAsksBeforeEnding) {
   reachButtons();
   press(KeyName::Left);
   EXPECT_EQ(focused(), "Button_account");
-  const float lift = showing("Button_account")->position().y - showing("Button_guest")->position().y;
+  const float lift =
+      showing("Button_account")->position().y - showing("Button_guest")->position().y;
   EXPECT_EQ(lift, settings.IsTv() ? 20 : 0);
 
   press({KeyName::Back, KeyName::Ok});
