@@ -1,0 +1,91 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string_view>
+
+#include "app/doudizhu/single/OfflineReplies.h"
+#include "app/doudizhu/single/SPlayer.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Json.h"
+#include "engine/core/Subscription.h"
+
+namespace vorla::ddz {
+
+/// Stands in for the Doudizhu server offline: seats the player against two computers, deals and
+/// runs the game, and answers as the server would. It trusts the table to check the player's moves.
+///
+/// A reply is handled inside the call that sends it, and may bring the next request with it. So
+/// every step changes the game before it reports, and does nothing after announcing the human's turn.
+class SConnector {
+public:
+  /// Takes each {code, data} reply of the Game service.
+  using Receiver = std::function<void(const Json& reply)>;
+
+  explicit SConnector(Receiver receiver) : _receiver(std::move(receiver)) {}
+
+  /// One request. What is not a move of the game gets no answer.
+  void recMsg(int command, std::string_view text);
+
+  /// The human's turn has run out, and is played as a computer would.
+  void playerTimeout();
+
+  /// The player has left: nothing more happens until the next game is started.
+  void abandonGame();
+
+  /// Whether the human's side won the last game that was played to its end.
+  bool humanWon() const { return _humanWon; }
+
+private:
+  /// Turns pass from a seat to the one below it.
+  static constexpr int HUMAN = OfflineReplies::HUMAN_SEAT;
+  static constexpr int FIRST_COMPUTER = 1;
+  static constexpr int SEAT_COUNT = 3;
+
+  enum class State { Abandoned, Running, Over };
+
+  struct Game {
+    State state = State::Abandoned;
+    int tableRate = 1;
+    OfflineReplies::RateReason rateReason;
+    std::optional<int> lastSender;
+    int giveUpCount = 0;
+    /// The play to beat; empty for a lead.
+    Cards lastSendCards;
+    int callLandorCount = 0;
+    /// Whoever called or grabbed last, and in the end the landlord.
+    std::optional<int> callLandorSeatId;
+    Cards lordCards;
+  };
+
+  static int seatAfter(int seat) { return (seat + SEAT_COUNT - 1) % SEAT_COUNT; }
+  SPlayer& player(int seat) { return _players.at(static_cast<std::size_t>(seat)); }
+
+  void humanRequest(const Json& request);
+  void startGame();
+  void deal();
+
+  void callingTurn(int seat);
+  void decide(int seat, bool wantsLord);
+  void continueCalling(int lastSeat);
+  void settleLandlord(int seat);
+
+  void playingTurn(int seat);
+  void move(int seat, const Cards& cards);
+  void play(int seat, const Cards& cards);
+  void pass(int seat);
+  void gameOver(int winner);
+
+  void doubleRate(int seat);
+  void sendMsg(const Json& reply);
+  void later(Seconds delay, std::function<void()> step);
+
+  Receiver _receiver;
+  std::array<SPlayer, SEAT_COUNT> _players;
+  Game _game;
+  bool _humanWon = false;
+  Subscription _pendingStep;
+};
+
+}  // namespace vorla::ddz
