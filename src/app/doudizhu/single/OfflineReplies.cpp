@@ -19,9 +19,13 @@ Json reply(Code code, const Json& data) {
   return Json::object({{"code", static_cast<int>(code)}, {"data", data}});
 }
 
-Json turn(Code code, int seat) { return reply(code, Json::object({{"callId", seat}})); }
+Json turn(Code code, int seat) {
+  return reply(code, Json::object({{"callId", seat}}));
+}
 
-int decision(bool yes) { return yes ? 1 : 2; }
+int decision(bool yes) {
+  return yes ? 1 : 2;
+}
 
 Json toJson(const Cards& cards) {
   std::vector<Json> codes;
@@ -77,7 +81,9 @@ Json initOk() {
                                            {"score", STARTING_SCORE}}));
 }
 
-Json queued() { return reply(Code::Queued, Json::object()); }
+Json queued() {
+  return reply(Code::Queued, Json::object());
+}
 
 Json gameReady() {
   return reply(Code::GameReady,
@@ -104,9 +110,13 @@ Json sendCard(const Cards& humanHand) {
                              {"myCard", toJson(sortedHighestFirst(humanHand))}}));
 }
 
-Json turnCallLord(int seat) { return turn(Code::TurnCallLord, seat); }
+Json turnCallLord(int seat) {
+  return turn(Code::TurnCallLord, seat);
+}
 
-Json turnGrabLord(int seat) { return turn(Code::TurnGrabLord, seat); }
+Json turnGrabLord(int seat) {
+  return turn(Code::TurnGrabLord, seat);
+}
 
 Json callLord(int seat, bool called) {
   return reply(Code::CallLord,
@@ -127,7 +137,9 @@ Json callLordOver(int seat, const Cards& lordCards, const Cards& lordHand) {
   return reply(Code::CallLordOver, data);
 }
 
-Json turnSendCard(int seat) { return turn(Code::TurnSendCard, seat); }
+Json turnSendCard(int seat) {
+  return turn(Code::TurnSendCard, seat);
+}
 
 Json playerSendCard(int seat, const Cards& cards, CardType type) {
   return reply(Code::PlayerSendCard, Json::object({{"noteCards", "S1M122A4K4Q4J4T492847363514131"},
@@ -136,7 +148,9 @@ Json playerSendCard(int seat, const Cards& cards, CardType type) {
                                                    {"cardType", static_cast<int>(type)}}));
 }
 
-Json playerNotSend(int seat) { return turn(Code::PlayerNotSend, seat); }
+Json playerNotSend(int seat) {
+  return turn(Code::PlayerNotSend, seat);
+}
 
 Json gameComplete(const std::vector<SeatResult>& results, const RateReason& reason) {
   const Json scores = bySeat(results, [](const SeatResult& seat) { return seat.score; });

@@ -31,7 +31,9 @@ constexpr ThinkingTime FIRST_COMPUTER_CALLS{1, 4};
 constexpr ThinkingTime SECOND_COMPUTER_CALLS{3, 10};
 constexpr ThinkingTime COMPUTER_PLAYS{1, 3};
 
-Request typeOf(const Json& request) { return static_cast<Request>(request["t"].smallIntegerOr(-1)); }
+Request typeOf(const Json& request) {
+  return static_cast<Request>(request["t"].smallIntegerOr(-1));
+}
 
 Cards cardsOf(const Json& list) {
   Cards cards;

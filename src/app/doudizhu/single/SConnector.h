@@ -17,7 +17,8 @@ namespace vorla::ddz {
 /// runs the game, and answers as the server would. It trusts the table to check the player's moves.
 ///
 /// A reply is handled inside the call that sends it, and may bring the next request with it. So
-/// every step changes the game before it reports, and does nothing after announcing the human's turn.
+/// every step changes the game before it reports, and does nothing after announcing the human's
+/// turn.
 class SConnector {
 public:
   /// Takes each {code, data} reply of the Game service.

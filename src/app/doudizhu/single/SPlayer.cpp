@@ -11,7 +11,9 @@ namespace {
 /// How often a computer that has no plain answer throws a bomb.
 constexpr int BOMB_PERCENT = 20;
 
-SortValue valueOf(const Cards& group) { return converCardToNumber(group.front()); }
+SortValue valueOf(const Cards& group) {
+  return converCardToNumber(group.front());
+}
 
 /// The lowest of `own` that outranks the one group of `last`.
 Cards firstAbove(const Groups& own, const Groups& last) {

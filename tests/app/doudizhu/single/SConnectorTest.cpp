@@ -1,8 +1,7 @@
-#include "app/doudizhu/single/SConnector.h"
-
 #include <map>
 #include <set>
 
+#include "app/doudizhu/single/SConnector.h"
 #include "app/doudizhu/utils/BeatTest.h"
 #include "app/doudizhu/utils/Hands.h"
 #include "engine/core/Scheduler.h"
@@ -189,11 +188,11 @@ TEST_F(SConnectorTest, WhoeverCalledFirstMayGrabBack) {
     const std::size_t told = replies.back().data["myCard"].size();
     EXPECT_EQ(told, replies.back()["lordId"] == HUMAN ? LORD_HAND_SIZE : 0);
   }
-  EXPECT_THAT(stories, testing::UnorderedElementsAre(
-                           "2- 1- 0- lord 2 x1", "2- 1- 0+ lord 0 x2", "2- 1+ 0- lord 1 x2",
-                           "2- 1+ 0+ 1- lord 0 x4", "2- 1+ 0+ 1+ lord 1 x8", "2+ 1- 0- lord 2 x2",
-                           "2+ 1+ 0- 2+ lord 2 x8", "2+ 1- 0+ 2+ lord 2 x8",
-                           "2+ 1+ 0+ 2+ lord 2 x16"));
+  EXPECT_THAT(stories,
+              testing::UnorderedElementsAre(
+                  "2- 1- 0- lord 2 x1", "2- 1- 0+ lord 0 x2", "2- 1+ 0- lord 1 x2",
+                  "2- 1+ 0+ 1- lord 0 x4", "2- 1+ 0+ 1+ lord 1 x8", "2+ 1- 0- lord 2 x2",
+                  "2+ 1+ 0- 2+ lord 2 x8", "2+ 1- 0+ 2+ lord 2 x8", "2+ 1+ 0+ 2+ lord 2 x16"));
 }
 
 TEST_F(SConnectorTest, BombsDoubleTheMultipleAndAreCountedAtTheEnd) {

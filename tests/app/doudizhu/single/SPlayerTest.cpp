@@ -1,8 +1,7 @@
-#include "app/doudizhu/single/SPlayer.h"
-
 #include <map>
 
 #include "app/doudizhu/single/PlayType.h"
+#include "app/doudizhu/single/SPlayer.h"
 #include "app/doudizhu/utils/Hands.h"
 #include "support/engine/EngineTest.h"
 
