@@ -4,6 +4,7 @@
 #include "app/doudizhu/single/SConnector.h"
 #include "app/doudizhu/utils/BeatTest.h"
 #include "app/doudizhu/utils/Hands.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scheduler.h"
 #include "support/engine/EngineTest.h"
 
@@ -154,7 +155,15 @@ protected:
 };
 
 /// The seeded games are split into batches so that they can run side by side.
-class OfflineGames : public SConnectorTest, public testing::WithParamInterface<int> {};
+class OfflineGames : public SConnectorTest, public testing::WithParamInterface<int> {
+protected:
+  OfflineGames() { G_Random.publish(&_seeded); }
+  ~OfflineGames() override { G_Random.publish(&_engines); }
+
+private:
+  Random& _engines = *G_Random;
+  Random _seeded{GetParam()};
+};
 
 }  // namespace
 
@@ -246,9 +255,6 @@ TEST_F(SConnectorTest, TheDealIsUniform) {
 }
 
 TEST_P(OfflineGames, AllEndWithEveryCardPlayedOrLeftOnce) {
-  for (int skipped = 0; skipped < GetParam(); ++skipped) {
-    G_Random->next();
-  }
   for (int game = 0; game < 250 && !HasFailure(); ++game) {
     playAtOnce(game % 2 == 0);
     start();
