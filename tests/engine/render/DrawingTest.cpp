@@ -68,6 +68,14 @@ TEST_F(Drawing, ClipsNestUnderScaleAndAQuarterTurn) {
   EXPECT_EQ(colorAt({50, 50}), BLUE);
 }
 
+TEST_F(Drawing, ABackdropShowsInAWindowWhoseCropRoundsOutward) {
+  provide("wide.png", halves(1280, 720));
+  G_Director->setWindowSize({2340, 1080});
+  scene->add<Sprite>("wide.png")->setFit(Sprite::Fit::Backdrop);
+  look();
+  EXPECT_EQ(colorAt({-200, 500}), RED);
+}
+
 TEST_F(Drawing, SpritesFlipFitAndCoverAnyWindow) {
   G_Director->setWindowSize({800, 800});
   scene->add<Sprite>("blue.png")->setFit(Sprite::Fit::Backdrop);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/render/device/Page.h"
@@ -32,7 +33,9 @@ public:
   /// Where on the page a point of the bitmap, counted from its bottom-left corner, is.
   Vec2 texel(Vec2 point) const {
     const Size page = _page->size();
-    return {(_bottomLeft.x + point.x) / page.width, (_bottomLeft.y - point.y) / page.height};
+    // A whole batch is refused if rounding puts one point a hair outside its page.
+    return {std::clamp((_bottomLeft.x + point.x) / page.width, 0.0F, 1.0F),
+            std::clamp((_bottomLeft.y - point.y) / page.height, 0.0F, 1.0F)};
   }
 
 private:
