@@ -1,5 +1,6 @@
 #include "main/Application.h"
 
+#include "app/doudizhu/scenes/Doudizhu.h"
 #include "app/lobby/mainmgr/box/VorlaMsgBoxDefine.h"
 #include "app/lobby/mainmgr/module/VorlaModuleDefine.h"
 #include "app/lobby/network/GameNetworker.h"
@@ -27,6 +28,7 @@ struct Application::Parts {
   Published<VorlaNetworkMgr> hallConnection{G_VorlaNetworkMgr};
   Published<GameNetworker> gameConnection{G_GameNetworker};
   Published<VorlaAllData> data{G_VorlaAllData};
+  ddz::Doudizhu doudizhu;
 
   Published<VorlaModuleDefine> modules{G_VorlaModuleDefine};
   Published<VorlaMsgBoxDefine> boxes{G_VorlaMsgBoxDefine};

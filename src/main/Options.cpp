@@ -82,6 +82,8 @@ void DeclareServers(CLI::App& parser, Settings& settings) {
   addAddress("--update-url", settings.updateUrl, "The update server; the hall's host by default");
   addAddress("--fallback-update-url", settings.fallbackUpdateUrl,
              "Without a port: 11000 to 11009 are tried when the update server fails");
+  addAddress("--statistics-url", settings.statisticsUrl, "Takes Doudizhu's reports");
+  addAddress("--director-url", settings.directorUrl, "Serves Doudizhu's configuration");
   parser.add_flag("--public-network,!--test-network", settings.PUBLIC_NETWORK,
                   "The production servers (the default), or the two below");
   parser.add_option("--test-hall-host", settings.testHallHost, "The test hall server");
@@ -100,6 +102,8 @@ void DeclareBuild(CLI::App& parser, Settings& settings) {
   parser.add_option("--sign-salt", settings.signSalt, "Signs the hall's messages");
   parser.add_option("--ddz-bind-password", settings.DDZ_BIND_PASSWORD,
                     "Binds the Doudizhu connection");
+  parser.add_option("--device-id-token", settings.DeviceIdEncryptToken,
+                    "Goes into the digest of Doudizhu's guest login");
   parser.add_option("--analytics-app-key", settings.analyticsAppKey, "For analytics on iOS");
 }
 

@@ -21,6 +21,8 @@ struct HttpLimits {
 inline constexpr HttpLimits DOWNLOAD_LIMITS{.maxBytes = 1 << 30, .timeout = 3600, .silence = 30};
 
 struct HttpResponse {
+  static constexpr const char* TIMED_OUT = "the server took too long";
+
   int status = 0;     ///< 0 unless a whole answer came
   std::string body;   ///< empty for a download
   std::string error;  ///< why no whole answer came

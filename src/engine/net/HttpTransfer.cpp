@@ -56,7 +56,7 @@ void HttpTransfer::finish(CURLcode result) {
 }
 
 void HttpTransfer::report() {
-  if (isRunning() && isOverdue()) fail("the server took too long");
+  if (isRunning() && isOverdue()) fail(HttpResponse::TIMED_OUT);
   if (active && _onProgress) reportProgress();
   if (!active || !_finished) return;
   active = false;

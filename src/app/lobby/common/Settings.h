@@ -50,9 +50,12 @@ struct Settings {
   std::string updateUrl;
   std::string fallbackUpdateUrl;
   std::string testReportUrl;
+  std::string statisticsUrl;
+  std::string directorUrl;
 
   std::string signSalt;
   std::string DDZ_BIND_PASSWORD;
+  std::string DeviceIdEncryptToken;
   std::string analyticsAppKey;
 
   // The flags

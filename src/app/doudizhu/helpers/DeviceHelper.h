@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace vorla::ddz::DeviceHelper {
+
+/// By the rule of the installed edition; "undefined" when the device gives none.
+std::string getDeviceId();
+
+/// The digest of the identifier and the build's token.
+std::string getEncryptedDeviceId();
+
+}  // namespace vorla::ddz::DeviceHelper

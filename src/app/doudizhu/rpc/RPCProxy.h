@@ -1,0 +1,68 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "app/doudizhu/configs/Events.h"
+#include "app/doudizhu/rpc/DoudizhuRequest.h"
+#include "app/doudizhu/rpc/NetworkTcpSocket.h"
+#include "app/doudizhu/rpc/ReplyRoutes.h"
+#include "engine/scene/Node.h"
+
+namespace vorla::ddz {
+
+class OfflineLink;
+
+/// The hub: the one link to the Doudizhu server, or offline to its stand-in. It sends what the
+/// services build, and raises the events of `Events::Network` for what arrives.
+class RPCProxy {
+public:
+  RPCProxy();
+  ~RPCProxy();
+
+  /// Closes any earlier connection first.
+  void connect(const std::string& host, int port);
+
+  /// Offline, this ends the game that is under way.
+  void close();
+  ConnectionState getConnState() const { return _socket.getNetworkStatus(); }
+
+  /// `sendRequest(GameRPCService::callLord(true))`. Nothing is queued or repeated. Offline, the
+  /// replies are raised before this returns.
+  void sendRequest(const DoudizhuRequest& request);
+
+  /// The handler, which takes the payload or nothing, hears while the node is on the scene.
+  template <class Payload, class Handler>
+  Ticket addEventListener(Node& owner, EventKey<Payload> event, Handler handler) {
+    return owner.keep(_events.subscribe(event, std::move(handler), {.owner = owner}));
+  }
+
+  template <class Payload, class Handler>
+  [[nodiscard]] Subscription addEventListener(EventKey<Payload> event, Handler handler) {
+    return _events.subscribe(event, std::move(handler));
+  }
+
+  /// Handles one received frame. What cannot be understood is logged and dropped.
+  void networkMessageHandler(Protocol::Command command, std::string_view body);
+
+private:
+  struct Service {
+    std::map<int, ReplyHandler> handlers;
+    ReplyHandler otherwise;
+  };
+
+  void registerService(const ReplyRoutes& routes);
+  void handleReply(const Service& service, const Json& message);
+
+  EventBus _events;
+  std::map<Protocol::Command, Service> _services;
+  NetworkTcpSocket _socket;
+  Subscription _status;
+  Subscription _frames;
+};
+
+inline Global<RPCProxy> G_RPCProxy{"G_RPCProxy"};
+
+}  // namespace vorla::ddz
