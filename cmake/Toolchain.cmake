@@ -17,6 +17,7 @@ add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Werror
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # g++ 12 reports these wrongly inside std::string and std::optional when it optimises.
   add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -fpch-preprocess)
+  add_compile_options($<$<CONFIG:Release>:-Wno-stringop-overflow>)
 endif()
 
 if(VORLA_SANITIZE)
