@@ -8,7 +8,7 @@
 namespace vorla {
 namespace {
 
-constexpr float WIDEST_MARK = 170;
+constexpr float WIDEST_MARK = 140;
 
 void ShowRankDigits(const Node& row, std::string_view text) {
   row.find("Sprite_rank")->setVisible(false);

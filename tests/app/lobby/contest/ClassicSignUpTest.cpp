@@ -32,7 +32,8 @@ TEST_P(ClassicSignUp, APlayerReadsTheTabsSignsUpAndSignsOut) {
   picture("contest-info");
   openTab("Button_reward");
   EXPECT_FALSE(showing("Text_start"));
-  EXPECT_THAT(column("List_rewards", "Text_reward"), ElementsAre(" 60 奖券", " 300 金币", " 100 金币"));
+  EXPECT_THAT(column("List_rewards", "Text_reward"),
+              ElementsAre(" 60 奖券", " 300 金币", " 100 金币"));
   openTab("Button_rule");
   EXPECT_EQ(textOf("Text_num_dali"), "3");
   EXPECT_EQ(textOf("Text_num_dingju"), "2");
@@ -93,7 +94,8 @@ TEST_P(ClassicSignUp, ATimedFreeContestFollowsTheServer) {
   dismiss("Button_close");
   openRoom(TIMED);
   EXPECT_TRUE(showing("Button_sign_out"));
-  server.push(GAME_OPEN_FAILED, json(R"({"roomId": 204, "roomName": "整点免费赛", "isFree": true})"));
+  server.push(GAME_OPEN_FAILED,
+              json(R"({"roomId": 204, "roomName": "整点免费赛", "isFree": true})"));
   advance();
   EXPECT_TRUE(showing("Button_sign_in"));
 }
@@ -114,7 +116,8 @@ TEST_P(ClassicSignUp, RewardsAreSortedAndSplitBySide) {
               ElementsAre(" 400 金币", " 200 金币", " 5 奖券", " 50 金币", " 10 金币"));
   EXPECT_THAT(column("List_rewards", "AtlasLabel_rank"), ElementsAre("", "", "2-3", "4", "11-100"));
   EXPECT_THAT(column("List_rewards", "Sprite_rank"),
-              ElementsAre("vl_registration_reward_landlord.png", "vl_registration_reward_farmers.png", "", "", ""));
+              ElementsAre("vl_registration_reward_landlord.png",
+                          "vl_registration_reward_farmers.png", "", "", ""));
   if (!settings.IsTv()) return;
 
   press({KeyName::Down, KeyName::Up});
@@ -127,9 +130,10 @@ TEST_P(ClassicSignUp, RewardsAreSortedAndSplitBySide) {
 }
 
 TEST_P(ClassicSignUp, AMalformedRoomOpensNoBox) {
-  for (const char* flaw : {R"({"rewards": null})", R"({"open_type": "LUCK"})",
-                           R"({"rewards": [{"start_rank": 1, "request": "GOLD,1"}]})",
-                           R"({"rewards": [{"start_rank": 1, "end_rank": 1, "request": "GEM,1"}]})"}) {
+  for (const char* flaw :
+       {R"({"rewards": null})", R"({"open_type": "LUCK"})",
+        R"({"rewards": [{"start_rank": 1, "request": "GOLD,1"}]})",
+        R"({"rewards": [{"start_rank": 1, "end_rank": 1, "request": "GEM,1"}]})"}) {
     SCOPED_TRACE(flaw);
     changeClassicRoom(flaw);
     enter();

@@ -32,7 +32,9 @@ VORLA_ON_BOTH_DEVICES(ContestResults);
 
 TEST_P(ContestResults, AWinnerVisitsThePodiumAndPlaysAgain) {
   enter();
-  finish(CLASSIC, R"({"myRank": 1, "rewards": "TICKET,60|EXP,5", "notice_ticket": 1290, "time": 1767182400})");
+  finish(
+      CLASSIC,
+      R"({"myRank": 1, "rewards": "TICKET,60|EXP,5", "notice_ticket": 1290, "time": 1767182400})");
   EXPECT_TRUE(shows("荣获《金币赛》") && shows("累计赢了1290奖券"));
   EXPECT_EQ(textOf("Text_reward"), "奖励： 60 奖券");
   EXPECT_EQ(textOf("Text_TIME"), "2025-12-31");
@@ -52,7 +54,9 @@ TEST_P(ContestResults, AWinnerVisitsThePodiumAndPlaysAgain) {
 
 TEST_P(ContestResults, ExtraTimeShowsTheGradeAndANoviceGoesOnToTheFirstRoom) {
   enter();
-  finish(TIMED, R"({"roomName": "冠军新手场", "myRank": 5, "rewards": "GOLD,300", "isExtra": true, "rewardRank": 2})");
+  finish(
+      TIMED,
+      R"({"roomName": "冠军新手场", "myRank": 5, "rewards": "GOLD,300", "isExtra": true, "rewardRank": 2})");
   EXPECT_EQ(textOf("Text_extra_time"), "2等奖加时赛");
   EXPECT_EQ(textOf("AtlasLabel_rank"), "2");
   EXPECT_EQ(medal(), "vl_game_award_silver.png");
@@ -84,10 +88,12 @@ TEST_P(ContestResults, ALoserReadsTheStandingsAndPlaysAgain) {
 
 TEST_P(ContestResults, APromotionPrizeLeadsToWhereItWent) {
   enter();
-  finish(PROMOTION, R"({"myRank": 1, "rewards": "30元话费", "rewardsDesc": "已放入您的背包", "button_type": 1})");
+  finish(
+      PROMOTION,
+      R"({"myRank": 1, "rewards": "30元话费", "rewardsDesc": "已放入您的背包", "button_type": 1})");
   EXPECT_EQ(textOf("Text_nickname"), "小明:");
   EXPECT_EQ(textOf("Text_date"), "2026/01/03  20:00");
-  EXPECT_EQ(static_cast<bool>(showing("Sprite_sel")), settings.IsTv());
+  EXPECT_EQ(MsgBoxMgr().find("Sprite_sel")->isShowing(), settings.IsTv());
   picture("promotion-win");
   choose("Button_reward");
   EXPECT_TRUE(onTop(MB_BAG));
@@ -128,8 +134,9 @@ TEST_P(ContestResults, AnOfflineWinPaysTheRoomsGoldOnce) {
   ASSERT_TRUE(table);
 
   const auto gold = G_VorlaAllData->GetUserData().GetGold();
-  DispatchCustomEvent(VorlaEvent::GAME_RESULT,
-                      {.roomName = "金币赛", .myRank = 1, .rewards = "TICKET,60", .notice_ticket = 1230});
+  DispatchCustomEvent(
+      VorlaEvent::GAME_RESULT,
+      {.roomName = "金币赛", .myRank = 1, .rewards = "TICKET,60", .notice_ticket = 1230});
   advance(4);
   EXPECT_EQ(textOf("Text_reward"), "奖励：70金币");
   EXPECT_EQ(textOf("Text_get_reward_info"), "向冠军致敬！");

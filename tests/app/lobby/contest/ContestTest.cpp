@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "app/lobby/common/VorlaDefine.h"
 #include "app/lobby/mainmgr/module/VorlaModuleDefine.h"
 #include "app/lobby/userdata/VorlaAllData.h"
 #include "app/lobby/userdata/VorlaRoomData.h"
-#include "app/lobby/common/VorlaDefine.h"
 #include "engine/render/DigitLabel.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
@@ -31,17 +31,18 @@ std::string contentOf(const Handle<Node>& node) {
 
 void ContestTest::enter() {
   enterLobby();
-  for (const auto key : {BOX_TYPE::MB_SHOP, BOX_TYPE::MB_MAIL, BOX_TYPE::MB_BAG, BOX_TYPE::MB_PODIUM}) {
+  for (const auto key :
+       {BOX_TYPE::MB_SHOP, BOX_TYPE::MB_MAIL, BOX_TYPE::MB_BAG, BOX_TYPE::MB_PODIUM}) {
     if (!G_VorlaMsgBoxDefine->IsRegistered(key)) G_VorlaMsgBoxDefine->Register<BlankBox>(key);
   }
   G_VorlaModuleDefine->Register(MODULE::DDZ, [this](const ModuleStart&, const ModuleExtra& extra) {
     table = extra.room->id;
     return create<BlankTable>();
   });
+  if (!settings.offline) chooseCell("List_games", 0, 1);
 }
 
 void ContestTest::openRoom(RoomId id) {
-  if (!showing("List_rooms")) chooseCell("List_games", 0, 1);
   const auto& rooms = G_VorlaAllData->GetRoomData().GetDDZRoomList();
   const auto index = std::ranges::find(rooms, id, &ContestRoom::id) - rooms.begin();
   chooseCell("List_rooms", static_cast<int>(index), 1);

@@ -17,7 +17,7 @@ protected:
   static constexpr RoomId RED_ENVELOPE = 203;
   static constexpr RoomId TIMED = 204;
 
-  /// Enters the lobby, online unless the settings say otherwise.
+  /// Goes to the lobby's contest rooms, online unless the settings say otherwise.
   void enter();
 
   /// Chooses the room in the lobby, as a player would.

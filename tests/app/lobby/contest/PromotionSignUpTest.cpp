@@ -107,7 +107,8 @@ TEST_P(PromotionSignUp, TheListsMoveByStepsOrByHand) {
 }
 
 TEST_P(PromotionSignUp, TheCountDriftsWithinItsBoundsEvenWithAReversedStep) {
-  vary(SIGN_UP_JJ_DDZ, "room_info", R"({"min_num": 56, "max_num": 60, "change_size": [2, 1], "change_time": 1})");
+  vary(SIGN_UP_JJ_DDZ, "room_info",
+       R"({"min_num": 56, "max_num": 60, "change_size": [2, 1], "change_time": 1})");
   enter();
   openRoom(PROMOTION);
   EXPECT_THAT(watch("Text_entrants", 60), ElementsAre("56", "57", "58", "59", "60"));

@@ -11,8 +11,10 @@ using testing::ElementsAre;
 class RedEnvelopeSignUp : public ContestTest {
 protected:
   void signUpWithoutGold(int reliefs) {
-    const auto refusal = json(R"({"msg": "红包赛需要携带1000金币，您的金币不够啦", "roomId": 203})");
-    server.answer(RED_ENVELOPE_SIGN_UP_JJ_DDZ_RESULT, Json(refusal).set("free_relief_count", reliefs));
+    const auto refusal =
+        json(R"({"msg": "红包赛需要携带1000金币，您的金币不够啦", "roomId": 203})");
+    server.answer(RED_ENVELOPE_SIGN_UP_JJ_DDZ_RESULT,
+                  Json(refusal).set("free_relief_count", reliefs));
     confirm("Button_sign_in");
     ASSERT_TRUE(onTop(MB_GOLD_NOT_ENOUGH_REDDZ));
   }
@@ -31,7 +33,8 @@ TEST_P(RedEnvelopeSignUp, ShowsTheWinnersAndLeadsStraightToTheTable) {
   openRoom(RED_ENVELOPE);
   EXPECT_EQ(textOf("Node_winner_1/Text_amount"), "￥88.8");
   EXPECT_EQ(textOf("Node_winner_5/Text_nickname"), "一手好牌");
-  EXPECT_EQ(showing("Node_winner_4/Sprite_head").as<Sprite>()->picture(), "headpic/vl_headpic2.png");
+  EXPECT_EQ(showing("Node_winner_4/Sprite_head").as<Sprite>()->picture(),
+            "headpic/vl_headpic2.png");
   picture("envelope-sign-up");
   confirm("Button_sign_in");
   EXPECT_THAT(server.received(RED_ENVELOPE_SIGN_UP_JJ_DDZ_RESULT),
