@@ -112,6 +112,8 @@ void Declare(CLI::App& parser, Options& options) {
   parser.set_config("--config", UserFolder("XDG_CONFIG_HOME", ".config") + "/settings.ini",
                     "The settings file, with lines such as: hall-port = 10001");
   parser.allow_config_extras(CLI::config_extras_mode::error);
+  // Only whole lines are comments, since a secret may hold a "#".
+  parser.get_config_formatter_base()->comment('\n');
   parser.option_defaults()->take_last();
   DeclareDevice(parser, options);
   DeclareServers(parser, options.settings);
