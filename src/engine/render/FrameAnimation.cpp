@@ -32,4 +32,12 @@ ActionPtr animate(const std::vector<std::string>& pictures, Seconds frameTime) {
   return sequence(std::move(steps));
 }
 
+std::vector<std::string> numberedPictures(const std::string& prefix, int count) {
+  std::vector<std::string> pictures;
+  for (int number = 1; number <= count; ++number) {
+    pictures.push_back(prefix + std::to_string(number) + ".png");
+  }
+  return pictures;
+}
+
 }  // namespace vorla::act

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "app/doudizhu/components/KeypadReceiver.h"
+#include "app/lobby/common/KeyName.h"
+#include "engine/scene/Node.h"
+
+namespace vorla::ddz {
+
+/// Hands each key to one receiver: the last that took the keypad, topmost ones before all others.
+/// It starts to listen a moment after it is added, so that the key which opened the table is over.
+class KeypadDispatcher : public Node {
+public:
+  /// Ending the subscription gives the keypad back.
+  [[nodiscard]] Subscription acquireKeypad(KeypadReceiver& receiver, bool topmost = false);
+
+  void dispatchKeyboardEvent(KeyName key);
+
+protected:
+  void OnCreate() override;
+
+private:
+  struct Hold : Link {
+    KeypadReceiver& receiver;
+    bool topmost;
+  };
+
+  KeypadReceiver* getLastReceiver();
+
+  std::vector<std::shared_ptr<Hold>> _keypadReceivers;
+};
+
+}  // namespace vorla::ddz

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string_view>
+
+#include "app/doudizhu/components/KeypadReceiver.h"
+#include "engine/scene/Node.h"
+
+namespace vorla::ddz {
+
+/// The base of the table's boards, dialogs and covers: a layout that holds the keypad for as long
+/// as it is on the scene.
+class Popup : public Node, public KeypadReceiver {
+public:
+  /// Takes the popup away at once, with its overlay. It does nothing the second time.
+  void close();
+
+protected:
+  explicit Popup(std::string_view layout);
+
+  const Node& layout() const { return *_layout; }
+
+  /// Taps the button in a moment, so that a key does exactly what a finger does.
+  static void press(const Handle<Node>& button);
+
+  void onEnter() override;
+  void onExit() override { _keypad.cancel(); }
+
+private:
+  Handle<Node> _layout;
+  Subscription _keypad;
+};
+
+/// The pictures of the remote control's keys on a layout's buttons mean nothing on a phone.
+void hideKeyHintsOnPhones(Node& layout);
+
+}  // namespace vorla::ddz

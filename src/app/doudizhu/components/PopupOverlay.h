@@ -1,0 +1,25 @@
+#pragma once
+
+#include "app/doudizhu/components/PopupOptions.h"
+#include "engine/render/ColorLayer.h"
+
+namespace vorla::ddz {
+
+inline constexpr int TABLE_DIMMING = 110;
+
+/// Lies under a popup, over the whole window, and keeps touches from the table.
+class PopupOverlay : public ColorLayer {
+public:
+  explicit PopupOverlay(const PopupOptions& options);
+
+  bool isTopmost() const { return _topmost; }
+
+protected:
+  void OnCreate() override;
+
+private:
+  bool _topmost;
+  bool _letsTouchesThrough;
+};
+
+}  // namespace vorla::ddz

@@ -1,0 +1,44 @@
+#include "app/doudizhu/controllers/popups/CommonYesNoDialogController.h"
+
+#include "engine/layout/Timeline.h"
+#include "engine/render/Label.h"
+#include "engine/widget/Widget.h"
+
+namespace vorla::ddz {
+
+CommonYesNoDialogController::CommonYesNoDialogController(std::string_view title,
+                                                         std::string_view body,
+                                                         std::function<void()> onConfirm,
+                                                         std::function<void()> onCancel)
+    : Popup("ccb/CommonYesNoDialog"),
+      _onConfirm(std::move(onConfirm)),
+      _onCancel(std::move(onCancel)) {
+  find<Label>("labelTitle")->setText(title);
+  find<Label>("labelBody")->setText(body);
+}
+
+void CommonYesNoDialogController::OnCreate() {
+  find<Widget>("btnOK")->onClick([this] { onBtnOKClicked(); });
+  find<Widget>("btnCancel")->onClick([this] { onBtnCancelClicked(); });
+  timelineOf(layout())->playClip("open");
+}
+
+void CommonYesNoDialogController::onBtnOKClicked() {
+  if (_hiding) return;
+  _onConfirm();
+  close();
+}
+
+void CommonYesNoDialogController::onBtnCancelClicked() {
+  if (std::exchange(_hiding, true)) return;
+  hideNode();
+  if (_onCancel) _onCancel();
+}
+
+void CommonYesNoDialogController::hideNode() {
+  Timeline& timeline = *timelineOf(layout());
+  timeline.onEnd([this] { close(); });
+  timeline.playClip("close");
+}
+
+}  // namespace vorla::ddz

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+
+#include "app/doudizhu/components/Popup.h"
+
+namespace vorla::ddz {
+
+/// A question that OK confirms and Back cancels. Either answer closes it.
+class CommonYesNoDialogController : public Popup {
+public:
+  CommonYesNoDialogController(std::string_view title, std::string_view body,
+                              std::function<void()> onConfirm, std::function<void()> onCancel = {});
+
+protected:
+  void OnCreate() override;
+  void onKeypadConfirm() override { press(find("btnOK")); }
+  void onKeypadBack() override { press(find("btnCancel")); }
+
+private:
+  void onBtnOKClicked();
+  void onBtnCancelClicked();
+  void hideNode();
+
+  std::function<void()> _onConfirm;
+  std::function<void()> _onCancel;
+  bool _hiding = false;
+};
+
+}  // namespace vorla::ddz

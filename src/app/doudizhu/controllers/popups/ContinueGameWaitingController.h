@@ -1,0 +1,19 @@
+#pragma once
+
+#include "app/doudizhu/components/Popup.h"
+
+namespace vorla::ddz {
+
+/// Covers the table, and takes its keys, while it catches up with a hand that is under way.
+class ContinueGameWaitingController : public Popup {
+public:
+  /// Above everything on the running scene; the caller closes it.
+  static Handle<ContinueGameWaitingController> show();
+
+  ContinueGameWaitingController() : Popup("ccb/ContinueGameWaiting") {}
+
+protected:
+  void OnCreate() override;
+};
+
+}  // namespace vorla::ddz

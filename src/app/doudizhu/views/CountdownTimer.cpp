@@ -1,0 +1,52 @@
+#include "app/doudizhu/views/CountdownTimer.h"
+
+#include "app/doudizhu/helpers/AudioHelper.h"
+#include "app/lobby/common/VorlaCSB.h"
+#include "engine/layout/Layout.h"
+#include "engine/render/Label.h"
+
+namespace vorla::ddz {
+namespace {
+
+constexpr int WARNING_SECONDS = 5;
+constexpr Color WARNING_COLOR = Color::hex(0xD3202A);
+
+}  // namespace
+
+CountdownTimer::CountdownTimer(int seconds, std::function<void()> onExpire)
+    : _time(seconds), _notNeedSound(seconds <= WARNING_SECONDS), _onExpire(std::move(onExpire)) {}
+
+void CountdownTimer::OnCreate() {
+  const auto clock = addChild(loadLayout("table/clock"));
+  _background = clock->find("background");
+  _labelLeftTime = clock->find<Label>("labelLeftTime");
+  _labelLeftTime->setText(std::to_string(_time));
+  _clockAni = clock->addChild(CreateCSBNodeWithAnimation("csb_ddz_clock.csb"));
+  PauseTimeLine(*_clockAni);
+  _clockAni->setVisible(false);
+  if (_time > 0) _ticking = every(1, [this] { tick(); });
+}
+
+void CountdownTimer::onExit() {
+  if (_timerSound) G_Audio->stopEffect(*std::exchange(_timerSound, {}));
+}
+
+void CountdownTimer::tick() {
+  if (_time == 0) {
+    _ticking.cancel();
+    if (_onExpire) _onExpire();
+    return;
+  }
+  _labelLeftTime->setText(std::to_string(--_time));
+  if (_time <= WARNING_SECONDS && !isWarning()) warn();
+}
+
+void CountdownTimer::warn() {
+  _background->setVisible(false);
+  _clockAni->setVisible(true);
+  ResumeTimeline(*_clockAni, Playback::Loop);
+  _labelLeftTime->setColor(WARNING_COLOR);
+  if (!_notNeedSound) _timerSound = AudioHelper::playEffect("ddz_timer", /*loop=*/true);
+}
+
+}  // namespace vorla::ddz

@@ -1,0 +1,43 @@
+#include "app/doudizhu/views/LoadingView.h"
+
+#include "app/doudizhu/components/SceneComponents.h"
+#include "app/doudizhu/configs/AppConfig.h"
+#include "app/lobby/common/Settings.h"
+#include "app/lobby/common/VorlaCSB.h"
+
+namespace vorla::ddz {
+
+void LoadingView::show(std::function<void()> onWantOut, Seconds patience) {
+  if (isShown() || !hasSceneComponents()) return;
+  G_Director->runningScene()->addChild(create<LoadingView>(std::move(onWantOut), patience),
+                                       AppConfig::VirtualKeypadZOrder - 1);
+}
+
+void LoadingView::hide() {
+  removeIfPresent(findOnScene<LoadingView>());
+}
+
+bool LoadingView::isShown() {
+  return static_cast<bool>(findOnScene<LoadingView>());
+}
+
+LoadingView::LoadingView(std::function<void()> onWantOut, Seconds patience)
+    : Popup("table/loading"), _onWantOut(std::move(onWantOut)), _patience(patience) {}
+
+void LoadingView::OnCreate() {
+  setPosition(DESIGN_RESOLUTION.center());
+  find("ring")->addChild(CreateCSBNodeWithAnimation("csb_vl_circle.csb", Playback::Loop));
+  onTouch({.began = [](const Touch&) { return true; },
+           .ended = [this](const Touch&) { onKeypadBack(); }});
+  if (!_onWantOut) return;
+  after(_patience, [this] {
+    _offersWayOut = true;
+    find(G_Settings->IsTv() ? "way_out_tv" : "way_out_phone")->setVisible(true);
+  });
+}
+
+void LoadingView::onKeypadBack() {
+  if (_offersWayOut) _onWantOut();
+}
+
+}  // namespace vorla::ddz
