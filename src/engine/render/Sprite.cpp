@@ -36,11 +36,19 @@ void Sprite::setPicture(std::string_view picture) {
 
 void Sprite::setWebPicture(const std::string& address, std::function<void()> onShown) {
   _download.cancel();
-  const auto room = _fit == Fit::Natural ? std::nullopt : std::optional(size());
-  _download = keep(fetchWebPicture(address, room, [this, address, onShown](Frame frame) {
+  _download = keep(fetchWebPicture(address, room(), [this, address, onShown](Frame frame) {
     setFrame(std::move(frame), address);
     if (onShown) onShown();
   }));
+}
+
+void Sprite::setEncodedPicture(std::string bytes, std::string_view name) {
+  _download.cancel();
+  if (auto frame = frameOf(std::move(bytes), room())) setFrame(*std::move(frame), name);
+}
+
+std::optional<Size> Sprite::room() const {
+  return _fit == Fit::Natural ? std::nullopt : std::optional(size());
 }
 
 void Sprite::setFrame(Frame frame, std::string_view name) {

@@ -32,6 +32,9 @@ public:
   /// either kind ends the wait.
   void setWebPicture(const std::string& address, std::function<void()> onShown = {});
 
+  /// For the contents of a file from outside. What shows now stays if they are not usable.
+  void setEncodedPicture(std::string bytes, std::string_view name);
+
   /// Gives the node a size that it keeps when the picture changes.
   void fitTo(Size size, Fit fit = Fit::Stretch);
   void setFit(Fit fit);
@@ -45,6 +48,7 @@ public:
 private:
   void setFrame(Frame frame, std::string_view name);
   void refresh();
+  std::optional<Size> room() const;
 
   std::string _pictureName;
   Ticket _download;

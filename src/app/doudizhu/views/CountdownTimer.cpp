@@ -28,7 +28,7 @@ void CountdownTimer::OnCreate() {
 }
 
 void CountdownTimer::onExit() {
-  if (_timerSound) G_Audio->stopEffect(*std::exchange(_timerSound, {}));
+  if (_timerSound != EffectHandle::None) G_Audio->stopEffect(_timerSound);
 }
 
 void CountdownTimer::tick() {

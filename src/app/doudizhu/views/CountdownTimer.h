@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 
 #include "engine/audio/Audio.h"
 #include "engine/scene/Node.h"
@@ -37,7 +36,7 @@ private:
   Handle<Node> _background;
   Handle<Node> _clockAni;
   Handle<Label> _labelLeftTime;
-  std::optional<EffectHandle> _timerSound;
+  EffectHandle _timerSound = EffectHandle::None;
 };
 
 }  // namespace vorla::ddz

@@ -37,6 +37,8 @@ std::optional<Bitmap> decodeAt(std::string_view bytes, Size size) {
   return bitmap->resampled({{}, bitmap->size()}, size);
 }
 
+}  // namespace
+
 std::optional<Frame> frameOf(std::string bytes, std::optional<Size> room) {
   const auto whole = acceptableSize(bytes);
   if (!whole) return {};
@@ -44,8 +46,6 @@ std::optional<Frame> frameOf(std::string bytes, std::optional<Size> room) {
   auto source = [bytes = std::move(bytes), kept] { return decodeAt(bytes, kept); };
   return Frame::whole(std::make_shared<Picture>(kept, std::move(source)));
 }
-
-}  // namespace
 
 Subscription fetchWebPicture(const std::string& address, std::optional<Size> room,
                              std::function<void(Frame)> receiver) {

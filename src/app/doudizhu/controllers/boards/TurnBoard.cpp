@@ -44,11 +44,11 @@ Handle<Widget> TurnBoard::bindMainButton(std::string_view name, std::function<vo
 }
 
 void TurnBoard::showHelpToNovices(std::string_view flag) {
-  if (G_Settings->IsTv() && G_Storage->integer(flag) == 0) showHelpBubbles(*this);
+  if (G_Settings->IsTv() && G_Storage->getInteger(flag) == 0) showHelpBubbles(*this);
 }
 
 void TurnBoard::onCheckNovice(std::string_view flag) {
-  if (G_Storage->integer(flag) != 0) return;
+  if (G_Storage->getInteger(flag) != 0) return;
   G_Storage->setInteger(flag, 1);
   G_Storage->flush();
 }
