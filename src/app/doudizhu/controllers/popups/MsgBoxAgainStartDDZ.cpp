@@ -7,7 +7,7 @@
 #include "app/lobby/mainmgr/VorlaMainMgr.h"
 #include "app/lobby/mainmgr/box/Boxes.h"
 #include "app/lobby/network/VorlaNetworkMgr.h"
-#include "app/lobby/userdata/records/ContestReplies.h"
+#include "app/lobby/userdata/records/SignUpReplies.h"
 #include "engine/widget/Button.h"
 
 namespace vorla::ddz {
