@@ -14,7 +14,7 @@ public:
 protected:
   void OnLoadingOver() override {
     ddz::attachSceneComponents();
-    ShowModuleLayer(create<VorlaModuleLayer>())->addChild(loadLayout("ccb/PokerLayer"));
+    ShowModuleLayer(create<VorlaModuleLayer>(*this))->addChild(loadLayout("ccb/PokerLayer"));
   }
 
   void OnClose() override { ddz::detachSceneComponents(); }

@@ -20,7 +20,7 @@ void PlayBoard::expire(bool automatic) {
 }
 
 void PlayBoard::announceOfflineExpiry() {
-  G_Events->dispatch(ExpireEvent);
+  G_Events->dispatch(EventKey<>{"ExpireEvent"});
 }
 
 void PlayBoard::onKeypadUp() {
