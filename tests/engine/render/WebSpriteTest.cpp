@@ -1,5 +1,4 @@
 #include "engine/render/WebSprite.h"
-
 #include "engine/render/picture/Bitmap.h"
 #include "engine/storage/FileSystem.h"
 #include "peers/WebPeer.h"

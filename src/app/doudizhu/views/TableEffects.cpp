@@ -26,8 +26,8 @@ constexpr Seconds ROCKET_TIME = 2;
 constexpr float ROCKET_EASE_RATE = 3;
 constexpr Seconds ROCKET_SHAKE_STEP = 0.1;
 constexpr auto ROCKET_SHAKE =
-    std::to_array<Vec2>({{-3}, {3},  {-3}, {3},  {-4}, {4},  {-4}, {4},  {-5}, {5},  {-5}, {5},
-                         {-4}, {4},  {-4}, {4},  {-3}, {3},  {-3}, {3},  {-2}, {2},  {0}});
+    std::to_array<Vec2>({{-3}, {3}, {-3}, {3}, {-4}, {4}, {-4}, {4}, {-5}, {5}, {-5}, {5},
+                         {-4}, {4}, {-4}, {4}, {-3}, {3}, {-3}, {3}, {-2}, {2}, {0}});
 
 constexpr Seconds PLANE_TIME = 2;
 constexpr Seconds PLANE_SMOKE_TIME = 3;

@@ -1,5 +1,4 @@
 #include "app/doudizhu/views/TableEffects.h"
-
 #include "app/lobby/mainmgr/VorlaMainMgr.h"
 #include "support/BareTable.h"
 
