@@ -119,7 +119,9 @@ TEST_P(TableDialogs, PlayingAgainMayBeRefusedAndTriedAgain) {
   server.answer(SIGN_UP, Json::object({{"msg", "金币不足"}, {"free_relief_count", 1}}));
   work(KeyName::Ok, "Button_again_start");
   EXPECT_TRUE(onTop(BOX_TYPE::MB_GOLD_NOT_ENOUGH_REDDZ));
-  server.push(VorlaCommand::RESURRECTION_RED_ENVELOPE_DDZ);
+  server.push(VorlaCommand::RESURRECTION_RED_ENVELOPE_DDZ, Json::object({{
+                                                               "roomId",
+                                                           }}));
   advance();
   EXPECT_EQ(log, "+");
   EXPECT_FALSE(MsgBoxMgr().isMessageBox(MB_AGAIN_START_DDZ));
