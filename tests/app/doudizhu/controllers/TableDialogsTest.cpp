@@ -6,6 +6,7 @@
 #include "app/doudizhu/controllers/popups/NoticeBoxController.h"
 #include "app/doudizhu/controllers/popups/PrizeAnimationController.h"
 #include "app/doudizhu/controllers/popups/PrizeButtonController.h"
+#include "app/doudizhu/views/MarqueeDDZ.h"
 #include "app/doudizhu/views/PrizeNotification.h"
 #include "app/lobby/mainmgr/VorlaMainMgr.h"
 #include "engine/render/Sprite.h"
@@ -22,6 +23,7 @@ class TableDialogs : public DeviceTest {
 protected:
   TableDialogs() {
     enterLobby();
+    chooseCell("List_games", 0);
     table = enterBareTable(*this);
     G_VorlaMsgBoxDefine->Register<MsgBoxAgainStartDDZ>(MB_AGAIN_START_DDZ);
   }
@@ -93,6 +95,14 @@ TEST_P(TableDialogs, NoticesAndToastsGoByThemselves) {
   EXPECT_FALSE(strip->noticeState() || shows("话费赛") || shows("记牌器"));
 }
 
+TEST_P(TableDialogs, TheTickerAsksForTheGamesNotices) {
+  const Json notice = Json::object(
+      {{"id", 1}, {"count", 1}, {"notice_type", 1}, {"new_content", "恭喜&小明|FFD45E&夺得冠军"}});
+  server.answer(VorlaCommand::DDZ_MARQUEE, Json::array({notice}));
+  table->add<MarqueeDDZ>()->setPosition({960, 892});
+  EXPECT_TRUE(waitUntil([] { return shows("夺得冠军"); }));
+}
+
 TEST_P(TableDialogs, TheSettlementShowsEachSeat) {
   showBilling(/*inRedEnvelopeRoom=*/false);
   advance(0.85);
@@ -119,9 +129,7 @@ TEST_P(TableDialogs, PlayingAgainMayBeRefusedAndTriedAgain) {
   server.answer(SIGN_UP, Json::object({{"msg", "金币不足"}, {"free_relief_count", 1}}));
   work(KeyName::Ok, "Button_again_start");
   EXPECT_TRUE(onTop(BOX_TYPE::MB_GOLD_NOT_ENOUGH_REDDZ));
-  server.push(VorlaCommand::RESURRECTION_RED_ENVELOPE_DDZ, Json::object({{
-                                                               "roomId",
-                                                           }}));
+  server.push(VorlaCommand::RESURRECTION_RED_ENVELOPE_DDZ, Json::object({{"roomId", 201}}));
   advance();
   EXPECT_EQ(log, "+");
   EXPECT_FALSE(MsgBoxMgr().isMessageBox(MB_AGAIN_START_DDZ));

@@ -1,0 +1,15 @@
+#include "app/doudizhu/views/MarqueeDDZ.h"
+
+#include "app/lobby/network/VorlaNetworkMgr.h"
+#include "app/lobby/userdata/GameMarqueeData.h"
+#include "app/lobby/userdata/VorlaAllData.h"
+
+namespace vorla::ddz {
+
+MarqueeDDZ::MarqueeDDZ() : Marquee(G_VorlaAllData->GetDDZData().GetNotices()) {}
+
+void MarqueeDDZ::OnCreate() {
+  G_VorlaNetworkMgr->SendMsg(VorlaCommand::DDZ_MARQUEE);
+}
+
+}  // namespace vorla::ddz
