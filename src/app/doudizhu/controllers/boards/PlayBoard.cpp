@@ -1,5 +1,6 @@
 #include "app/doudizhu/controllers/boards/PlayBoard.h"
 
+#include "app/doudizhu/configs/Events.h"
 #include "app/lobby/common/Settings.h"
 
 namespace vorla::ddz {
@@ -20,7 +21,7 @@ void PlayBoard::expire(bool automatic) {
 }
 
 void PlayBoard::announceOfflineExpiry() {
-  G_Events->dispatch(EventKey<>{"ExpireEvent"});
+  G_Events->dispatch(Events::ExpireEvent);
 }
 
 void PlayBoard::onKeypadUp() {
