@@ -1,0 +1,71 @@
+#pragma once
+
+#include "app/doudizhu/components/KeypadReceiver.h"
+#include "app/doudizhu/controllers/table/NoviceHelp.h"
+#include "app/doudizhu/controllers/table/RoomLogin.h"
+#include "app/doudizhu/controllers/table/TableLabels.h"
+#include "app/doudizhu/controllers/table/TableMenu.h"
+#include "app/doudizhu/controllers/table/TableNotices.h"
+#include "app/doudizhu/controllers/table/flow/Dealing.h"
+#include "app/doudizhu/controllers/table/flow/Delegation.h"
+#include "app/doudizhu/controllers/table/flow/LandlordFlow.h"
+#include "app/doudizhu/controllers/table/flow/Seating.h"
+#include "app/doudizhu/controllers/table/flow/Settlement.h"
+#include "app/doudizhu/controllers/table/flow/TurnFlow.h"
+#include "app/doudizhu/controllers/table/hand/MyHand.h"
+
+namespace vorla::ddz {
+
+/// The three-player table. Each of its parts listens to the replies and model events of one phase
+/// of the game; this class holds them, takes the keys, and clears up between hands.
+///
+/// It needs the scene's components (see "SceneComponents.h") and the signed-in player.
+class PokerLayerController : public Node, public KeypadReceiver {
+public:
+  PokerLayerController(TableProperties properties, const Stakes& stakes);
+
+  void onKeypadBack() override { _menu.onKeypadBack(); }
+  void onKeypadMenu() override { _menu.onKeypadMenu(); }
+
+protected:
+  Table& table() { return _table; }
+  TableLabels& labels() { return _labels; }
+  TableMenu& menu() { return _menu; }
+  TableNotices& notices() { return _notices; }
+  Settlement& settlement() { return _settlement; }
+
+  /// The table has entered a state between two hands.
+  virtual void updateUI(TableState state);
+
+  /// Resets the table in place, for the server to seat the players again. A settlement stays.
+  void ClearTabel();
+
+  /// The hand ends without a settlement, and the same table waits for the next.
+  void endHandInPlace();
+
+  void onEnter() override;
+  void onExit() override;
+
+private:
+  void onGameDispatchingCard();
+  void onTableRequestReady();
+  void clearHand();
+  void abortHand(TableState next);
+
+  Table _table;
+  MyHand _hand{_table};
+  TableLabels _labels{_table};
+  RoomLogin _roomLogin{_table, _labels};
+  Seating _seating{_table};
+  Dealing _dealing{_table, _hand};
+  LandlordFlow _landlord{_table, _hand};
+  TurnFlow _turns{_table, _hand};
+  Delegation _delegation{_table};
+  Settlement _settlement{_table, _hand, _labels};
+  TableNotices _notices{_table};
+  TableMenu _menu{_table};
+  NoviceHelp _noviceHelp{_table};
+  Subscription _keypad;
+};
+
+}  // namespace vorla::ddz

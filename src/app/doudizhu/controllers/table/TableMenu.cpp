@@ -1,0 +1,85 @@
+#include "app/doudizhu/controllers/table/TableMenu.h"
+
+#include "app/doudizhu/components/SceneComponents.h"
+#include "app/doudizhu/controllers/popups/CommonYesNoDialogController.h"
+#include "app/doudizhu/controllers/popups/GeneralPurposeAlertController.h"
+#include "app/doudizhu/views/LoadingView.h"
+#include "app/lobby/common/Settings.h"
+#include "app/lobby/mainmgr/VorlaMainMgr.h"
+#include "app/lobby/mainmgr/box/Boxes.h"
+#include "app/lobby/network/VorlaNetworkMgr.h"
+#include "app/lobby/userdata/VorlaAllData.h"
+#include "app/lobby/userdata/VorlaRoomData.h"
+#include "engine/storage/Storage.h"
+#include "engine/widget/Widget.h"
+
+namespace vorla::ddz {
+namespace {
+
+constexpr std::string_view MENU_KNOWN_KEY = "tip_menu";
+constexpr std::string_view QUIT_QUESTION =
+    "您确定退出比赛吗？\n退出比赛视为放弃本场比赛奖励，\n您可以继续报名下一场比赛";
+
+}  // namespace
+
+TableMenu::TableMenu(Table& table) : _table(table) {
+  const Node& layout = *table.layout;
+  layout.find<Widget>("btnMenu")->onClick([this] { onKeypadMenu(); });
+  layout.find<Widget>("btnAddGold")->onClick([] { OpenBox(BOX_TYPE::MB_SHOP); });
+  layout.find<Widget>("btnRedEnvelope")->onClick([] {
+    G_VorlaNetworkMgr->SendMsg(VorlaCommand::GET_RED_ENVELOPE_DDZ);
+  });
+
+  const bool tv = G_Settings->IsTv();
+  layout.find("btnAddGold")->setVisible(!tv);
+  layout.find("fd_tip_menu")->setVisible(tv && G_Storage->getInteger(MENU_KNOWN_KEY) == 0);
+}
+
+void TableMenu::onKeypadBack() {
+  if (_table.inMode(RoomMode::RoomModeRedEnvelope)) return ShowTips("比赛中，牌局结束才能退出");
+  handleDisplayQuit();
+}
+
+void TableMenu::onKeypadMenu() {
+  if (!_table.inMode(RoomMode::RoomModeNormal)) return;
+  const RoomId room = G_VorlaAllData->GetRoomData().GetCurrRoomId();
+  G_VorlaNetworkMgr->SendMsg(VorlaCommand::GAME_RANK, Json::object({{"roomId", room}}));
+  _table.layout->find("fd_tip_menu")->setVisible(false);
+  G_Storage->setInteger(MENU_KNOWN_KEY, 1);
+}
+
+void TableMenu::showLoadingCover() {
+  coverFor(LoadingView::PATIENCE);
+}
+
+void TableMenu::coverFor(Seconds patience) {
+  const auto restore = [this] {
+    const TableState state = _table.model.getState();
+    if (state == TableState::prepare || state == TableState::joined) coverFor(0);
+  };
+  const auto askToQuit = [this, restore] {
+    LoadingView::hide();
+    handleDisplayQuit(restore);
+  };
+  LoadingView::show(askToQuit, patience);
+}
+
+void TableMenu::handleDisplayQuit(std::function<void()> onCancel) {
+  const std::string_view own = _table.room.escape_desc;
+  openPopup<CommonYesNoDialogController>({.topmost = true}, TABLE_TIP_TITLE,
+                                         own.empty() ? QUIT_QUESTION : own, onWantExitRoom,
+                                         std::move(onCancel));
+}
+
+void TableMenu::onWantExitRoom() {
+  G_VorlaNetworkMgr->SendMsg(VorlaCommand::ESCAPE_FROM_DDZ);
+  // Online, the hall's answer ends the sign-up; offline none comes.
+  if (G_Settings->GLOBAL_ISDANJI) G_VorlaAllData->GetRoomData().SetCurrRoomId(0);
+  returnToLobby();
+}
+
+void TableMenu::returnToLobby() {
+  G_VorlaMainMgr->ChangeModule(MODULE::LOBBY, MODULE::DDZ);
+}
+
+}  // namespace vorla::ddz
