@@ -15,6 +15,7 @@
 #include "engine/core/Fault.h"
 #include "peers/HallPeer.h"
 #include "peers/WebPeer.h"
+#include "peers/doudizhu/StandInContest.h"
 
 namespace vorla::test {
 namespace {
@@ -50,10 +51,13 @@ int run(std::vector<std::string> command) {
   expect(!command.empty(), "usage: vorla_stand_in PROGRAM [OPTION...]");
   HallPeer hall;
   WebPeer web;
+  DoudizhuPeer doudizhu;
+  StandInContest contest(hall, doudizhu);
   command.insert(command.end(),
                  {"--hall-host", LOOPBACK, "--hall-port", std::to_string(hall.port()),
-                  "--update-url", web.url(), "--sign-salt", HallPeer::SALT});
-  return serveUntilExit(spawn(std::move(command)), {&hall, &web});
+                  "--update-url", web.url(), "--sign-salt", HallPeer::SALT, "--doudizhu-port",
+                  std::to_string(doudizhu.port()), "--ddz-bind-password", DoudizhuPeer::PASSWORD});
+  return serveUntilExit(spawn(std::move(command)), {&hall, &web, &doudizhu, &contest});
 }
 
 }  // namespace

@@ -80,12 +80,14 @@ Size gallerySize() {
 
 }  // namespace
 
-Hall::Hall(DeviceModel device) : _peers{&server, &web} {
+Hall::Hall(DeviceModel device) : _peers{&server, &web, &doudizhu} {
   settings.DEVICE_MODEL = device;
   settings.hallHost = LOOPBACK;
   settings.VORLA_SERVER_PORT = server.port();
   settings.updateUrl = web.url();
   settings.signSalt = HallPeer::SALT;
+  settings.doudizhuPort = doudizhu.port();
+  settings.DDZ_BIND_PASSWORD = DoudizhuPeer::PASSWORD;
 }
 
 Hall::~Hall() = default;

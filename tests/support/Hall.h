@@ -12,6 +12,7 @@
 #include "app/lobby/mainmgr/box/Boxes.h"
 #include "peers/HallPeer.h"
 #include "peers/WebPeer.h"
+#include "peers/doudizhu/DoudizhuPeer.h"
 #include "support/SceneQuery.h"
 #include "support/ScriptedHost.h"
 #include "support/engine/Folders.h"
@@ -101,6 +102,7 @@ public:
 
   HallPeer server;
   WebPeer web;
+  DoudizhuPeer doudizhu;
 
   /// Every sound that was started, oldest first.
   std::vector<std::string> sounds;

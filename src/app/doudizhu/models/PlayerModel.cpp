@@ -25,9 +25,6 @@ constexpr Step LOSE{"lose", {waiting, cardsended, notsend}, looser};
 
 }  // namespace
 
-PlayerModel::PlayerModel(PlayerProfile profile, SeatId seat)
-    : PlayerProfile(std::move(profile)), StateMachine(idle), myseat(seat) {}
-
 bool PlayerModel::canReady() const {
   return canDoEvent(READY);
 }

@@ -46,7 +46,7 @@ public:
   static constexpr auto WIN_EVENT = PlayerState::winner;
   static constexpr auto LOSE_EVENT = PlayerState::looser;
 
-  explicit PlayerModel(PlayerProfile profile = {}, SeatId seat = {});
+  PlayerModel() : StateMachine(PlayerState::idle) {}
 
   bool canReady() const;
   void ready();
@@ -63,7 +63,7 @@ public:
   void lose();
   void reset();
 
-  SeatId myseat;
+  SeatId myseat{};
   std::int64_t roomid = 0;
   std::int64_t tableid = 0;
   bool landlord = false;

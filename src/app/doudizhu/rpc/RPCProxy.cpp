@@ -1,11 +1,13 @@
 #include "app/doudizhu/rpc/RPCProxy.h"
 
+#include "app/doudizhu/rpc/OfflineLink.h"
 #include "app/doudizhu/services/BroadCastRPCService.h"
 #include "app/doudizhu/services/GameRPCService.h"
 #include "app/doudizhu/services/HeartBeatRPCService.h"
 #include "app/doudizhu/services/LoginRPCService.h"
 #include "app/doudizhu/services/PropsRPCService.h"
 #include "app/doudizhu/services/SytemRPCService.h"
+#include "app/lobby/common/Settings.h"
 #include "engine/core/Log.h"
 
 namespace vorla::ddz {
@@ -38,10 +40,12 @@ void RPCProxy::connect(const std::string& host, int port) {
 }
 
 void RPCProxy::close() {
+  if (_offline) _offline->abandonGame();
   _socket.closeConnection();
 }
 
 void RPCProxy::sendRequest(const DoudizhuRequest& request) {
+  if (G_Settings->GLOBAL_ISDANJI) return offline().send(request);
   const auto command = static_cast<std::uint32_t>(request.command);
   _socket.sendMessage({command, SENDER, RECEIVER, request.body.dump()});
 }
@@ -68,6 +72,15 @@ void RPCProxy::registerService(const ReplyRoutes& routes) {
     const bool isNew = service.handlers.emplace(row.code, row.handler).second;
     expect(isNew, fmt::format("service method registered: {}", row.code));
   }
+}
+
+OfflineLink& RPCProxy::offline() {
+  if (!_offline) {
+    _offline = std::make_unique<OfflineLink>([this](Command command, const Json& reply) {
+      networkMessageHandler(command, reply.dump());
+    });
+  }
+  return *_offline;
 }
 
 void RPCProxy::handleReply(const Service& service, const Json& message) {

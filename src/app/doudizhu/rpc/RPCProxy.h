@@ -15,7 +15,7 @@ namespace vorla::ddz {
 
 class OfflineLink;
 
-/// The hub: the one link to the Doudizhu server, or offline to its stand-in. It sends what the
+/// The hub: the one link to the Doudizhu server, or offline to the built-in one. It sends what the
 /// services build, and raises the events of `Events::Network` for what arrives.
 class RPCProxy {
 public:
@@ -54,11 +54,13 @@ private:
   };
 
   void registerService(const ReplyRoutes& routes);
+  OfflineLink& offline();
   void handleReply(const Service& service, const Json& message);
 
   EventBus _events;
   std::map<Protocol::Command, Service> _services;
   NetworkTcpSocket _socket;
+  std::unique_ptr<OfflineLink> _offline;
   Subscription _status;
   Subscription _frames;
 };

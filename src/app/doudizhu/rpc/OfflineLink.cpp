@@ -1,0 +1,49 @@
+#include "app/doudizhu/rpc/OfflineLink.h"
+
+#include "app/doudizhu/configs/Events.h"
+#include "app/lobby/common/VorlaCommon.h"
+#include "app/lobby/common/VorlaEvent.h"
+#include "app/lobby/userdata/VorlaAllData.h"
+#include "app/lobby/userdata/VorlaRoomData.h"
+#include "app/lobby/userdata/offline/OfflineData.h"
+#include "engine/core/Scheduler.h"
+
+namespace vorla::ddz {
+namespace {
+
+using Protocol::Command;
+
+constexpr int FD_RESULT = static_cast<int>(Protocol::Response::Login::FDResult);
+constexpr int GAME_COMPLETE = static_cast<int>(Protocol::Response::Game::GameComplete);
+
+}  // namespace
+
+OfflineLink::OfflineLink(Receiver receiver)
+    : _receiver(std::move(receiver)),
+      _server([this](const Json& reply) { onReply(reply); }),
+      _timeouts(G_Events->subscribe(Events::ExpireEvent, [this] { _server.playerTimeout(); })) {}
+
+void OfflineLink::send(const DoudizhuRequest& request) {
+  if (request.command == Command::Login) {
+    _receiver(Command::Login, Json::object({{"code", FD_RESULT}}));
+  } else {
+    _server.recMsg(static_cast<int>(request.command), request.body.dump());
+  }
+}
+
+void OfflineLink::onReply(const Json& reply) {
+  _pendingReturn.cancel();
+  _receiver(Command::Game, reply);
+  if (reply["code"].integer() == GAME_COMPLETE) DelaySwitch();
+}
+
+void OfflineLink::DelaySwitch() {
+  _pendingReturn = G_Scheduler->after(RETURN_DELAY, [won = _server.humanWon()] {
+    VorlaRoomData& rooms = G_VorlaAllData->GetRoomData();
+    rooms.SetCurrRoomId(0);
+    rooms.RememberSeries();
+    DispatchCustomEvent(VorlaEvent::GAME_RESULT, OfflineData::GLOBAL_GAMEEND(won));
+  });
+}
+
+}  // namespace vorla::ddz

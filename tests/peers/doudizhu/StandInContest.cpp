@@ -1,0 +1,72 @@
+#include "peers/doudizhu/StandInContest.h"
+
+namespace vorla::test {
+namespace {
+
+using enum VorlaCommand;
+
+constexpr Seconds FILLING_TIME = 3;
+constexpr Seconds RESULT_DELAY = 4;
+constexpr int CONTEST_HANDS = 2;
+
+}  // namespace
+
+StandInContest::StandInContest(HallPeer& hall, DoudizhuPeer& doudizhu)
+    : _hall(hall), _table(doudizhu.table) {
+  for (const auto code : {DDZ_SIGN_IN, SIGN_UP_JJ_DDZ_RESULT}) {
+    onAccepted(code, [this] { startContest(); });
+  }
+  for (const auto code : {RED_ENVELOPE_SIGN_UP_JJ_DDZ_RESULT, RESURRECTION_RED_ENVELOPE_DDZ}) {
+    onAccepted(code, [this] { startRedEnvelopeRound(); });
+  }
+  for (const auto code :
+       {GAME_CANCEL, CANCEL_SIGN_UP_JJ_DDZ_RESULT, ESCAPE_FROM_DDZ, EXIT_RED_ENVELOPE_DDZ}) {
+    onAccepted(code, [this] {
+      _next.cancel();
+      _table.abandon();
+    });
+  }
+  _hall.answerWith(CHECK_IS_GAMEING_DDZ, [this](const Json&) { return runningGame(); });
+}
+
+/// The request is still answered from the fixtures.
+void StandInContest::onAccepted(VorlaCommand code, std::function<void()> consequence) {
+  _hall.answerWith(code, [this, code, consequence = std::move(consequence)](const Json& data) {
+    if (data.has("roomId")) _roomId = data["roomId"];
+    consequence();
+    return _hall.fixture(code, data);
+  });
+}
+
+void StandInContest::startContest() {
+  _table.room = tableFixture("room").set("roomId", _roomId);
+  _table.handsPerGame = CONTEST_HANDS;
+  _table.onGameOver = [this] { _next.after(RESULT_DELAY, [this] { announceResult(); }); };
+  _next.after(FILLING_TIME, [this] {
+    _hall.push(GAME_START, Json::object({{"roomId", _roomId}}));
+  });
+}
+
+void StandInContest::startRedEnvelopeRound() {
+  _table.room = tableFixture("redEnvelopeRoom").set("roomId", _roomId).set("roomTempId", _roomId);
+  _table.room.set("cur_round", _table.handsFinished());
+  _table.handsPerGame = 1;
+  _table.onGameOver = [this] { offerRedEnvelope(); };
+  _next.after(FILLING_TIME, [this] { _hall.push(RED_ENVELOPE_DDZ_START); });
+}
+
+void StandInContest::announceResult() {
+  Json result = tableFixture(_table.clientWon() ? "contestWon" : "contestLost");
+  _hall.push(GAME_RESULT, result.set("roomId", _roomId));
+}
+
+void StandInContest::offerRedEnvelope() {
+  _hall.push(RED_ENVELOPE_STATE_DDZ, tableFixture("redEnvelopeReady"));
+}
+
+Json StandInContest::runningGame() const {
+  const bool isGaming = _table.isRunning();
+  return Json::object({{"isGaming", isGaming}, {"roomId", isGaming ? _roomId : 0}, {"msg", ""}});
+}
+
+}  // namespace vorla::test

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "peers/HallPeer.h"
+#include "peers/doudizhu/DoudizhuPeer.h"
+
+namespace vorla::test {
+
+/// Makes the stand-in hall and the stand-in table one service: a sign-up starts a game a moment
+/// later, the hall knows while it runs, and its end brings the result or a red envelope.
+class StandInContest : public Peer {
+public:
+  StandInContest(HallPeer& hall, DoudizhuPeer& doudizhu);
+
+  bool poll() override { return false; }
+  void tick() override { _next.tick(); }
+
+private:
+  void onAccepted(VorlaCommand code, std::function<void()> consequence);
+  void startContest();
+  void startRedEnvelopeRound();
+  void announceResult();
+  void offerRedEnvelope();
+  Json runningGame() const;
+
+  HallPeer& _hall;
+  ScriptedTable& _table;
+  PendingStep _next;
+  Json _roomId;
+};
+
+}  // namespace vorla::test
