@@ -1,6 +1,7 @@
 #include "main/Features.h"
 
 #include "app/lobby/contest/ContestFeature.h"
+#include "app/lobby/lobby/PlayerBoxes.h"
 #include "app/lobby/lobby/home/VorlaModuleMgrLobby.h"
 #include "app/lobby/login/VorlaModuleMgrLogin.h"
 #include "app/lobby/mainmgr/dialogs/Dialogs.h"
@@ -10,6 +11,7 @@ namespace vorla {
 void RegisterFeatures() {
   RegisterDialogs();
   RegisterLogin();
+  RegisterPlayerBoxes();
   RegisterContests();
   RegisterLobby();
 }

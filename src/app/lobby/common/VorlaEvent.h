@@ -24,7 +24,7 @@ struct ExchangeReply;
 struct FirstGiftOffer;
 struct GamePackConfig;
 struct GoldSquareReply;
-struct HornLine;
+struct HornMessage;
 struct HornList;
 class Json;
 struct LogoutSummary;
@@ -37,8 +37,7 @@ struct PayState;
 struct PromotionRoomInfo;
 struct PromotionRoundInfo;
 struct PromotionSignUpReply;
-struct RankBoard;
-struct RankReward;
+struct RankBoardReply;
 struct ReceivedGift;
 struct RedEnvelopePrize;
 struct RedEnvelopeRecord;
@@ -115,10 +114,10 @@ inline constexpr EventKey<std::vector<MailItem>> GET_MAIL_LIST{"vl get mial list
 inline constexpr EventKey<WireId> GET_MAIL{"vl get mail"};
 inline constexpr EventKey<WireId> DELETE_MAIL{"vl delete mail"};
 inline constexpr EventKey<UseHornReply> USE_HORN{"USE_HORN"};
-inline constexpr EventKey<HornLine> PUSH_HORN{"PUSH_HORN"};
+inline constexpr EventKey<HornMessage> PUSH_HORN{"PUSH_HORN"};
 inline constexpr EventKey<HornList> HORN_LIST{"HORN_LIST"};
-inline constexpr EventKey<RankBoard> SHOW_RANK{"SHOW_RANK"};
-inline constexpr EventKey<RankReward> GET_RANK_REWARD{"GET_RANK_REWARD"};
+inline constexpr EventKey<RankBoardReply> SHOW_RANK{"SHOW_RANK"};
+inline constexpr EventKey<std::string> GET_RANK_REWARD{"GET_RANK_REWARD"};  ///< its text
 
 // Games
 

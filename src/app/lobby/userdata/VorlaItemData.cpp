@@ -3,6 +3,7 @@
 #include "app/lobby/common/VorlaCommon.h"
 #include "app/lobby/common/VorlaEvent.h"
 #include "app/lobby/userdata/VorlaUserData.h"
+#include "app/lobby/userdata/records/Horn.h"
 #include "app/lobby/userdata/records/ShopRow.h"
 #include "engine/core/Log.h"
 
@@ -16,6 +17,7 @@ constexpr std::string_view RED_ENVELOPE_ITEM = "10001";
 
 VorlaItemData::VorlaItemData(const VorlaUserData& user) : IVorlaData(Sharing::PassOn), _user(user) {
   Relay(VorlaCommand::GET_SHOP_LIST, VorlaEvent::GET_SHOP_LIST);
+  Relay(VorlaCommand::USE_HORN, VorlaEvent::USE_HORN);
 
   OnReply(VorlaCommand::GET_PODIUM_AWARD, [](const Json& result) {
     Require(result, {"index"});

@@ -4,6 +4,8 @@
 #include "app/lobby/common/VorlaEvent.h"
 #include "app/lobby/userdata/VorlaUserData.h"
 #include "app/lobby/userdata/records/GamePackConfig.h"
+#include "app/lobby/userdata/records/Horn.h"
+#include "app/lobby/userdata/records/RankBoard.h"
 
 namespace vorla {
 
@@ -31,6 +33,13 @@ void VorlaUserData::RelayFeatures() {
   });
 
   // Horn and leaderboards
+  Relay(HORN_LIST, VorlaEvent::HORN_LIST);
+  Relay(PUSH_HORN, VorlaEvent::PUSH_HORN);
+  Relay(SHOW_RANK, VorlaEvent::SHOW_RANK);
+  OnReply(GET_RANK_REWARD, [](const Json& result) {
+    Require(result);
+    DispatchCustomEvent(VorlaEvent::GET_RANK_REWARD, result["msg"].textOr());
+  });
 
   // Gifts, the wheel and the gold square
   Relay(PUSH_NOVICE_GIFT, VorlaEvent::PUSH_NOVICE_GIFT);

@@ -30,6 +30,9 @@ public:
   virtual bool IsModelBox() const { return true; }
 
 protected:
+  /// A first request waits this long, so that its spinner does not cover the box's entrance.
+  static constexpr Seconds REQUEST_DELAY = 0.2;
+
   virtual void OnShow() {}
 
   /// Runs while the box is still on the stack.

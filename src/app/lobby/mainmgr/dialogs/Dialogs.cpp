@@ -2,6 +2,7 @@
 
 #include "app/lobby/mainmgr/box/BoxType.h"
 #include "app/lobby/mainmgr/box/VorlaMsgBoxDefine.h"
+#include "app/lobby/mainmgr/dialogs/VorlaChampionMsgBoxBack.h"
 #include "app/lobby/mainmgr/dialogs/VorlaMsgBoxKickedOut.h"
 #include "app/lobby/mainmgr/dialogs/VorlaMsgBoxLogout.h"
 #include "app/lobby/mainmgr/dialogs/VorlaMsgBoxMediaPlayer.h"
@@ -19,6 +20,7 @@ void RegisterDialogs() {
   boxes.Register<VorlaMsgBoxTwoButton>(BOX_TYPE::MB_TWO_BUTTON);
   boxes.Register<VorlaMsgBoxMediaPlayer>(BOX_TYPE::MB_MEDIA_PLAYER);
   boxes.Register<VorlaMsgBoxKickedOut>(BOX_TYPE::MB_KICKED_OUT);
+  boxes.Register<VorlaChampionMsgBoxBack>(BOX_TYPE::MB_MSGBOX_BACK);
 }
 
 }  // namespace vorla
