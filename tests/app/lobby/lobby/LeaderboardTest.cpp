@@ -9,9 +9,7 @@ using enum KeyName;
 
 class Leaderboard : public DeviceTest {
 protected:
-  void open() {
-    choose("Button_rank", 1);
-  }
+  void open() { choose("Button_rank", 1); }
 
   void claim() { settings.IsTv() ? press(Ok) : tap("Button_get_rewards"); }
   static float barWidth(int place) {

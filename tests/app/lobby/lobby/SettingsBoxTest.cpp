@@ -16,9 +16,7 @@ using testing::StartsWith;
 
 class SettingsBox : public DeviceTest {
 protected:
-  void open() {
-    choose("Button_setting");
-  }
+  void open() { choose("Button_setting"); }
 };
 VORLA_ON_BOTH_DEVICES(SettingsBox);
 
