@@ -45,7 +45,7 @@ void CountdownTimer::warn() {
   _background->setVisible(false);
   _clockAni->setVisible(true);
   ResumeTimeline(*_clockAni, Playback::Loop);
-  _labelLeftTime->setColor(WARNING_COLOR);
+  _labelLeftTime->setTextColor(WARNING_COLOR);
   if (!_notNeedSound) _timerSound = AudioHelper::playEffect("ddz_timer", /*loop=*/true);
 }
 
