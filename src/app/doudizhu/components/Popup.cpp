@@ -1,5 +1,7 @@
 #include "app/doudizhu/components/Popup.h"
 
+#include <algorithm>
+
 #include "app/doudizhu/components/PopupOverlay.h"
 #include "app/doudizhu/components/SceneComponents.h"
 #include "app/lobby/common/Settings.h"
@@ -10,9 +12,11 @@ namespace vorla::ddz {
 namespace {
 
 constexpr Seconds PRESS_DELAY = 0.1;
+constexpr std::string_view KEY_HINTS[] = {"Sprite_ok", "Sprite_back", "Sprite_down", "Sprite_left",
+                                          "Sprite_right"};
 
 bool isKeyHint(const Node& node) {
-  return node.name() == "Sprite_ok" || node.name() == "Sprite_back" || node.name() == "Sprite_down";
+  return std::ranges::find(KEY_HINTS, node.name()) != std::end(KEY_HINTS);
 }
 
 }  // namespace

@@ -22,6 +22,9 @@ inline constexpr int CallLordTimeout = 10;
 inline constexpr int GrabLordTimeout = 10;
 inline constexpr int SendCardTimeout = 25;
 
+/// The multiple of a table before anything has raised it.
+inline constexpr int DefaultTimes = 1;
+
 /// Of an integer that is 1 once the player has had enough of the remote control's introduction.
 inline constexpr std::string_view KeypadIntroStorageKey = "config_keypad_intro_nevershow";
 

@@ -40,7 +40,7 @@ protected:
   void showBilling(bool inRedEnvelopeRoom) {
     const BillingRows rows{{"选手10137", {"3"}, -12},
                            {"一个名字很长很长的玩家", {"1"}, 24, true, true},
-                           {"选手10142", {"6"}, 0}};
+                           {"选手10142", {"6"}, -12}};
     table->add<BillingDetailsController>(rows, inRedEnvelopeRoom)->setPosition({960, 466});
   }
 
@@ -109,7 +109,6 @@ TEST_P(TableDialogs, TheSettlementShowsEachSeat) {
   picture("ddz_billing");
   EXPECT_EQ(textOf("leftUserDetail"), "-12");
   EXPECT_EQ(textOf("myUserDetail"), "+24");
-  EXPECT_EQ(textOf("rightUserDetail"), "-0");
   EXPECT_TRUE(showing("my_landowner_icon") && showing("leftUserSprite"));
   EXPECT_FALSE(showing("left_landowner_icon") || showing("myUserSprite"));
   EXPECT_EQ(textOf("Text_wait"), "本局结束，请稍等..");

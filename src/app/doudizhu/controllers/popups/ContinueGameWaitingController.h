@@ -11,9 +11,6 @@ public:
   static Handle<ContinueGameWaitingController> show();
 
   ContinueGameWaitingController() : Popup("ccb/ContinueGameWaiting") {}
-
-protected:
-  void OnCreate() override;
 };
 
 }  // namespace vorla::ddz

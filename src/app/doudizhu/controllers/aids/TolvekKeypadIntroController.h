@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/doudizhu/components/Popup.h"
+
+namespace vorla::ddz {
+
+/// Explains the remote control, and offers never to do so again.
+class TolvekKeypadIntroController : public Popup {
+public:
+  static constexpr std::string_view NAME = "tolvekkeypadintro";
+
+  TolvekKeypadIntroController() : Popup("ccb/TolvekKeypadIntro") {}
+
+protected:
+  void OnCreate() override;
+  void onKeypadLeft() override { toggle(); }
+  void onKeypadRight() override { toggle(); }
+  void onKeypadConfirm() override { press(find(_hideChosen ? "btnHide" : "btnOK")); }
+  void onKeypadBack() override { press(find("btnOK")); }
+
+private:
+  void toggle();
+  void showChoice();
+  void onBtnOKClicked();
+  void onBtnHideClicked();
+
+  bool _hideChosen = false;
+};
+
+}  // namespace vorla::ddz
