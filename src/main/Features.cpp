@@ -1,5 +1,6 @@
 #include "main/Features.h"
 
+#include "app/doudizhu/scenes/DoudizhuFeature.h"
 #include "app/lobby/contest/ContestFeature.h"
 #include "app/lobby/lobby/PlayerBoxes.h"
 #include "app/lobby/lobby/home/VorlaModuleMgrLobby.h"
@@ -14,6 +15,7 @@ void RegisterFeatures() {
   RegisterPlayerBoxes();
   RegisterContests();
   RegisterLobby();
+  ddz::RegisterDoudizhu();
 }
 
 }  // namespace vorla

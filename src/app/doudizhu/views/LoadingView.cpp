@@ -4,6 +4,7 @@
 #include "app/doudizhu/configs/AppConfig.h"
 #include "app/lobby/common/Settings.h"
 #include "app/lobby/common/VorlaCSB.h"
+#include "app/lobby/mainmgr/box/Boxes.h"
 
 namespace vorla::ddz {
 
@@ -27,7 +28,8 @@ LoadingView::LoadingView(std::function<void()> onWantOut, Seconds patience)
 void LoadingView::OnCreate() {
   setPosition(DESIGN_RESOLUTION.center());
   find("ring")->addChild(CreateCSBNodeWithAnimation("csb_vl_circle.csb", Playback::Loop));
-  onTouch({.began = [](const Touch&) { return true; },
+  // A box of the hall, such as its offer to reconnect, lies lower but must stay within reach.
+  onTouch({.began = [](const Touch&) { return !MsgBoxMgr().GetTopShowingBox(); },
            .ended = [this](const Touch&) { onKeypadBack(); }});
   if (!_onWantOut) return;
   after(_patience, [this] {

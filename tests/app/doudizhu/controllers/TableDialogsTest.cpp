@@ -25,7 +25,6 @@ protected:
     enterLobby();
     chooseCell("List_games", 0);
     table = enterBareTable(*this);
-    G_VorlaMsgBoxDefine->Register<MsgBoxAgainStartDDZ>(MB_AGAIN_START_DDZ);
   }
 
   void work(KeyName key, std::string_view button) {

@@ -31,6 +31,7 @@ bool HasSignUpDetails(const Json& room) {
 FightType FightTypeOf(const Json& name) {
   if (name.text() == "DALI") return FightType::DALI;
   if (name.text() == "DINGJU") return FightType::DINGJU;
+  if (name.text() == "JINJI") return FightType::JINJI;
   return name.text() == "BOTH" ? FightType::BOTH : FightType::Unknown;
 }
 

@@ -18,8 +18,8 @@ enum class ContestKind { ClassicContest, PromotionContest, RedEnvelopeContest };
 enum class OpenType { Time, People };
 
 /// Players drop out below a score (DALI), play a fixed number of games (DINGJU), or first one and
-/// then the other.
-enum class FightType { Unknown, DALI, DINGJU, BOTH };
+/// then the other, or rise from stage to stage (JINJI).
+enum class FightType { Unknown, DALI, DINGJU, BOTH, JINJI };
 
 FightType FightTypeOf(const Json& name);
 

@@ -1,0 +1,316 @@
+#include <algorithm>
+
+#include "app/doudizhu/controllers/popups/BillingDetailsController.h"
+#include "app/doudizhu/controllers/popups/ContinueGameWaitingController.h"
+#include "app/doudizhu/controllers/popups/MsgBoxAgainStartDDZ.h"
+#include "app/doudizhu/controllers/popups/PrizeAnimationController.h"
+#include "app/doudizhu/controllers/popups/PublicCardViewController.h"
+#include "app/doudizhu/scenes/VorlaMsgBoxLoadingDDZ.h"
+#include "app/doudizhu/views/LoadingView.h"
+#include "app/doudizhu/views/cards/BigCardView.h"
+#include "app/doudizhu/views/cards/CurrentCardView.h"
+#include "app/doudizhu/views/cards/OpenHandView.h"
+#include "app/lobby/lobby/gifts/VorlaRedEnvelopeAni.h"
+#include "app/lobby/mainmgr/VorlaMainMgr.h"
+#include "engine/audio/Audio.h"
+#include "engine/render/Sprite.h"
+#include "peers/doudizhu/StandInContest.h"
+#include "support/TablePlay.h"
+
+namespace vorla::test {
+namespace {
+
+using namespace ddz;
+using enum VorlaCommand;
+using testing::Contains;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr int CLASSIC_ROOM = 0;
+constexpr int RED_ENVELOPE_ROOM = 2;
+constexpr int BINDING = 7;
+constexpr int START = 2;
+
+Json json(std::string_view text) {
+  return Json::parse(text).value();
+}
+
+template <class T>
+std::size_t count() {
+  return allShowing<T>().size();
+}
+
+std::size_t landlordIcons() {
+  return std::ranges::count_if(allShowing<Sprite>(), [](const Handle<Sprite>& sprite) {
+    return sprite->picture().ends_with("landowner_icon.png");
+  });
+}
+
+bool inLobby() {
+  return G_VorlaMainMgr->GetCurrentModule() == MODULE::LOBBY;
+}
+
+class OnlineTable : public DeviceTest {
+protected:
+  OnlineTable() { addPeer(contest); }
+
+  void signUp(int room) {
+    enterLobby();
+    chooseCell("List_games", 0, 1);
+    chooseCell("List_rooms", room, 1);
+    operate(KeyName::Ok, "Button_sign_in");
+    ASSERT_TRUE(waitUntil([] { return !inLobby(); }));
+  }
+
+  void sitDown(int room = CLASSIC_ROOM) {
+    signUp(room);
+    ASSERT_TRUE(waitUntil(isAskedAtTable, 20));
+  }
+
+  /// A key on a television, and a tap on that node on a phone.
+  void operate(KeyName key, std::string_view node) { settings.IsTv() ? press(key) : tap(node); }
+
+  void finishHand() {
+    const int finished = doudizhu.table.handsFinished();
+    playUntil(*this, [&] { return doudizhu.table.handsFinished() > finished; });
+    advance();
+  }
+
+  void playIntoTheHand() {
+    playUntil(*this, [&] { return isAskedAtTable() && cardsHeld() < DEALT_HAND_SIZE; });
+  }
+
+  std::size_t cardsHeld() const { return doudizhu.table.handOf(ScriptedTable::CLIENT_SEAT).size(); }
+  std::size_t bindings() const { return doudizhu.received(DoudizhuPeer::Login, BINDING).size(); }
+  std::size_t starts() const { return doudizhu.received(DoudizhuPeer::Game, START).size(); }
+
+  static void expectFreshHand() {
+    EXPECT_EQ(count<BigCardView>(), DEALT_HAND_SIZE);
+    EXPECT_EQ(count<BillingDetailsController>() + count<OpenHandView>() + count<CurrentCardView>() +
+                  count<PublicCardViewController>() + landlordIcons(),
+              0u);
+    EXPECT_FALSE(showing("Text_1")) << "the last hand's amount";
+    EXPECT_TRUE(shows("王阿姨") && shows("快乐老张"));
+  }
+
+  void expectHandRebuilt() {
+    EXPECT_EQ(count<BigCardView>(), cardsHeld());
+    EXPECT_EQ(landlordIcons(), 1u);
+    EXPECT_EQ(count<PublicCardViewController>(), 1u);
+    EXPECT_EQ(count<ContinueGameWaitingController>(), 0u);
+    EXPECT_EQ(textOf("labelRightCardNum"), std::to_string(doudizhu.table.handOf(0).size()));
+    EXPECT_EQ(textOf("labelLeftCardNum"), std::to_string(doudizhu.table.handOf(2).size()));
+  }
+
+  StandInContest contest{server, doudizhu};
+};
+
+VORLA_ON_BOTH_DEVICES(OnlineTable);
+
+TEST_P(OnlineTable, AContestIsPlayedFromTheSignUpToItsResult) {
+  signUp(CLASSIC_ROOM);
+  EXPECT_TRUE(shows("满6人即开") && shows("打立出局+定局积分"));
+  picture("table-wait");
+  advance(0.6);
+  picture("table-countdown");
+  ASSERT_TRUE(waitUntil(isAskedAtTable, 20));
+  picture("table-online-call");
+  EXPECT_EQ(bindings(), 1u);
+  EXPECT_THAT(G_Audio->music(), testing::HasSubstr("tableMusic"));
+  EXPECT_EQ(textOf("fd_ranking"), "2/6");
+  EXPECT_EQ(textOf("labelTicket"), "1230");
+  EXPECT_EQ(textOf("currentTimeText"), "20:00");
+
+  playIntoTheHand();
+  picture("table-online-play");
+  finishHand();
+  advance(2);
+  picture("table-online-settlement");
+  EXPECT_EQ(count<BillingDetailsController>(), 1u);
+  EXPECT_NE(textOf("labelChips"), "1000");
+
+  ASSERT_TRUE(waitUntil(isAskedAtTable, 20));
+  expectFreshHand();
+  EXPECT_EQ(textOf("fd_innings"), "第2局");
+  finishHand();
+
+  ASSERT_TRUE(waitUntil(inLobby));
+  advance();
+  EXPECT_TRUE(doudizhu.table.clientWon() ? onTop(BOX_TYPE::MB_WIN_IN_END)
+                                         : onTop(BOX_TYPE::MB_LOSE_IN_GAME));
+  EXPECT_FALSE(doudizhu.isConnected());
+  EXPECT_EQ(G_Audio->music(), "vl_bgMusic.mp3");
+  EXPECT_EQ(bindings() + starts(), 2u);
+}
+
+TEST_P(OnlineTable, AHandIsRebuiltInSilenceWhenTheNetworkComesBack) {
+  sitDown();
+  playIntoTheHand();
+  doudizhu.drop();
+  server.drop();
+  advance(1);
+  ASSERT_TRUE(onTop(BOX_TYPE::MB_TWO_BUTTON));
+  choose("Button_left", 0);
+
+  sounds.clear();
+  ASSERT_TRUE(waitUntil([&] { return starts() == 2; }));
+  advance(1);
+  picture("table-rejoined");
+  EXPECT_THAT(sounds, testing::Not(Contains(testing::HasSubstr("ddz_sound"))));
+  expectHandRebuilt();
+  EXPECT_TRUE(isAskedAtTable());
+  finishHand();
+  EXPECT_EQ(count<BillingDetailsController>(), 1u);
+}
+
+TEST_P(OnlineTable, ARedEnvelopeRoundPaysAndCanBePlayedAgain) {
+  signUp(RED_ENVELOPE_ROOM);
+  advance(1);
+  ASSERT_TRUE(onTop(MB_LOADING_DDZ));
+  picture("table-red-envelope-wait");
+  ASSERT_TRUE(waitUntil(isAskedAtTable, 20));
+  EXPECT_EQ(textOf("labelRedEnvelopeDesc"), "再打1局可拆红包");
+
+  playIntoTheHand();
+  server.push(RED_ENVELOPE_STATE_DDZ, tableFixture("redEnvelopeReady"));
+  advance(1);
+  if (!settings.IsTv()) {
+    EXPECT_THAT(server.received(GET_RED_ENVELOPE_DDZ), IsEmpty());
+    tap("btnRedEnvelope", 1);
+  }
+  EXPECT_TRUE(shows("1.5元"));
+  server.push(NOTICE_GET_RED_ENVELOPE_DDZ, json(R"({"player_id": "20533"})"));
+  server.push(GET_RED_ENVELOPE_SUCCESS, json(R"({"number": 1})"));
+  advance(1);
+  picture("table-red-envelope-opened");
+  EXPECT_EQ(count<VorlaRedEnvelopeAni>(), 1u);
+
+  finishHand();
+  advance(5);
+  ASSERT_TRUE(onTop(MB_AGAIN_START_DDZ));
+  picture("table-red-envelope-again");
+  operate(KeyName::Ok, "Button_again_start");
+  EXPECT_TRUE(onTop(MB_LOADING_DDZ));
+  ASSERT_TRUE(waitUntil(isAskedAtTable, 20));
+  expectFreshHand();
+
+  finishHand();
+  operate(KeyName::Back, "Button_back");
+  EXPECT_TRUE(inLobby());
+  EXPECT_THAT(server.received(EXIT_RED_ENVELOPE_DDZ), SizeIs(1));
+}
+
+TEST_P(OnlineTable, AGiftIsGrabbedAndAnotherGoesToTheMailbox) {
+  sitDown();
+  answerBoard(*this);
+  doudizhu.push(DoudizhuPeer::Props, 106,
+                json(R"({"errno": 0, "type": "grab", "id": 25, "error": "天降好礼，快来抢！"})"));
+  advance(3.5);
+  picture("table-gift-offer");
+  operate(KeyName::Ok, "prizeButton");
+  EXPECT_THAT(doudizhu.received(DoudizhuPeer::Props, 107),
+              testing::ElementsAre(json(R"({"t": 107, "id": 25})")));
+  advance(1);
+  picture("table-gift-won");
+  EXPECT_TRUE(shows("恭喜您抢到了500金币"));
+  EXPECT_FALSE(showing("prizeButton"));
+  ASSERT_TRUE(waitUntil([] { return count<PrizeAnimationController>() == 0; }));
+
+  doudizhu.push(DoudizhuPeer::Props, 106, json(R"({"errno": 0, "type": "mail", "error": "礼包"})"));
+  advance(3.5);
+  EXPECT_TRUE(shows("礼包(请前往邮箱领取)"));
+}
+
+TEST_P(OnlineTable, AnUnansweredBindingIsRepeatedAndThePlayerMayLeave) {
+  doudizhu.stall(DoudizhuPeer::Login);
+  signUp(CLASSIC_ROOM);
+  ASSERT_TRUE(waitUntil(LoadingView::isShown));
+  advance(61);
+  picture("table-cover");
+  EXPECT_EQ(bindings(), 3u);
+
+  // The hall's own questions can be answered through the cover.
+  server.drop();
+  advance(1);
+  choose("Button_left", 2);
+  EXPECT_EQ(server.connectionCount(), 2);
+
+  settings.IsTv() ? press(KeyName::Back) : tapAt({200, 200});
+  operate(KeyName::Ok, "btnOK");
+  EXPECT_TRUE(inLobby());
+  EXPECT_FALSE(LoadingView::isShown());
+}
+
+TEST_P(OnlineTable, ARedEnvelopeRoundThatNeverStartsCanBeLeft) {
+  server.answer(RED_ENVELOPE_SIGN_UP_JJ_DDZ_RESULT, json(R"({"roomId": 203})"));
+  signUp(RED_ENVELOPE_ROOM);
+  advance(1);
+  press(KeyName::Back);
+  EXPECT_TRUE(onTop(MB_LOADING_DDZ));
+  advance(VorlaMsgBoxLoadingDDZ::PATIENCE);
+  choose("Button_leave");
+  EXPECT_TRUE(inLobby());
+}
+
+/// What does not depend on the device.
+class OnlineTableOnTv : public OnlineTable {};
+
+INSTANTIATE_TEST_SUITE_P(On, OnlineTableOnTv, testing::Values(DeviceModel::Tv),
+                         testing::PrintToStringParamName());
+
+TEST_P(OnlineTableOnTv, AServerThatCannotBeReachedLeadsBackToTheLobby) {
+  doudizhu.refuseConnections();
+  signUp(CLASSIC_ROOM);
+  ASSERT_TRUE(waitUntil(inLobby));
+  EXPECT_TRUE(shows("连接比赛服务器失败"));
+}
+
+TEST_P(OnlineTableOnTv, TheTwelfthUnansweredKeepAliveReconnects) {
+  sitDown();
+  playIntoTheHand();
+  doudizhu.drop();
+  advance(87);
+  EXPECT_EQ(server.connectionCount(), 1);
+  ASSERT_TRUE(waitUntil([&] { return starts() == 2; }, 12));
+  advance(1);
+  EXPECT_EQ(server.connectionCount(), 2);
+  expectHandRebuilt();
+}
+
+TEST_P(OnlineTableOnTv, AnotherPlayerGivingUpEndsTheHandAndTheNextIsDealt) {
+  sitDown();
+  playIntoTheHand();
+  doudizhu.push(DoudizhuPeer::Game, 110, json(R"({"errno": 0, "isMyself": 1, "error": "我退赛"})"));
+  advance();
+  EXPECT_TRUE(isAskedAtTable());
+
+  doudizhu.push(DoudizhuPeer::Game, 110,
+                json(R"({"errno": 0, "isMyself": 0, "score": 1300, "error": "对手退赛"})"));
+  advance();
+  EXPECT_TRUE(shows("对手退赛"));
+  EXPECT_EQ(textOf("labelChips"), "1300");
+  EXPECT_EQ(count<BigCardView>(), 0u);
+  press(KeyName::Ok);
+
+  doudizhu.table.startHand();
+  ASSERT_TRUE(waitUntil(isAskedAtTable));
+  expectFreshHand();
+}
+
+TEST_P(OnlineTableOnTv, BeingOutOfTheContestLiftsTheCover) {
+  doudizhu.stall(DoudizhuPeer::Game);
+  signUp(CLASSIC_ROOM);
+  ASSERT_TRUE(waitUntil(LoadingView::isShown));
+  doudizhu.push(DoudizhuPeer::Game, 112, json(R"({"error": "您已被淘汰"})"));
+  advance();
+  EXPECT_FALSE(LoadingView::isShown());
+  EXPECT_TRUE(shows("您已被淘汰"));
+
+  server.push(RED_ENVELOPE_DDZ_EXIT);
+  advance();
+  EXPECT_TRUE(inLobby());
+  EXPECT_FALSE(shows("您已被淘汰"));
+}
+
+}  // namespace
+}  // namespace vorla::test
