@@ -1,0 +1,7 @@
+#pragma once
+
+namespace vorla {
+
+void RegisterGiftBoxes();
+
+}  // namespace vorla

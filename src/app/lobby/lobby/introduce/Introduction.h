@@ -1,0 +1,7 @@
+#pragma once
+
+namespace vorla {
+
+void RegisterIntroduction();
+
+}  // namespace vorla

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "app/lobby/common/VorlaMyListViewCell.h"
+#include "app/lobby/userdata/records/ShopRow.h"
+
+namespace vorla {
+
+class VorlaShopCell : public VorlaMyListViewCell {
+public:
+  explicit VorlaShopCell(ShopRow row) : _shopDetail(std::move(row)) {}
+
+  void OnPayButtonClick() const;
+
+protected:
+  void OnCreate() override;
+
+private:
+  void ShowPrice() const;
+
+  ShopRow _shopDetail;
+};
+
+}  // namespace vorla

@@ -1,0 +1,16 @@
+#include "app/lobby/lobby/shop/VorlaVideoCell.h"
+
+#include "app/lobby/common/VorlaCSB.h"
+#include "engine/render/Label.h"
+#include "engine/render/Sprite.h"
+
+namespace vorla {
+
+void VorlaVideoCell::OnCreate() {
+  setContent(CreateCSBNodeWithAnimation("csb_vl_video_cell.csb"));
+  find<Label>("Text_detail")->setText(_entry.detail);
+  find<Label>("Text_count")->setText(_entry.pv);
+  find<Sprite>("Sprite_preview")->setWebPicture(_entry.image);
+}
+
+}  // namespace vorla
