@@ -4,6 +4,12 @@
 #include "app/lobby/contest/ContestFeature.h"
 #include "app/lobby/lobby/PlayerBoxes.h"
 #include "app/lobby/lobby/home/VorlaModuleMgrLobby.h"
+#include "app/lobby/lobby/activity/Activities.h"
+#include "app/lobby/lobby/gifts/GiftBoxes.h"
+#include "app/lobby/lobby/goldsquare/GoldSquareBoxes.h"
+#include "app/lobby/lobby/introduce/Introduction.h"
+#include "app/lobby/lobby/shop/Shop.h"
+#include "app/lobby/lobby/wheel/Wheel.h"
 #include "app/lobby/login/VorlaModuleMgrLogin.h"
 #include "app/lobby/mainmgr/dialogs/Dialogs.h"
 
@@ -16,6 +22,12 @@ void RegisterFeatures() {
   RegisterContests();
   RegisterLobby();
   ddz::RegisterDoudizhu();
+  RegisterShop();
+  RegisterGiftBoxes();
+  RegisterWheel();
+  RegisterActivities();
+  RegisterGoldSquareBoxes();
+  RegisterIntroduction();
 }
 
 }  // namespace vorla

@@ -7,6 +7,7 @@
 #include "app/lobby/common/VorlaDefine.h"
 #include "engine/core/Text.h"
 #include "engine/net/Url.h"
+#include "engine/render/PictureCache.h"
 #include "engine/storage/FileSystem.h"
 
 namespace vorla {
@@ -22,6 +23,11 @@ void ShowItemPicture(Sprite& place, std::string_view name) {
   if (place.size() != Size{}) place.setFit(Sprite::Fit::Contain);
   const auto address = ItemPictureAddress(name);
   place.setWebPicture(isWebAddress(address) ? address : "");
+}
+
+void ShowBuiltInPicture(Sprite& place, std::string_view name) {
+  const bool isPicture = isSafeName(name) && (name.ends_with(".png") || name.ends_with(".jpg"));
+  if (isPicture && G_Pictures->has(name)) place.setPicture(name);
 }
 
 }  // namespace vorla

@@ -14,4 +14,8 @@ std::string ItemPictureAddress(std::string_view name);
 /// Fits that picture inside a layout's sprite, whose own picture is the placeholder.
 void ShowItemPicture(Sprite& place, std::string_view name);
 
+/// Shows one of the game's own pictures by a name that the server chose. The layout's picture stays
+/// if there is no such picture.
+void ShowBuiltInPicture(Sprite& place, std::string_view name);
+
 }  // namespace vorla

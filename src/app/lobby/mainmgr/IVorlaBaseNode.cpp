@@ -29,6 +29,10 @@ Handle<Node> IVorlaBaseNode::AddLayout(std::string_view file, Playback playback)
   return addCentered(CreateCSBNodeWithAnimation(file, playback));
 }
 
+void IVorlaBaseNode::BindCloseButton(const Node& layout, std::string_view name) {
+  layout.find<Widget>(name)->onClick([this] { OnKeypadBack(); });
+}
+
 void IVorlaBaseNode::OnKeyClick(KeyName key) {
   switch (key) {
     case KeyName::Back: return OnKeypadBack();

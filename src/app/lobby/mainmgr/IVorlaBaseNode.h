@@ -58,6 +58,9 @@ protected:
   /// Adds the layout's control of that name, to do `action` on a tap and on OK.
   Handle<Widget> AddButton(const Node& layout, std::string_view name, std::function<void()> action);
 
+  /// Makes a tap on the layout's button of that name do what the Back key does.
+  void BindCloseButton(const Node& layout, std::string_view name = "Button_close");
+
   virtual void OnKeypadBack();
   virtual void OnKeypadMenu() {}
   virtual void OnKeypadLeft() { OnDirection(KeyName::Left); }

@@ -3,6 +3,9 @@
 #include "app/lobby/common/VorlaCommon.h"
 #include "app/lobby/common/VorlaEvent.h"
 #include "app/lobby/userdata/VorlaUserData.h"
+#include "app/lobby/userdata/records/Gifts.h"
+#include "app/lobby/userdata/records/GoldSquare.h"
+#include "app/lobby/userdata/records/RotaryTable.h"
 #include "app/lobby/userdata/records/GamePackConfig.h"
 #include "app/lobby/userdata/records/Horn.h"
 #include "app/lobby/userdata/records/RankBoard.h"
@@ -43,6 +46,17 @@ void VorlaUserData::RelayFeatures() {
 
   // Gifts, the wheel and the gold square
   Relay(PUSH_NOVICE_GIFT, VorlaEvent::PUSH_NOVICE_GIFT);
+  Relay(RECEIVE_NOVICE_GIFT, VorlaEvent::RECEIVE_NOVICE_GIFT);
+  Relay(NOVICE_GIFT, VorlaEvent::NOVICE_GIFT);
+  Relay(LUCKY_GIFT, VorlaEvent::LUCKY_GIFT);
+  Relay(FIRST_GIFT_BUY, VorlaEvent::FIRST_GIFT_BUY);
+  Relay(ROTARY_TABLE, VorlaEvent::ROTARY_TABLE, {"prize_configs"});
+  Relay(ROTARY_TABLE_LUCKY_DRAW, VorlaEvent::ROTARY_TABLE_LUCKY_DRAW);
+  Relay(GS_WELFARE_LIST, VorlaEvent::GS_WELFARE_LIST);
+  Relay(GS_OPERATION_LIST, VorlaEvent::GS_OPERATION_LIST, {"list"});
+  Relay(GS_SEND, VorlaEvent::GS_SEND);
+  Relay(GS_GUESS, VorlaEvent::GS_GUESS);
+  Relay(GS_SHELVE, VorlaEvent::GS_SHELVE);
 
   // Prizes
   Relay(PODIUM_RECORD_LIST, VorlaEvent::PODIUM_RECORD_LIST);

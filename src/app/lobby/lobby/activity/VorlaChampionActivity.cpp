@@ -33,7 +33,7 @@ void VorlaChampionActivity::OnCreate() {
   expect(!_activities.empty(), "the activity panel needs an activity");
   _background = AddLayout("csb_vl_hall_fuzzy_bg.csb");
   _panel = AddLayout("csb_vl_activity.csb");
-  _panel->find<Widget>("Button_back")->onClick([this] { OnCloseClick(); });
+  BindCloseButton(*_panel, "Button_back");
   for (const ActivityEntry& activity : _activities) {
     AddPicture(activity);
   }

@@ -13,6 +13,13 @@ namespace {
 constexpr Seconds LOAD_DELAY = 0.2;
 constexpr int FIRST_SELECTED_CELL = 2;
 
+void CenterFewCells(ListView& list) {
+  if (list.items().empty()) return;
+  const float filled = list.items().front()->size().width * static_cast<float>(list.itemCount());
+  const float margin = (list.size().width - filled) / 2;
+  if (margin > 0) list.setPadding(margin);
+}
+
 }  // namespace
 
 void VorlaMsgBoxShop::OnCreate() {
@@ -43,7 +50,7 @@ void VorlaMsgBoxShop::ReloadShopListView(const std::vector<ShopRow>& rows) {
   for (const ShopRow& row : rows) {
     if (row.IsListed()) _shopListView->addItem(create<VorlaShopCell>(row));
   }
-  _shopListView->centerFewItems();
+  CenterFewCells(*_shopListView);
   _shopListView->SetCurSelectedCellIndex(FIRST_SELECTED_CELL);
   _shopListView->setHighlighted(true);
   _shopListView->jumpToItem(_shopListView->GetCurSelectedCellIndex());
