@@ -77,7 +77,7 @@ TEST_P(Gifts, TheRevealEndsWhenNoGiftCanCome) {
   EXPECT_FALSE(revealing());
 
   push(PUSH_NOVICE_GIFT, "{}", 2);
-  server.disconnect();
+  server.drop();
   advance();
   EXPECT_FALSE(revealing());
 }

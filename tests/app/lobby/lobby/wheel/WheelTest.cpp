@@ -103,7 +103,7 @@ TEST_P(Wheel, ARefusalOrALostConnectionFreesTheButton) {
   draw();
   EXPECT_EQ(drawsAsked(), 2);
 
-  server.disconnect();
+  server.drop();
   advance();
   choose("Button_left", 2);
   draw();
