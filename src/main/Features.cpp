@@ -7,6 +7,7 @@
 #include "app/lobby/lobby/activity/Activities.h"
 #include "app/lobby/lobby/gifts/GiftBoxes.h"
 #include "app/lobby/lobby/goldsquare/GoldSquareBoxes.h"
+#include "app/lobby/lobby/home/VorlaModuleMgrLobby.h"
 #include "app/lobby/lobby/introduce/Introduction.h"
 #include "app/lobby/lobby/shop/Shop.h"
 #include "app/lobby/lobby/wheel/Wheel.h"

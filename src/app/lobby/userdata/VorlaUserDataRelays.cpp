@@ -3,12 +3,12 @@
 #include "app/lobby/common/VorlaCommon.h"
 #include "app/lobby/common/VorlaEvent.h"
 #include "app/lobby/userdata/VorlaUserData.h"
+#include "app/lobby/userdata/records/GamePackConfig.h"
 #include "app/lobby/userdata/records/Gifts.h"
 #include "app/lobby/userdata/records/GoldSquare.h"
-#include "app/lobby/userdata/records/RotaryTable.h"
-#include "app/lobby/userdata/records/GamePackConfig.h"
 #include "app/lobby/userdata/records/Horn.h"
 #include "app/lobby/userdata/records/RankBoard.h"
+#include "app/lobby/userdata/records/RotaryTable.h"
 
 namespace vorla {
 

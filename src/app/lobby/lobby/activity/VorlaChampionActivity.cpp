@@ -49,18 +49,23 @@ void VorlaChampionActivity::OnCreate() {
 }
 
 void VorlaChampionActivity::AddPicture(const ActivityEntry& activity) {
-  const auto page = _panel->find("Node_pictures")->addCentered(CreateCSBNodeWithAnimation("activity/picture"));
+  const auto page =
+      _panel->find("Node_pictures")->addCentered(CreateCSBNodeWithAnimation("activity/picture"));
   // The title belongs to the placeholder: the real picture has lettering of its own.
   const auto title = page->find<Label>("Text_title");
   title->setText(activity.button_title);
-  page->find<Sprite>("Sprite_picture")->setWebPicture(activity.image, [title] { title->setVisible(false); });
+  page->find<Sprite>("Sprite_picture")->setWebPicture(activity.image, [title] {
+    title->setVisible(false);
+  });
   _pictures.push_back(page);
 }
 
 void VorlaChampionActivity::ReloadActivityListView() {
   _listView->removeAllItems();
   for (const ActivityEntry& activity : _activities) {
-    const auto onHighlight = [this, index = _listView->itemCount()] { OnActivitCellHighlight(index); };
+    const auto onHighlight = [this, index = _listView->itemCount()] {
+      OnActivitCellHighlight(index);
+    };
     _listView->addItem(create<VorlaChampionActivityCell>(activity.button_title, onHighlight));
   }
   _listView->setHighlighted(true);

@@ -6,7 +6,8 @@
 
 namespace vorla {
 
-void OfferBox::Sell(const Node& layout, std::string_view button, const std::optional<std::string>& goods) {
+void OfferBox::Sell(const Node& layout, std::string_view button,
+                    const std::optional<std::string>& goods) {
   AddButton(layout, button, [goods] {
     if (goods) VorlaNativeBridge::Pay(*goods);
   });

@@ -26,7 +26,8 @@ constexpr Seconds LONGEST_WAIT = 30;
 void VorlaMsgBoxFirstGift::OnCreate() {
   EnterStage(Stage::Arriving, "csb_vl_firstgift_1.csb");
   G_Settings->VORLA_IS_NEW_USER = true;
-  AddCustomEvent(*this, VorlaEvent::RECEIVE_NOVICE_GIFT, [this](const ReceivedGift& gift) { ShowAni3(gift); });
+  AddCustomEvent(*this, VorlaEvent::RECEIVE_NOVICE_GIFT,
+                 [this](const ReceivedGift& gift) { ShowAni3(gift); });
   OnRequestFailure(*this, [this] { GiveUp(); });
 }
 
@@ -54,7 +55,8 @@ void VorlaMsgBoxFirstGift::GiveUp() {
 void VorlaMsgBoxFirstGift::ShowAni3(const ReceivedGift& gift) {
   EnterStage(Stage::Opened, "csb_vl_firstgift_3.csb");
   G_Audio->playEffect("kit/coins.mp3");
-  if (gift.ticket) _layout->find<Label>("Text_ticket")->setText(fmt::format("{}奖券", *gift.ticket));
+  if (gift.ticket)
+    _layout->find<Label>("Text_ticket")->setText(fmt::format("{}奖券", *gift.ticket));
   if (gift.gold) _layout->find<Label>("Text_gold")->setText(fmt::format("{}金币", *gift.gold));
   after(DISPLAY_TIME, [this, gift] {
     OpenBox(BOX_TYPE::MB_NEW_NOVICE_GIFT, gift, _hallListView);

@@ -10,7 +10,8 @@ struct ReceivedGift;
 /// input, so it must end by itself whatever the server does.
 class VorlaMsgBoxFirstGift : public VorlaMsgBox {
 public:
-  explicit VorlaMsgBoxFirstGift(Handle<VorlaMyListView> gameList) : _hallListView(std::move(gameList)) {}
+  explicit VorlaMsgBoxFirstGift(Handle<VorlaMyListView> gameList)
+      : _hallListView(std::move(gameList)) {}
 
   void OnKeyClick(KeyName /*key*/) override {}
 

@@ -30,7 +30,8 @@ Handle<EditField> GoldSquareDialog::AddField(std::string_view name) {
   return field;
 }
 
-Handle<Widget> GoldSquareDialog::AddAction(std::string_view name, const std::function<void()>& action) {
+Handle<Widget> GoldSquareDialog::AddAction(std::string_view name,
+                                           const std::function<void()>& action) {
   return AddButton(*_layout, name, [this, action, button = _layout->find<Widget>(name)] {
     Focus(button);
     action();

@@ -11,7 +11,8 @@ void GoldSquareTab::LoadLayout(std::string_view file) {
   _listView->SetCellClickCallBack([this](int index) { OnCellClick(index); });
 
   // An empty list has no cell to show that it holds the focus.
-  keep(_listView->watchState([this](const WidgetState& state) { _emptyNotice->setHighlighted(state.focused); }));
+  keep(_listView->watchState(
+      [this](const WidgetState& state) { _emptyNotice->setHighlighted(state.focused); }));
 }
 
 void GoldSquareTab::OnCellClick(int index) const {

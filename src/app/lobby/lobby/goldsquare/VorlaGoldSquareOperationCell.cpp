@@ -27,12 +27,14 @@ void VorlaGoldSquareOperationCell::OnCreate() {
   find<Label>("Text_date")->setText(DateText(_record.time));
   find<Label>("Text_time")->setText(TimeText(_record.time));
   find("Sprite_operation_cancel")->setVisible(_record.CanBeWithdrawn());
-  AddCustomEvent(*this, VorlaEvent::GS_SHELVE, [this](const GoldSquareReply& reply) { OnWithdrawn(reply); });
+  AddCustomEvent(*this, VorlaEvent::GS_SHELVE,
+                 [this](const GoldSquareReply& reply) { OnWithdrawn(reply); });
 }
 
 void VorlaGoldSquareOperationCell::OnCellClick() const {
   if (!_record.CanBeWithdrawn()) return;
-  G_VorlaNetworkMgr->SendMsg(VorlaCommand::GS_SHELVE, Json::object({{"goods_id", _record.consign_id.ToJson()}}));
+  G_VorlaNetworkMgr->SendMsg(VorlaCommand::GS_SHELVE,
+                             Json::object({{"goods_id", _record.consign_id.ToJson()}}));
 }
 
 void VorlaGoldSquareOperationCell::OnWithdrawn(const GoldSquareReply& reply) const {

@@ -23,7 +23,8 @@ void VorlaMsgBoxGoldSquare::OnCreate() {
   });
 }
 
-VorlaMsgBoxGoldSquare::Tab VorlaMsgBoxGoldSquare::AddTab(const Handle<Widget>& button, Owned<GoldSquareTab> page) {
+VorlaMsgBoxGoldSquare::Tab VorlaMsgBoxGoldSquare::AddTab(const Handle<Widget>& button,
+                                                         Owned<GoldSquareTab> page) {
   const Tab tab{button, addCentered(std::move(page))};
   tab.page->setVisible(false);
   tab.page->OnListUsed([this, list = tab.page->getListView()] { Focus(list); });
@@ -38,7 +39,10 @@ void VorlaMsgBoxGoldSquare::LinkControls() {
   SetNeighbours(_operation.button, {.up = _sendButton, .down = records});
   LinkRow({_welfare.button, _operation.button}, Wrap::Around);
   SetNeighbours(posts, {.up = _welfare.button, .down = _sendButton});
-  SetNeighbours(records, {.left = _welfare.button, .right = _welfare.button, .up = _operation.button, .down = _sendButton});
+  SetNeighbours(records, {.left = _welfare.button,
+                          .right = _welfare.button,
+                          .up = _operation.button,
+                          .down = _sendButton});
 
   AddButton(_welfare.button, ButtonType::Selected);
   AddButton(_operation.button, ButtonType::Selected);
@@ -58,7 +62,10 @@ void VorlaMsgBoxGoldSquare::ChooseTab(const Tab& chosen, const Tab& other) {
   chosen.page->setVisible(true);
   other.button->setSelected(false);
   other.page->setVisible(false);
-  SetNeighbours(_sendButton, {.left = other.button, .right = other.button, .up = chosen.page->getListView(), .down = chosen.button});
+  SetNeighbours(_sendButton, {.left = other.button,
+                              .right = other.button,
+                              .up = chosen.page->getListView(),
+                              .down = chosen.button});
   chosen.page->RequestList();
 }
 

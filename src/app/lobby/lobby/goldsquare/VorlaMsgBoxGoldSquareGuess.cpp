@@ -22,7 +22,9 @@ void VorlaMsgBoxGoldSquareGuess::OnCreate() {
 
 void VorlaMsgBoxGoldSquareGuess::Guess() const {
   if (!HasGold(*_goldField)) return;
-  G_VorlaNetworkMgr->SendMsg(VorlaCommand::GS_GUESS, Json::object({{"goods_id", _post.consign_id.ToJson()}, {"gold_num", _goldField->text()}}));
+  G_VorlaNetworkMgr->SendMsg(
+      VorlaCommand::GS_GUESS,
+      Json::object({{"goods_id", _post.consign_id.ToJson()}, {"gold_num", _goldField->text()}}));
 }
 
 }  // namespace vorla

@@ -28,7 +28,9 @@ void VorlaMsgBoxGoldSquareSend::OnCreate() {
 
 void VorlaMsgBoxGoldSquareSend::Send() const {
   if (!HasGold(*_goldField)) return;
-  G_VorlaNetworkMgr->SendMsg(VorlaCommand::GS_SEND, Json::object({{"gold_num", _goldField->text()}, {"message", _messageField->text()}}));
+  G_VorlaNetworkMgr->SendMsg(
+      VorlaCommand::GS_SEND,
+      Json::object({{"gold_num", _goldField->text()}, {"message", _messageField->text()}}));
 }
 
 }  // namespace vorla

@@ -7,7 +7,8 @@ namespace vorla {
 /// Posts gold with a message.
 class VorlaMsgBoxGoldSquareSend : public GoldSquareDialog {
 public:
-  explicit VorlaMsgBoxGoldSquareSend(std::string description) : _description(std::move(description)) {}
+  explicit VorlaMsgBoxGoldSquareSend(std::string description)
+      : _description(std::move(description)) {}
 
 protected:
   void OnCreate() override;

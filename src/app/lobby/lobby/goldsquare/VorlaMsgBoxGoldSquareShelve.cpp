@@ -12,7 +12,8 @@ void VorlaMsgBoxGoldSquareShelve::OnCreate() {
   ShowPost(_post);
   _layout->find<Label>("Text_gold")->setText(_post.gold);
   AddAction("Button_shelve", [this] {
-    G_VorlaNetworkMgr->SendMsg(VorlaCommand::GS_SHELVE, Json::object({{"goods_id", _post.consign_id.ToJson()}}));
+    G_VorlaNetworkMgr->SendMsg(VorlaCommand::GS_SHELVE,
+                               Json::object({{"goods_id", _post.consign_id.ToJson()}}));
   });
 
   AddCustomEvent(*this, VorlaEvent::GS_SHELVE, [this](const GoldSquareReply& reply) {

@@ -76,7 +76,8 @@ void VorlaMsgBoxGameIntroduce::TurnPage(int step, const Handle<Widget>& arrow) {
   EnableTouchInTime(SLIDE_TIME);
   arrow->setHighlighted(true);
   after(MARK_TIME, [arrow] { arrow->setHighlighted(false); });
-  _pages->runAction(act::moveBy(SLIDE_TIME, {-size().width * static_cast<float>(step), 0}, Ease::inOut()));
+  _pages->runAction(
+      act::moveBy(SLIDE_TIME, {-size().width * static_cast<float>(step), 0}, Ease::inOut()));
   _leftButton->setVisible(_curIndex > 1);
 }
 

@@ -22,7 +22,8 @@ void VorlaMsgBoxGameIntroduceEnd::OnCreate() {
 void VorlaMsgBoxGameIntroduceEnd::OnShow() {
   after(OPENING_TIME, [this] {
     _touchEnable = true;
-    _continueSprite->runAction(act::forever(act::sequence(act::fadeIn(BLINK_STEP), act::delay(BLINK_STEP), act::fadeOut(BLINK_STEP))));
+    _continueSprite->runAction(act::forever(
+        act::sequence(act::fadeIn(BLINK_STEP), act::delay(BLINK_STEP), act::fadeOut(BLINK_STEP))));
   });
 }
 

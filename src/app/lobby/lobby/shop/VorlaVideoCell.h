@@ -16,7 +16,8 @@ struct VideoEntry {
 
 class VorlaVideoCell : public VorlaMyListViewCell {
 public:
-  VorlaVideoCell(int index, VideoEntry entry) : VorlaMyListViewCell(index), _entry(std::move(entry)) {}
+  VorlaVideoCell(int index, VideoEntry entry)
+      : VorlaMyListViewCell(index), _entry(std::move(entry)) {}
 
   const std::string& GetVideoUrl() const { return _entry.link; }
   const std::string& GetVideoId() const { return _entry.id; }

@@ -27,7 +27,8 @@ void VorlaMsgBoxRotaryTable::OnCreate() {
   BindCloseButton(*layout);
   _stage = layout->find("Node_wheel");
   _dial = AddWheelLayer("csb_rolette_wait_1.csb")->find("bg_rolette");
-  OfferDraws(*_stage->addCentered(CreateCSBNodeWithAnimation("csb_rolette_wait_2.csb", Playback::Loop)));
+  OfferDraws(
+      *_stage->addCentered(CreateCSBNodeWithAnimation("csb_rolette_wait_2.csb", Playback::Loop)));
   G_Audio->preloadEffect(START_SOUND);
   G_Audio->preloadEffect(STOP_SOUND);
 }
@@ -47,7 +48,8 @@ Handle<Node> VorlaMsgBoxRotaryTable::AddWheelLayer(std::string_view file) {
 void VorlaMsgBoxRotaryTable::FillPrizes(const Node& dial) const {
   int number = 1;
   for (const WheelPrize& prize : _data.prize_configs) {
-    ShowBuiltInPicture(*dial.find<Sprite>(fmt::format("Sprite_item{}", number)), "rotaryTable/" + prize.icon);
+    ShowBuiltInPicture(*dial.find<Sprite>(fmt::format("Sprite_item{}", number)),
+                       "rotaryTable/" + prize.icon);
     dial.find<Label>(fmt::format("Text_item{}", number))->setText(prize.name);
     ++number;
   }

@@ -10,7 +10,8 @@ namespace vorla {
 /// Shows what the wheel has given, up to three prizes. Any key or touch dismisses it.
 class VorlaMsgBoxRotaryTableGetItem : public VorlaMsgBox {
 public:
-  explicit VorlaMsgBoxRotaryTableGetItem(std::vector<WheelPrize> prizes) : _prizes(std::move(prizes)) {}
+  explicit VorlaMsgBoxRotaryTableGetItem(std::vector<WheelPrize> prizes)
+      : _prizes(std::move(prizes)) {}
 
   void OnKeyClick(KeyName /*key*/) override { isCloseOrRun(); }
 

@@ -10,7 +10,8 @@ namespace vorla {
 /// The mystery bag, which shakes for a moment before it gives up what it holds.
 class VorlaMsgBoxRotaryTableGiftBagAni : public VorlaMsgBox {
 public:
-  explicit VorlaMsgBoxRotaryTableGiftBagAni(std::vector<WheelPrize> contents) : _contents(std::move(contents)) {}
+  explicit VorlaMsgBoxRotaryTableGiftBagAni(std::vector<WheelPrize> contents)
+      : _contents(std::move(contents)) {}
 
 protected:
   void OnCreate() override;

@@ -18,7 +18,8 @@ struct Stage {
   bool endsAtPrize;  ///< else at the first position
 };
 
-constexpr Stage STAGES[] = {{0.01, false}, {0.01, false}, {0.01, true}, {0.015, true}, {0.025, true}};
+constexpr Stage STAGES[] = {
+    {0.01, false}, {0.01, false}, {0.01, true}, {0.015, true}, {0.025, true}};
 
 }  // namespace
 
@@ -58,7 +59,8 @@ void VorlaMsgBoxRotaryTable_yuan::Step() {
 
 void VorlaMsgBoxRotaryTable_yuan::Stop() {
   _phase = Phase::Idle;
-  ShowTips(_win == FIRST_PRIZE ? "很遗憾，什么都没中" : "恭喜您获得" + _data.prize_configs.at(_win).name);
+  ShowTips(_win == FIRST_PRIZE ? "很遗憾，什么都没中"
+                               : "恭喜您获得" + _data.prize_configs.at(_win).name);
   G_Audio->stopEffect(_runSound);
   G_Audio->playEffect("vl_rotary_table_run_stop.mp3");
 }

@@ -24,7 +24,8 @@ void WheelBox::OfferDraws(const Node& layout) {
   _drawText = layout.find<Label>("Text_lucky");
   ShowDrawsLeft();
   AddButton(layout, "Button_lucky", [this] { OnConfirmClick(); });
-  AddCustomEvent(*this, VorlaEvent::ROTARY_TABLE_LUCKY_DRAW, [this](const LuckyDraw& draw) { OnDraw(draw); });
+  AddCustomEvent(*this, VorlaEvent::ROTARY_TABLE_LUCKY_DRAW,
+                 [this](const LuckyDraw& draw) { OnDraw(draw); });
   OnRequestFailure(*this, [this] {
     if (_phase == Phase::Waiting) _phase = Phase::Idle;
   });
@@ -38,7 +39,8 @@ void WheelBox::OnConfirmClick() {
     return;
   }
   _phase = Phase::Waiting;
-  G_VorlaNetworkMgr->SendMsg(VorlaCommand::ROTARY_TABLE_LUCKY_DRAW, Json::object(), HoldsInputWhileWaiting());
+  G_VorlaNetworkMgr->SendMsg(VorlaCommand::ROTARY_TABLE_LUCKY_DRAW, Json::object(),
+                             HoldsInputWhileWaiting());
 }
 
 void WheelBox::OnDraw(const LuckyDraw& draw) {
@@ -54,7 +56,8 @@ const std::string& WheelBox::DrawText() const {
 }
 
 void WheelBox::ShowDrawsLeft() const {
-  if (_data.free_lottery_count) _drawText->setText(fmt::format("免费{}次", *_data.free_lottery_count));
+  if (_data.free_lottery_count)
+    _drawText->setText(fmt::format("免费{}次", *_data.free_lottery_count));
 }
 
 }  // namespace vorla

@@ -34,7 +34,7 @@ protected:
 
   void leave() { settings.IsTv() ? press(KeyName::Back) : tap("Button_close"); }
 
-  static bool showsRooms() { return !allShowing<VorlaRoomCell>().empty(); }
+  static bool showsRooms() { return static_cast<bool>(showing("List_rooms")); }
 
   bool reported(const char* step) const {
     return std::ranges::any_of(server.received(TAKE_TOKEN_ACTION), [step](const Json& data) {
@@ -107,7 +107,8 @@ TEST_P(Gifts, ChoosingHoldemAsksForAQuickSeat) {
 }
 
 TEST_P(Gifts, TheFirstDaysGiftSignsUpHoweverItIsClosed) {
-  push(NOVICE_GIFT, R"({"reward": "GOLD,500|TICKET,9", "day": 1, "remain_day": "3", "roomId": 7})", 2.5);
+  push(NOVICE_GIFT, R"({"reward": "GOLD,500|TICKET,9", "day": 1, "remain_day": "3", "roomId": 7})",
+       2.5);
   EXPECT_EQ(textOf("getGold"), "500");
   EXPECT_EQ(textOf("Text_remaining"), "3");
   picture("novice_gift");

@@ -44,7 +44,8 @@ TEST_P(GoldSquare, AGuessStaysOpenUntilAReplyCarriesACode) {
   fillIn("Edit_gold", "8x88");
   picture("gold_square_guess");
   choose("Button_guess");
-  EXPECT_THAT(server.received(GS_GUESS), ElementsAre(Json::object({{"goods_id", "502"}, {"gold_num", "888"}})));
+  EXPECT_THAT(server.received(GS_GUESS),
+              ElementsAre(Json::object({{"goods_id", "502"}, {"gold_num", "888"}})));
   dismissTip("再猜猜看");
 
   server.answer(GS_GUESS, Json::object({{"code", 0}}));
@@ -61,7 +62,8 @@ TEST_P(GoldSquare, SendingPostsWhatWasTypedAndRefreshesBothLists) {
   fillIn("Edit_gold", "66");
   picture("gold_square_send");
   choose("Button_send");
-  EXPECT_THAT(server.received(GS_SEND), ElementsAre(Json::object({{"gold_num", "66"}, {"message", ""}})));
+  EXPECT_THAT(server.received(GS_SEND),
+              ElementsAre(Json::object({{"gold_num", "66"}, {"message", ""}})));
   dismissTip("已放上广场");
   EXPECT_TRUE(onTop(MB_GOLD_SQUARE));
   EXPECT_EQ(server.received(GS_WELFARE_LIST).size(), 2);
@@ -86,7 +88,8 @@ TEST_P(GoldSquare, OnesOwnPostCanBeWithdrawnFromEitherTab) {
   picture("gold_square_operations");
   chooseCell("List", 0);
   dismissTip("金币已退回");
-  EXPECT_THAT(server.received(GS_SHELVE), ElementsAre(Json::object({{"goods_id", 501}}), Json::object({{"goods_id", 490}})));
+  EXPECT_THAT(server.received(GS_SHELVE),
+              ElementsAre(Json::object({{"goods_id", 501}}), Json::object({{"goods_id", 490}})));
   EXPECT_EQ(server.received(GS_OPERATION_LIST).size(), 2);
 }
 

@@ -47,7 +47,8 @@ TEST_P(Introduction, PagesLeadToTheLobbyOnceTheyTakeInput) {
   picture("introduction_end");
   leave();
   EXPECT_EQ(boxCount(), 0);
-  EXPECT_THAT(host().reports, IsSupersetOf({"event newbee_1", "event newbee_2", "event newbee_3", "event newbee_4"}));
+  EXPECT_THAT(host().reports, IsSupersetOf({"event newbee_1", "event newbee_2", "event newbee_3",
+                                            "event newbee_4"}));
 }
 
 TEST_P(Introduction, OkSkipsAtOnceAndRestoresTheVolume) {

@@ -19,7 +19,8 @@ protected:
   }
 
   void willDraw(int id, int drawsLeft = 2) {
-    server.answer(ROTARY_TABLE_LUCKY_DRAW, Json::object({{"id", id}, {"free_lottery_count", drawsLeft}}));
+    server.answer(ROTARY_TABLE_LUCKY_DRAW,
+                  Json::object({{"id", id}, {"free_lottery_count", drawsLeft}}));
   }
 
   void draw(Seconds then = MOMENT) { choose("Button_lucky", then); }
