@@ -3,7 +3,6 @@
 #include "app/doudizhu/scenes/DoudizhuFeature.h"
 #include "app/lobby/contest/ContestFeature.h"
 #include "app/lobby/lobby/PlayerBoxes.h"
-#include "app/lobby/lobby/home/VorlaModuleMgrLobby.h"
 #include "app/lobby/lobby/activity/Activities.h"
 #include "app/lobby/lobby/gifts/GiftBoxes.h"
 #include "app/lobby/lobby/goldsquare/GoldSquareBoxes.h"

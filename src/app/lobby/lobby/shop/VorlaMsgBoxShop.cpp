@@ -10,7 +10,6 @@
 namespace vorla {
 namespace {
 
-constexpr Seconds LOAD_DELAY = 0.2;
 constexpr int FIRST_SELECTED_CELL = 2;
 
 void CenterFewCells(ListView& list) {
@@ -35,7 +34,7 @@ void VorlaMsgBoxShop::OnCreate() {
 }
 
 void VorlaMsgBoxShop::OnShow() {
-  after(LOAD_DELAY, [this] { LoadRows(); });
+  after(REQUEST_DELAY, [this] { LoadRows(); });
 }
 
 void VorlaMsgBoxShop::LoadRows() {
