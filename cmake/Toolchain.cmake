@@ -26,6 +26,11 @@ if(VORLA_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(VORLA_FUZZ)
+  # Warnings are left to the other builds: clang has some about g++ 12's own library.
+  add_compile_options(-O1 -w -fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   # Relative paths let every checkout share one cache; the rest admits precompiled headers.

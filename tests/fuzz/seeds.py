@@ -1,0 +1,109 @@
+#!/usr/bin/env python3
+"""seeds.py FOLDER: writes the fuzzers' first inputs and their dictionary.
+
+They are made from the stand-ins' fixtures and from the codes and member names in the sources, so a
+new message is fuzzed without any change here.
+"""
+import io
+import json
+import pathlib
+import re
+import sys
+import zipfile
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+APP = ROOT / "src/app"
+HAND = "42 41 31 4d 3d 4c 4b 3b 4a 37 27 36 35 34 24 33 23 00 01 13".split()
+
+
+def compact(value):
+    return json.dumps(value, ensure_ascii=False, separators=(",", ":"))
+
+
+def numbers(text):
+    return [int(number) for number in re.findall(r"= (\d+),", text)]
+
+
+def hall():
+    fixtures = [fixture for file in sorted((ROOT / "tests/peers/fixtures/hall").glob("*.json"))
+                for fixture in json.loads(file.read_text()).values()]
+    messages = fixtures + [push for fixture in fixtures for push in fixture.get("then", [])]
+    results = {code: {"roomId": 1, "old": {}, "new": {}}
+               for code in numbers((APP / "lobby/config/VorlaCommand.h").read_text())}
+    results.update((message["code"], message["result"]) for message in messages if "result" in message)
+
+    def line(code):
+        return f"{code} {compact({'result': results[code]})}"
+
+    login, room_list = 100001, 100006
+    results[login] = {"id": "1", "nickname": "a", "gold": 100, "gameList": []}
+    for code in results:
+        yield f"{line(login)}\n{line(code)}"
+        yield f"{line(room_list)}\n{line(code)}"
+    yield "\0\0\0\x0b\0\0\0\1[1]"
+
+
+def doudizhu():
+    seats = {name: 1 for name in "seatId callId readyId beLordId beLordInfo grabLordId grabLordInfo "
+                                 "lordId showCardId trustId sayId rate cardType isNewGame".split()}
+    data = {**seats, **{str(seat): {"seatId": seat} for seat in range(3)}, "errno": 0,
+            "myCard": HAND[:17], "lordCard": HAND[17:], "sendCards": ["15"], "isWinner": [1, 0, 0]}
+    protocol = (APP / "doudizhu/configs/Protocol.h").read_text()
+    commands = dict(re.findall(r"(\w+) = (\d+),", protocol.split("namespace Request")[0]))
+    codes = {}
+    for service, body in re.findall(r"enum class (\w+) \{(.*?)\}", protocol.split("namespace Response")[1], re.S):
+        for name, code in re.findall(r"(\w+) = (\d+),", body):
+            codes[service, name] = f"{commands[service]} " + '{"code":' + code + ',"data":%s}'
+
+    for line in codes.values():
+        yield line % compact(data)
+    yield codes["Game", "CallLordOver"] % compact({**data, "myCard": HAND})
+    plays = {1: "15", 2: "15 25", 4: "15 25 45 16", 6: "14 15 16 17 18", 7: "14 44 15 25 16 26",
+             9: "18 28 38 19 29 39 1a 1b", 11: "18 28 38 48 1a 1b", 88: "18 28 38 48"}
+    for kind, cards in plays.items():
+        play = {"callId": 0, "cardType": kind, "sendCards": cards.split()}
+        yield "\n".join([codes["Game", "SendCard"] % compact({"myCard": HAND[:17]}),
+                         codes["Game", "PlayerSendCard"] % compact(play)])
+    yield "\0\0\0\x0e\0\0\0\5\0\0\0\1\0\0\0\2{}"
+
+
+def texts():
+    return ["恭喜&小明|FFD45E&夺冠", "GOLD,11300|ITEM,20003,1|EXP,1e3|TICKET,-5", "aGVsbG8=", "prize/a b.png"]
+
+
+def update():
+    files = [{"path": "res/a.png", "size": 5, "sha256": "0" * 64, "archive": False}]
+    yield compact({"version": "2.3.1", "minCoreVersion": 230, "versionUrl": "a", "manifestUrl": "b",
+                   "files": files})
+    yield compact({"host": "hall", "port": 10001, "apkup": {"avail": True, "vercode": "240", "bytes": 9}})
+
+
+def archive():
+    for method in zipfile.ZIP_STORED, zipfile.ZIP_DEFLATED:
+        packed = io.BytesIO()
+        with zipfile.ZipFile(packed, "w", method) as file:
+            file.writestr("res/", "")
+            file.writestr("res/a.txt", "a" * 300)
+            file.writestr("xx/xx/b", "b")
+        yield packed.getvalue()
+
+
+def dictionary():
+    words = {"GOLD", "ITEM", "EXP", "TICKET", "..", *(f"{suit}{rank:x}" for suit in range(1, 5) for rank in range(1, 14))}
+    for folder in "app/lobby/userdata", "app/doudizhu/services", "app/views/update", "host/update":
+        for source in (ROOT / "src" / folder).rglob("*.cpp"):
+            words.update(re.findall(r'"(\w+)"', source.read_text(), re.ASCII))
+    return "".join(f'"{word}"\n' for word in sorted(words))
+
+
+def main(folder):
+    for seeds in hall, doudizhu, texts, update, archive:
+        corpus = folder / seeds.__name__
+        corpus.mkdir(parents=True, exist_ok=True)
+        for index, seed in enumerate(seeds()):
+            (corpus / f"seed-{index}").write_bytes(seed if isinstance(seed, bytes) else seed.encode())
+    (folder / "dictionary").write_text(dictionary())
+
+
+if __name__ == "__main__":
+    main(pathlib.Path(sys.argv[1]))
