@@ -16,7 +16,8 @@ void fuzz(std::string_view input) {
         return true;
       });
   check(unpacked <= ALLOWANCE, "an archive unpacks to no more than it may");
-  check(!whole || allowance == ALLOWANCE - unpacked, "the allowance goes down by what was unpacked");
+  check(!whole || allowance == ALLOWANCE - unpacked,
+        "the allowance goes down by what was unpacked");
 }
 
 }  // namespace vorla::test

@@ -50,9 +50,13 @@ void fuzz(std::string_view input) {
 
   HandCards hand;
   const Subscription listening[] = {
-      hub->addEventListener(Event::DispatchCard, [&](const DealInfo& deal) { hand = toHandCards(deal.myCard); }),
-      hub->addEventListener(Event::PlayerShowCard, [&](const ShownHand& shown) { hand = toHandCards(shown.showCardInfo); }),
-      hub->addEventListener(Event::PlayerSendCard, [&](const PlayedCards& play) { considerAnswer(hand, play); }),
+      hub->addEventListener(Event::DispatchCard,
+                            [&](const DealInfo& deal) { hand = toHandCards(deal.myCard); }),
+      hub->addEventListener(
+          Event::PlayerShowCard,
+          [&](const ShownHand& shown) { hand = toHandCards(shown.showCardInfo); }),
+      hub->addEventListener(Event::PlayerSendCard,
+                            [&](const PlayedCards& play) { considerAnswer(hand, play); }),
   };
 
   DoudizhuFrameReader reader;

@@ -43,7 +43,8 @@ const std::vector<std::string>& dictionary() {
 extern "C" int LLVMFuzzerInitialize(const int* count, char*** arguments) {
   constexpr std::string_view DICTIONARY_OPTION = "-dict=";
   for (const std::string argument : std::span(*arguments, *count)) {
-    if (argument.starts_with(DICTIONARY_OPTION)) readDictionary(argument.substr(DICTIONARY_OPTION.size()));
+    if (argument.starts_with(DICTIONARY_OPTION))
+      readDictionary(argument.substr(DICTIONARY_OPTION.size()));
   }
   setConsoleLogLevel(LogLevel::Error);
   static const auto watching = observeFaults([](std::string_view) { std::abort(); });

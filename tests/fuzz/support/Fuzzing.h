@@ -11,7 +11,8 @@ void fuzz(std::string_view input);
 
 void check(bool holds, std::string_view promise);
 
-/// Whether a file of this name would land inside its folder. Decided apart from the code's own test.
+/// Whether a file of this name would land inside its folder. Decided apart from the code's own
+/// test.
 bool staysInside(const std::string& name);
 
 /// The words of the dictionary that the fuzzer was started with.

@@ -73,13 +73,16 @@ private:
   Json extreme() {
     using Long = std::numeric_limits<std::int64_t>;
     using Int = std::numeric_limits<int>;
-    const Json values[] = {Json(),      true,        false,      "",         Json::array(), Json::object(),
-                           Long::min(), Long::max(), Int::min(), Int::max(), 1e300,         1e-300,
-                           -0.5,        "1e18",      "../x",     "a|b&c,d"};
+    const Json values[] = {Json(),        true,           false,       "",
+                           Json::array(), Json::object(), Long::min(), Long::max(),
+                           Int::min(),    Int::max(),     1e300,       1e-300,
+                           -0.5,          "1e18",         "../x",      "a|b&c,d"};
     return values[below(std::size(values))];
   }
 
-  std::string word() { return dictionary().empty() ? "" : dictionary()[below(dictionary().size())]; }
+  std::string word() {
+    return dictionary().empty() ? "" : dictionary()[below(dictionary().size())];
+  }
 
   std::mt19937 _chance;
 };

@@ -1,3 +1,4 @@
+#include "app/lobby/lobby/rank/VorlaRankEarn.h"
 #include "support/Hall.h"
 
 namespace vorla::test {
@@ -70,6 +71,20 @@ TEST_P(Leaderboard, AnyNumberOfRowsKeepsTheSelectionOnTheBoard) {
     tap("Button_back");
     EXPECT_EQ(boxCount(), 0);
   }
+}
+
+TEST_P(Leaderboard, TheEarningsBoardShowsTodaysWinnings) {
+  server.answer(SHOW_RANK, server.fixture(SHOW_RANK).set("today_win_gold", 11300));
+  enterLobby();
+  open();
+  const auto place = showing("Node_board");
+  place->removeAllChildren();
+  place->add<VorlaRankEarn>(*MsgBoxMgr().GetTopShowingBox());
+  advance();
+  EXPECT_EQ(server.received(SHOW_RANK).back(), Json::object({{"rankType", 1}}));
+  EXPECT_EQ(textOf("Text_user_gold"), "1.13万");
+  EXPECT_EQ(textOf("Text_rank_name_10"), "小地主");
+  EXPECT_EQ(focused(), "Button_get_rewards");
 }
 
 }  // namespace

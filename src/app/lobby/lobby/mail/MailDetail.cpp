@@ -31,7 +31,7 @@ void ShowIcon(Sprite& icon, const RewardEntry& attachment) {
   const auto item = catalogue.find(attachment.itemId);
   icon.setVisible(true);
   if (attachment.kind == Gold) {
-    icon.setPicture("kit/coin.png");
+    icon.setPicture("vl_hall_shop_1.png");
   } else if (attachment.kind == Ticket) {
     icon.setPicture("vl_hall_ticket_1.png");
   } else if (attachment.kind == Item && item != catalogue.end()) {

@@ -1,16 +1,13 @@
 #pragma once
 
-#include <vector>
-
-#include "app/lobby/userdata/records/RankBoard.h"
-#include "engine/widget/Button.h"
+#include "app/lobby/lobby/rank/RankBoardView.h"
 
 namespace vorla {
 
-/// The ten richest players, the selected one's signature, and the player's own place and reward.
-class VorlaRankRichMan : public Node {
+/// The ten richest players. One row is selected, and shows its player's signature.
+class VorlaRankRichMan : public RankBoardView {
 public:
-  static void RequestRanking();
+  static void RequestRanking() { Request(RankType::RichMan); }
 
   void MoveSelection(int rows);
 
@@ -19,22 +16,17 @@ public:
 
 protected:
   void OnCreate() override;
+  void ReloadRank(const RankBoardReply& reply) override;
 
 private:
-  void ShowPlayer();
   void BindClaimButton();
-  void ReloadRank(const RankBoardReply& reply);
-  void FillRow(int place, const RankBoardRow& row);
   void Select(int place);
   void ShowSelCsb(int selected);
   void ShowSignTips();
   Handle<Widget> RowButton(int place) const;
 
-  std::vector<RankBoardRow> _rows;
   int _selectIndex = 1;
   Handle<Node> _signCsb;
-  Handle<Node> _rewardNode;
-  Handle<Button> _getRewardsButton;
 };
 
 }  // namespace vorla

@@ -17,7 +17,8 @@ RankBoardReply RankBoardReply::From(const Json& json) {
           .desc = json["desc"].textOr(),
           .is_award = json["is_award"].flag(),
           .award_str = json["award_str"].textOr(),
-          .is_get_award = json["is_get_award"].flag()};
+          .is_get_award = json["is_get_award"].flag(),
+          .today_win_gold = json["today_win_gold"].integerOr(0)};
 }
 
 }  // namespace vorla

@@ -28,6 +28,7 @@ struct RankBoardReply {
   bool is_award = false;
   std::string award_str;
   bool is_get_award = false;
+  std::int64_t today_win_gold = 0;
 
   static RankBoardReply From(const Json& json);
 };
