@@ -19,8 +19,8 @@ Json reply(Code code, const Json& data) {
   return Json::object({{"code", static_cast<int>(code)}, {"data", data}});
 }
 
-Json turn(Code code, int seat) {
-  return reply(code, Json::object({{"callId", seat}}));
+Json turn(Code code, SeatId seat) {
+  return reply(code, Json::object({{"callId", numberOf(seat)}}));
 }
 
 int decision(bool yes) {
@@ -35,13 +35,13 @@ Json toJson(const Cards& cards) {
   return Json::array(codes);
 }
 
-Json seatRecord(int seat, std::string_view nick, const Json& uid) {
+Json seatRecord(SeatId seat, std::string_view nick, const Json& uid) {
   return Json::object({{"coin", 0},
                        {"coins", 0},
                        {"nick", nick},
                        {"roomId", TABLE_ROOM_ID},
                        {"score", STARTING_SCORE},
-                       {"seatId", seat},
+                       {"seatId", numberOf(seat)},
                        {"sex", 0},
                        {"tableId", TABLE_ID},
                        {"uid", uid},
@@ -49,10 +49,10 @@ Json seatRecord(int seat, std::string_view nick, const Json& uid) {
 }
 
 template <class Field>
-Json bySeat(const std::vector<SeatResult>& results, Field field) {
+Json bySeat(const PerSeat<SeatOutcome>& results, Field field) {
   Json values = Json::object();
-  for (std::size_t seat = 0; seat < results.size(); ++seat) {
-    values.set(std::to_string(seat), field(results[seat]));
+  for (const SeatId seat : ALL_SEATS) {
+    values.set(std::to_string(numberOf(seat)), field(results[seat]));
   }
   return values;
 }
@@ -90,16 +90,16 @@ Json gameReady() {
                Json::object({{"isNewGame", 1},
                              {"modelId", CONTEST_MODEL},
                              {"roomId", TABLE_ROOM_ID},
-                             {"seatId", HUMAN_SEAT},
+                             {"seatId", numberOf(HUMAN_SEAT)},
                              {"tableId", TABLE_ID},
                              {"0", seatRecord(HUMAN_SEAT, "斗地主", HUMAN_UID)},
-                             {"1", seatRecord(1, "机器人甲", "100120robot10403")},
-                             {"2", seatRecord(0, "机器人乙", "100120robot10579")}}));
+                             {"1", seatRecord(SeatId::One, "机器人甲", "100120robot10403")},
+                             {"2", seatRecord(SeatId::Zero, "机器人乙", "100120robot10579")}}));
 }
 
-Json tableTimesUpdate(int seat, int rate) {
+Json tableTimesUpdate(SeatId seat, int rate) {
   return reply(Code::TableTimesUpdate,
-               Json::object({{"rateId", seat}, {"rate_num", 1}, {"rate", rate}}));
+               Json::object({{"rateId", numberOf(seat)}, {"rate_num", 1}, {"rate", rate}}));
 }
 
 Json sendCard(const Cards& humanHand) {
@@ -110,53 +110,53 @@ Json sendCard(const Cards& humanHand) {
                              {"myCard", toJson(sortedHighestFirst(humanHand))}}));
 }
 
-Json turnCallLord(int seat) {
+Json turnCallLord(SeatId seat) {
   return turn(Code::TurnCallLord, seat);
 }
 
-Json turnGrabLord(int seat) {
+Json turnGrabLord(SeatId seat) {
   return turn(Code::TurnGrabLord, seat);
 }
 
-Json callLord(int seat, bool called) {
+Json callLord(SeatId seat, bool called) {
   return reply(Code::CallLord,
-               Json::object({{"beLordId", seat}, {"beLordInfo", decision(called)}}));
+               Json::object({{"beLordId", numberOf(seat)}, {"beLordInfo", decision(called)}}));
 }
 
-Json grabLord(int seat, bool grabbed) {
+Json grabLord(SeatId seat, bool grabbed) {
   return reply(Code::GrabLord,
-               Json::object({{"grabLordId", seat}, {"grabLordInfo", decision(grabbed)}}));
+               Json::object({{"grabLordId", numberOf(seat)}, {"grabLordInfo", decision(grabbed)}}));
 }
 
-Json callLordOver(int seat, const Cards& lordCards, const Cards& lordHand) {
+Json callLordOver(SeatId seat, const Cards& lordCards, const Cards& lordHand) {
   Json data = Json::object({{"lordBonus", 1},
                             {"noteCards", "S1M124A4K4Q4J4T494847464544434"},
-                            {"lordId", seat},
+                            {"lordId", numberOf(seat)},
                             {"lordCard", toJson(lordCards)}});
   if (seat == HUMAN_SEAT) data.set("myCard", toJson(sortedHighestFirst(lordHand)));
   return reply(Code::CallLordOver, data);
 }
 
-Json turnSendCard(int seat) {
+Json turnSendCard(SeatId seat) {
   return turn(Code::TurnSendCard, seat);
 }
 
-Json playerSendCard(int seat, const Cards& cards, CardType type) {
+Json playerSendCard(SeatId seat, const Cards& cards, CardType type) {
   return reply(Code::PlayerSendCard, Json::object({{"noteCards", "S1M122A4K4Q4J4T492847363514131"},
-                                                   {"callId", seat},
+                                                   {"callId", numberOf(seat)},
                                                    {"sendCards", toJson(cards)},
                                                    {"cardType", static_cast<int>(type)}}));
 }
 
-Json playerNotSend(int seat) {
+Json playerNotSend(SeatId seat) {
   return turn(Code::PlayerNotSend, seat);
 }
 
-Json gameComplete(const std::vector<SeatResult>& results, const RateReason& reason) {
-  const Json scores = bySeat(results, [](const SeatResult& seat) { return seat.score; });
-  const Json zeros = bySeat(results, [](const SeatResult&) { return 0; });
-  const Json cards = bySeat(results, [](const SeatResult& seat) { return toJson(seat.cards); });
-  const Json winners = bySeat(results, [](const SeatResult& seat) { return int{seat.win}; });
+Json gameComplete(const PerSeat<SeatOutcome>& results, const RateReason& reason) {
+  const Json scores = bySeat(results, [](const SeatOutcome& seat) { return seat.score; });
+  const Json zeros = bySeat(results, [](const SeatOutcome&) { return 0; });
+  const Json cards = bySeat(results, [](const SeatOutcome& seat) { return toJson(seat.cards); });
+  const Json winners = bySeat(results, [](const SeatOutcome& seat) { return int{seat.win}; });
   const Json rateReason = Json::object({{"grab_lord", 2},
                                         {"spring", int{reason.spring}},
                                         {"boom", reason.bombCount},

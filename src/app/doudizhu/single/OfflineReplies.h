@@ -1,7 +1,6 @@
 #pragma once
 
-#include <vector>
-
+#include "app/doudizhu/models/Seat.h"
 #include "app/doudizhu/utils/CardCode.h"
 #include "app/doudizhu/utils/CardType.h"
 #include "engine/core/Json.h"
@@ -9,7 +8,7 @@
 /// What the offline server says, each in the {code, data} form of the real one.
 namespace vorla::ddz::OfflineReplies {
 
-inline constexpr int HUMAN_SEAT = 2;
+inline constexpr SeatId HUMAN_SEAT = SeatId::Two;
 
 struct RateReason {
   /// Only one player has played so far.
@@ -18,7 +17,7 @@ struct RateReason {
   bool rocket = false;
 };
 
-struct SeatResult {
+struct SeatOutcome {
   bool win = false;
   int score = 0;
   Cards cards;
@@ -27,22 +26,21 @@ struct SeatResult {
 Json initOk();
 Json queued();
 Json gameReady();
-Json tableTimesUpdate(int seat, int rate);
+Json tableTimesUpdate(SeatId seat, int rate);
 Json sendCard(const Cards& humanHand);
 
-Json turnCallLord(int seat);
-Json turnGrabLord(int seat);
-Json callLord(int seat, bool called);
-Json grabLord(int seat, bool grabbed);
+Json turnCallLord(SeatId seat);
+Json turnGrabLord(SeatId seat);
+Json callLord(SeatId seat, bool called);
+Json grabLord(SeatId seat, bool grabbed);
 
 /// The landlord's hand is told only when it is the human's.
-Json callLordOver(int seat, const Cards& lordCards, const Cards& lordHand);
+Json callLordOver(SeatId seat, const Cards& lordCards, const Cards& lordHand);
 
-Json turnSendCard(int seat);
-Json playerSendCard(int seat, const Cards& cards, CardType type);
-Json playerNotSend(int seat);
+Json turnSendCard(SeatId seat);
+Json playerSendCard(SeatId seat, const Cards& cards, CardType type);
+Json playerNotSend(SeatId seat);
 
-/// The results are by seat.
-Json gameComplete(const std::vector<SeatResult>& results, const RateReason& reason);
+Json gameComplete(const PerSeat<SeatOutcome>& results, const RateReason& reason);
 
 }  // namespace vorla::ddz::OfflineReplies

@@ -1,7 +1,5 @@
 #include "app/doudizhu/single/SConnector.h"
 
-#include <algorithm>
-
 #include "app/doudizhu/configs/Protocol.h"
 #include "app/doudizhu/single/PlayType.h"
 #include "engine/core/Random.h"
@@ -11,6 +9,9 @@ namespace vorla::ddz {
 namespace {
 
 using Request = Protocol::Request::Game;
+
+constexpr SeatId HUMAN = OfflineReplies::HUMAN_SEAT;
+constexpr SeatId FIRST_COMPUTER = seatRightOf(HUMAN);
 
 constexpr Seconds DEAL_TIME = 3;
 constexpr Seconds LANDLORD_TIME = 3;
@@ -71,7 +72,7 @@ void SConnector::recMsg(int command, std::string_view text) {
 }
 
 void SConnector::playerTimeout() {
-  if (_game.state == State::Running) move(HUMAN, player(HUMAN).sendCards(_game.lastSendCards));
+  if (_game.state == State::Running) move(HUMAN, _players[HUMAN].sendCards(_game.lastSendCards));
 }
 
 void SConnector::abandonGame() {
@@ -96,7 +97,7 @@ void SConnector::startGame() {
   sendMsg(OfflineReplies::queued());
   sendMsg(OfflineReplies::gameReady());
   sendMsg(OfflineReplies::tableTimesUpdate(HUMAN, _game.tableRate));
-  sendMsg(OfflineReplies::sendCard(player(HUMAN).getCards()));
+  sendMsg(OfflineReplies::sendCard(_players[HUMAN].getCards()));
   later(DEAL_TIME, [this] { callingTurn(HUMAN); });
 }
 
@@ -109,7 +110,7 @@ void SConnector::deal() {
   _game.lordCards = std::move(deck);
 }
 
-void SConnector::callingTurn(int seat) {
+void SConnector::callingTurn(SeatId seat) {
   ++_game.callLandorCount;
   sendMsg(_game.callLandorSeatId ? OfflineReplies::turnGrabLord(seat)
                                  : OfflineReplies::turnCallLord(seat));
@@ -118,9 +119,9 @@ void SConnector::callingTurn(int seat) {
   later(time.draw(), [this, seat] { decide(seat, G_Random->between(1, 100) <= CALL_PERCENT); });
 }
 
-void SConnector::decide(int seat, bool wantsLord) {
+void SConnector::decide(SeatId seat, bool wantsLord) {
   const bool grabbing = _game.callLandorSeatId.has_value();
-  player(seat).setLandorState(stateAfterDecision(grabbing, wantsLord));
+  _players[seat].setLandorState(stateAfterDecision(grabbing, wantsLord));
   if (wantsLord) {
     _game.callLandorSeatId = seat;
     doubleRate(seat);
@@ -131,50 +132,50 @@ void SConnector::decide(int seat, bool wantsLord) {
 }
 
 /// Everyone is asked once. Then whoever called first may grab back, if somebody took it from them.
-void SConnector::continueCalling(int lastSeat) {
-  if (_game.callLandorCount < SEAT_COUNT) return callingTurn(seatAfter(lastSeat));
-  const int holder = _game.callLandorSeatId.value_or(HUMAN);
-  for (int seat = 0; seat < SEAT_COUNT; ++seat) {
-    const bool outbid = seat != holder && player(seat).getLandorState() == LandorState::Called;
+void SConnector::continueCalling(SeatId lastSeat) {
+  if (_game.callLandorCount < SEAT_COUNT) return callingTurn(seatRightOf(lastSeat));
+  const SeatId holder = _game.callLandorSeatId.value_or(HUMAN);
+  for (const SeatId seat : ALL_SEATS) {
+    const bool outbid = seat != holder && _players[seat].getLandorState() == LandorState::Called;
     if (outbid) return callingTurn(seat);
   }
   settleLandlord(holder);
 }
 
-void SConnector::settleLandlord(int seat) {
+void SConnector::settleLandlord(SeatId seat) {
   _game.callLandorSeatId = seat;
-  Cards hand = player(seat).getCards();
+  Cards hand = _players[seat].getCards();
   hand.insert(hand.end(), _game.lordCards.begin(), _game.lordCards.end());
-  player(seat).setCards(hand);
+  _players[seat].setCards(hand);
   sendMsg(OfflineReplies::callLordOver(seat, _game.lordCards, hand));
   later(LANDLORD_TIME, [this, seat] { playingTurn(seat); });
 }
 
-void SConnector::playingTurn(int seat) {
+void SConnector::playingTurn(SeatId seat) {
   sendMsg(OfflineReplies::turnSendCard(seat));
   if (seat == HUMAN) return;
   later(COMPUTER_PLAYS.draw(),
-        [this, seat] { move(seat, player(seat).sendCards(_game.lastSendCards)); });
+        [this, seat] { move(seat, _players[seat].sendCards(_game.lastSendCards)); });
 }
 
-void SConnector::move(int seat, const Cards& cards) {
+void SConnector::move(SeatId seat, const Cards& cards) {
   if (cards.empty()) {
     pass(seat);
   } else {
     play(seat, cards);
   }
-  if (player(seat).getCards().empty()) return gameOver(seat);
-  if (seat == HUMAN) return playingTurn(seatAfter(seat));
-  later(PAUSE_AFTER_MOVE, [this, seat] { playingTurn(seatAfter(seat)); });
+  if (_players[seat].getCards().empty()) return gameOver(seat);
+  if (seat == HUMAN) return playingTurn(seatRightOf(seat));
+  later(PAUSE_AFTER_MOVE, [this, seat] { playingTurn(seatRightOf(seat)); });
 }
 
-void SConnector::play(int seat, const Cards& cards) {
+void SConnector::play(SeatId seat, const Cards& cards) {
   OfflineReplies::RateReason& reason = _game.rateReason;
   if (_game.lastSender.value_or(seat) != seat) reason.spring = false;
   _game.lastSender = seat;
   _game.giveUpCount = 0;
   _game.lastSendCards = cards;
-  player(seat).setCurrentCards(cards);
+  _players[seat].setCurrentCards(cards);
 
   const CardType type = getCardsType(cards);
   if (type == CardType::Bomb) ++reason.bombCount;
@@ -183,7 +184,7 @@ void SConnector::play(int seat, const Cards& cards) {
   sendMsg(OfflineReplies::playerSendCard(seat, cards, type));
 }
 
-void SConnector::pass(int seat) {
+void SConnector::pass(SeatId seat) {
   if (++_game.giveUpCount == SEAT_COUNT - 1) {
     _game.giveUpCount = 0;
     _game.lastSendCards.clear();
@@ -192,22 +193,22 @@ void SConnector::pass(int seat) {
 }
 
 /// The stakes are fixed: the multiple is only for show.
-void SConnector::gameOver(int winner) {
+void SConnector::gameOver(SeatId winner) {
   if (_game.state != State::Running) return;
   const bool landlordWins = winner == _game.callLandorSeatId;
-  std::vector<OfflineReplies::SeatResult> results;
-  for (int seat = 0; seat < SEAT_COUNT; ++seat) {
+  PerSeat<OfflineReplies::SeatOutcome> results;
+  for (const SeatId seat : ALL_SEATS) {
     const bool isLandlord = seat == _game.callLandorSeatId;
     const bool wins = isLandlord == landlordWins;
     const int stake = isLandlord ? LANDLORD_STAKE : FARMER_STAKE;
-    results.push_back({wins, wins ? stake : -stake, player(seat).getCards()});
+    results[seat] = {wins, wins ? stake : -stake, _players[seat].getCards()};
   }
   _game.state = State::Over;
   _humanWon = results[HUMAN].win;
   sendMsg(OfflineReplies::gameComplete(results, _game.rateReason));
 }
 
-void SConnector::doubleRate(int seat) {
+void SConnector::doubleRate(SeatId seat) {
   _game.tableRate *= 2;
   sendMsg(OfflineReplies::tableTimesUpdate(seat, _game.tableRate));
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -39,51 +38,43 @@ public:
   bool humanWon() const { return _humanWon; }
 
 private:
-  /// Turns pass from a seat to the one below it.
-  static constexpr int HUMAN = OfflineReplies::HUMAN_SEAT;
-  static constexpr int FIRST_COMPUTER = 1;
-  static constexpr int SEAT_COUNT = 3;
-
   enum class State { Abandoned, Running, Over };
 
   struct Game {
     State state = State::Abandoned;
     int tableRate = 1;
     OfflineReplies::RateReason rateReason;
-    std::optional<int> lastSender;
+    std::optional<SeatId> lastSender;
     int giveUpCount = 0;
     /// The play to beat; empty for a lead.
     Cards lastSendCards;
     int callLandorCount = 0;
     /// Whoever called or grabbed last, and in the end the landlord.
-    std::optional<int> callLandorSeatId;
+    std::optional<SeatId> callLandorSeatId;
     Cards lordCards;
   };
-
-  static int seatAfter(int seat) { return (seat + SEAT_COUNT - 1) % SEAT_COUNT; }
-  SPlayer& player(int seat) { return _players.at(static_cast<std::size_t>(seat)); }
 
   void humanRequest(const Json& request);
   void startGame();
   void deal();
 
-  void callingTurn(int seat);
-  void decide(int seat, bool wantsLord);
-  void continueCalling(int lastSeat);
-  void settleLandlord(int seat);
+  void callingTurn(SeatId seat);
+  void decide(SeatId seat, bool wantsLord);
+  void continueCalling(SeatId lastSeat);
+  void settleLandlord(SeatId seat);
 
-  void playingTurn(int seat);
-  void move(int seat, const Cards& cards);
-  void play(int seat, const Cards& cards);
-  void pass(int seat);
-  void gameOver(int winner);
+  void playingTurn(SeatId seat);
+  void move(SeatId seat, const Cards& cards);
+  void play(SeatId seat, const Cards& cards);
+  void pass(SeatId seat);
+  void gameOver(SeatId winner);
 
-  void doubleRate(int seat);
+  void doubleRate(SeatId seat);
   void sendMsg(const Json& reply);
   void later(Seconds delay, std::function<void()> step);
 
   Receiver _receiver;
-  std::array<SPlayer, SEAT_COUNT> _players;
+  PerSeat<SPlayer> _players;
   Game _game;
   bool _humanWon = false;
   Subscription _pendingStep;
