@@ -1,7 +1,7 @@
 #include "app/doudizhu/scenes/VorlaModuleLayerDDZ.h"
 
 #include "app/doudizhu/models/PlayerDetailModel.h"
-#include "app/doudizhu/scenes/PokerContestScene.h"
+#include "app/doudizhu/scenes/PokerScene.h"
 #include "app/doudizhu/scenes/VorlaCountDownDDZ.h"
 #include "app/doudizhu/scenes/VorlaMsgBoxLoadingDDZ.h"
 #include "app/lobby/common/Settings.h"
@@ -51,12 +51,12 @@ void VorlaModuleLayerDDZ::OnShow() {
 
 void VorlaModuleLayerDDZ::StartCallFun() {
   *G_PlayerDetailModel = playerOf(G_VorlaAllData->GetUserData().GetUserInfo());
-  add<PokerContestScene>(TableProperties{.baseCoins = PLACEHOLDER,
+  add<PokerScene>(TableProperties{.baseCoins = PLACEHOLDER,
                                          .limitCoins = PLACEHOLDER,
                                          .rake = PLACEHOLDER,
                                          .rateMax = PLACEHOLDER,
                                          .originalTimes = PLACEHOLDER,
-                                         .accumulatedTimes = PLACEHOLDER});
+                                         .accumulatedTimes = PLACEHOLDER}, PokerScene::Kind::Contest);
 }
 
 }  // namespace vorla::ddz

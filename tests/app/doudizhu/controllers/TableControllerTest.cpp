@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "app/doudizhu/controllers/popups/CancelDelegateController.h"
+#include "app/doudizhu/scenes/PokerScene.h"
 #include "app/doudizhu/utils/CardType.h"
 #include "app/doudizhu/utils/Hands.h"
 #include "app/doudizhu/views/LoadingView.h"
@@ -8,7 +9,9 @@
 #include "app/doudizhu/views/cards/BigCardView.h"
 #include "app/doudizhu/views/cards/OpenHandView.h"
 #include "app/lobby/mainmgr/VorlaMainMgr.h"
+#include "app/lobby/userdata/records/ContestRoom.h"
 #include "engine/render/Sprite.h"
+#include "engine/storage/Storage.h"
 #include "support/TablePlay.h"
 
 namespace vorla::test {
@@ -26,6 +29,7 @@ constexpr int RIGHT = 0;
 constexpr int ME = 1;
 constexpr int LEFT = 2;
 
+constexpr int READY_REQUEST = 1;
 constexpr int START_REQUEST = 2;
 constexpr int PLAY_REQUEST = 8;
 constexpr int PASS_REQUEST = 10;
@@ -39,6 +43,10 @@ Json toJson(const Cards& cards) {
     list.push(card.text());
   }
   return list;
+}
+
+Json bySeat(const Json& right, const Json& me, const Json& left) {
+  return Json::object({{"0", right}, {"1", me}, {"2", left}});
 }
 
 std::size_t pictures(std::string_view name) {
@@ -63,7 +71,7 @@ protected:
   void SetUp() override {
     doudizhu.stall(DoudizhuPeer::Game);
     enterLobby();
-    server.push(VorlaCommand::GAME_START, Json::object({{"roomId", tableFixture("room")["roomId"]}}));
+    G_VorlaMainMgr->ChangeModule(MODULE::DDZ, MODULE::LOBBY, ContestRoom());
     ASSERT_TRUE(waitUntil([&] { return !sent(START_REQUEST).empty(); }));
   }
 
@@ -137,13 +145,10 @@ TEST_F(TableController, SeatsAreDrawnAroundThePlayerAndANewSeatingReplacesThem) 
   EXPECT_EQ(textOf("labelRightCardNum") + " " + textOf("labelLeftCardNum"), "17 20");
 
   leftPlays("5", CardType::Single);
-  const auto each = [](Json right, Json me, Json left) {
-    return Json::object({{"0", right}, {"1", me}, {"2", left}});
-  };
-  push(1014, {{"isWinner", each(0, 0, 1)},
-              {"scoreTotal", each(0, 0, 70)},
-              {"score", each(65, 64, 170)},
-              {"cards", each(toJson(cards("88")), Json::array(), Json::array())}});
+  push(1014, {{"isWinner", bySeat(0, 0, 1)},
+              {"scoreTotal", bySeat(0, 0, 70)},
+              {"score", bySeat(65, 64, 170)},
+              {"cards", bySeat(toJson(cards("88")), Json::array(), Json::array())}});
   EXPECT_EQ(textOf("Text_1"), "-0");
   EXPECT_EQ(textOf("labelChips") + " " + textOf("leftCoinNumPlaceholder"), "64 170");
   advance(5.5);
@@ -329,6 +334,42 @@ TEST_F(TableController, NoticesTalkAndGiftsAreShown) {
   EXPECT_TRUE(shows("记牌器(请前往邮箱领取)"));
   push(1024, {{"sendCoins", 1000}, {"sendCoinsTimes", 3}, {"sendCoinsTimesToday", 2}});
   EXPECT_TRUE(shows("系统第2次\n（每天3次）免费送您1000乐豆"));
+}
+
+TEST_F(TableController, AtACoinTableThePlayerStartsEachHandAndAsksForItsDetails) {
+  const auto contestTable = allShowing<PokerScene>().at(0);
+  Node& layer = *contestTable->parent();
+  contestTable->removeFromParent();
+  layer.add<PokerScene>(TableProperties(), PokerScene::Kind::Coins);
+  advance(1);
+  press({Right, Ok});
+  EXPECT_EQ(G_Storage->getInteger("config_keypad_intro_nevershow"), 1);
+
+  press(Left);
+  EXPECT_TRUE(sent(START_REQUEST).at(1)["showcard"].flag());
+  startPlaying();
+  leftPlays("5", CardType::Single);
+  push(1014, {{"isWinner", bySeat(0, 0, 1)},
+              {"total", bySeat(-30, -31, 61)},
+              {"coins", bySeat(970, 969, 1061)}});
+  EXPECT_EQ(textOf("Text_1"), "-31乐豆");
+  EXPECT_EQ(textOf("rightCoinNumPlaceholder"), "970");
+  EXPECT_TRUE(shows("+61"));
+  EXPECT_FALSE(showing("myUserDetail"));
+
+  advance(5.5);
+  press(Right);
+  picture("table-coins-details");
+  EXPECT_EQ(textOf("myUserDetail"), "-31");
+  press(Ok);
+  EXPECT_THAT(sent(READY_REQUEST), SizeIs(1));
+  EXPECT_FALSE(showing("myUserDetail") || showing("Text_1"));
+
+  push(1003, {{"readyId", LEFT}});
+  EXPECT_TRUE(showing("leftTeapotPlaceholder"));
+  push(1025);
+  EXPECT_THAT(allShowing<PlayerView>(), SizeIs(1));
+  EXPECT_TRUE(showing("btnStart"));
 }
 
 }  // namespace

@@ -25,7 +25,9 @@ PokerContestLayerController::PokerContestLayerController(TableProperties propert
 
 void PokerContestLayerController::OnCreate() {
   listenToContest();
-  keep(settlement().billingDetailsOpened.connect([this] { offerToPlayAgain(); }));
+  table().onSeatSettled([this](TableSeat& seat) {
+    if (seat.isMe()) showSettlement();
+  });
   AddCustomEvent(*this, VorlaEvent::TICKET_CHANGE, [this] { refreshData(); });
   AddCustomEvent(*this, VorlaEvent::GOLD_CHANGE, [this] {
     labels().setText("labelChips", std::to_string(G_VorlaAllData->GetUserData().GetGold()));
@@ -51,11 +53,6 @@ void PokerContestLayerController::listenToContest() {
   for (const auto& event : {ContestOut, ContestEnd}) {
     table().onReply(event, [this](const ContestNotice& notice) { handleContestEnd(notice); });
   }
-  table().onReply(ContestFormalEnd,
-                  [](const ContestNotice& notice) { TableNotices::showAlert(notice.error); });
-  for (const auto& event : {SendContestReward, SendContestWeekReward}) {
-    table().onReply(event, handleSendContestReward);
-  }
   table().onReply(GiveUpContestResult,
                   [this](const ContestGiveUp& result) { handleGiveUpContestResult(result); });
 }
@@ -74,8 +71,12 @@ void PokerContestLayerController::updateCurrentTime() {
   labels().setText("currentTimeText", TimeText(G_Clock->now()));
 }
 
+void PokerContestLayerController::showSettlement() {
+  settlement().wantOpenBillingDetails();
+  if (table().inMode(RoomMode::RoomModeRedEnvelope)) offerToPlayAgain();
+}
+
 void PokerContestLayerController::offerToPlayAgain() {
-  if (!table().inMode(RoomMode::RoomModeRedEnvelope)) return;
   const auto startAgain = [self = Handle(*this)] {
     if (self) self->againStartGame();
   };
@@ -88,7 +89,7 @@ void PokerContestLayerController::offerToPlayAgain() {
 
 void PokerContestLayerController::againStartGame() {
   ClearTabel();
-  settlement().closeBillingDetails();
+  clearLastHand();
   updateUI(TableState::prepare);
   _link.handleFDResult();
 }
@@ -97,14 +98,6 @@ void PokerContestLayerController::handleContestEnd(const ContestNotice& notice) 
   _expectsGame = false;
   LoadingView::hide();
   TableNotices::showAlert(notice.error);
-}
-
-void PokerContestLayerController::handleSendContestReward(const ContestReward& reward) {
-  if (reward.ok) {
-    G_PlayerDetailModel->coin = reward.coins.value_or(G_PlayerDetailModel->coin);
-    G_PlayerDetailModel->propDress = reward.props;
-  }
-  TableNotices::showAlert(reward.error);
 }
 
 void PokerContestLayerController::handleGiveUpContestResult(const ContestGiveUp& result) {

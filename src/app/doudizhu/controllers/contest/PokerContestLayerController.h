@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/doudizhu/controllers/contest/Gifts.h"
 #include "app/doudizhu/controllers/contest/RedEnvelopes.h"
 #include "app/doudizhu/controllers/contest/ServerLink.h"
 #include "app/doudizhu/controllers/table/PokerLayerController.h"
@@ -23,16 +22,15 @@ private:
   void refreshData();
   void updateCurrentTime();
 
+  void showSettlement();
   void offerToPlayAgain();
   void againStartGame();
 
   void handleContestEnd(const ContestNotice& notice);
-  static void handleSendContestReward(const ContestReward& reward);
   void handleGiveUpContestResult(const ContestGiveUp& result);
 
   ServerLink _link{table(), [this] { ClearTabel(); }};
   RedEnvelopes _redEnvelopes{table()};
-  Gifts _gifts{table(), notices()};
 
   /// From the binding until the contest is over for the player.
   bool _expectsGame = false;

@@ -8,7 +8,10 @@ namespace vorla::ddz {
 
 PokerLayerController::PokerLayerController(TableProperties properties, const Stakes& stakes)
     : _table(*addChild(loadLayout("ccb/PokerLayer")), std::move(properties), stakes) {
-  _table.onTableEvent(TableModel::DISPATCHING_EVENT, [this] { onGameDispatchingCard(); });
+  _table.onTableEvent(TableModel::DISPATCHING_EVENT, [this] {
+    clearLastHand();
+    _dealing.onGameDispatchingCard();
+  });
   _table.onTableEvent(TableModel::REQUESTREADYEVENT, [this] { onTableRequestReady(); });
   for (const TableState state : {TableModel::START_EVENT, TableModel::JOINQUEUE_EVENT,
                                  TableModel::READY_EVENT, TableModel::REQUESTREADYEVENT}) {
@@ -40,11 +43,10 @@ void PokerLayerController::onExit() {
   removeIfPresent(_table.continueGameNode);
 }
 
-void PokerLayerController::onGameDispatchingCard() {
+void PokerLayerController::clearLastHand() {
   clearHand();
   _settlement.removeWinLose();
   _settlement.closeBillingDetails();
-  _dealing.onGameDispatchingCard();
 }
 
 void PokerLayerController::onTableRequestReady() {

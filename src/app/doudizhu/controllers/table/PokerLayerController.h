@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/doudizhu/components/KeypadReceiver.h"
+#include "app/doudizhu/controllers/table/Gifts.h"
 #include "app/doudizhu/controllers/table/NoviceHelp.h"
 #include "app/doudizhu/controllers/table/RoomLogin.h"
 #include "app/doudizhu/controllers/table/TableLabels.h"
@@ -16,26 +17,28 @@
 
 namespace vorla::ddz {
 
-/// The three-player table. Each of its parts listens to the replies and model events of one phase
+/// What every three-player table does. Each of its parts listens to the replies and model events of one phase
 /// of the game; this class holds them, takes the keys, and clears up between hands.
 ///
 /// It needs the scene's components (see "SceneComponents.h") and the signed-in player.
 class PokerLayerController : public Node, public KeypadReceiver {
 public:
-  PokerLayerController(TableProperties properties, const Stakes& stakes);
-
   void onKeypadBack() override { _menu.onKeypadBack(); }
   void onKeypadMenu() override { _menu.onKeypadMenu(); }
 
 protected:
+  PokerLayerController(TableProperties properties, const Stakes& stakes);
+
   Table& table() { return _table; }
   TableLabels& labels() { return _labels; }
   TableMenu& menu() { return _menu; }
-  TableNotices& notices() { return _notices; }
   Settlement& settlement() { return _settlement; }
 
   /// The table has entered a state between two hands.
   virtual void updateUI(TableState state);
+
+  /// Takes away the cards of the last hand and its settlement.
+  void clearLastHand();
 
   /// Resets the table in place, for the server to seat the players again. A settlement stays.
   void ClearTabel();
@@ -47,7 +50,6 @@ protected:
   void onExit() override;
 
 private:
-  void onGameDispatchingCard();
   void onTableRequestReady();
   void clearHand();
   void abortHand(TableState next);
@@ -63,6 +65,7 @@ private:
   Delegation _delegation{_table};
   Settlement _settlement{_table, _hand, _labels};
   TableNotices _notices{_table};
+  Gifts _gifts{_table, _notices};
   TableMenu _menu{_table};
   NoviceHelp _noviceHelp{_table};
   Subscription _keypad;

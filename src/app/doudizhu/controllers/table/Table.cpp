@@ -35,6 +35,11 @@ void Table::onSeatEvent(PlayerState entered, const std::function<void(TableSeat&
   }
 }
 
+void Table::onSeatSettled(const std::function<void(TableSeat&)>& handler) {
+  onSeatEvent(PlayerModel::WIN_EVENT, handler);
+  onSeatEvent(PlayerModel::LOSE_EVENT, handler);
+}
+
 bool Table::checkSeated() const {
   if (!isSeated) logWarning("A reply names a seat, but nobody has been seated yet");
   return isSeated;

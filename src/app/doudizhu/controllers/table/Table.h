@@ -51,6 +51,8 @@ public:
 
   void onTableEvent(TableState entered, std::function<void()> handler);
   void onSeatEvent(PlayerState entered, const std::function<void(TableSeat&)>& handler);
+  /// The seat has won or lost.
+  void onSeatSettled(const std::function<void(TableSeat&)>& handler);
 
   const Handle<Node> layout;
   const Handle<TableEffects> effects;

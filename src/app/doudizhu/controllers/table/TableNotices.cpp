@@ -30,11 +30,20 @@ TableNotices::TableNotices(Table& table)
                 [](const TableNotice& notice) { G_NoticeQueues->add(notice); });
   table.onSeatedReply(SayToTableInfo,
                       [this](const TableTalk& talk) { handleSayToTableInfo(talk); });
-  table.onReply(SendCoinsFree, handleSendCoinsFree);
-  for (const auto& event : {GetPersonalItems, GetPublicItems}) {
-    table.onReply(event, [this](const PropsGiftInfo& item) { handleGetItems(item); });
+  listenForPrizes();
+}
+
+void TableNotices::listenForPrizes() {
+  using namespace Events::Network;
+  _table.onReply(SendCoinsFree, handleSendCoinsFree);
+  _table.onReply(ContestFormalEnd, [](const ContestNotice& notice) { showAlert(notice.error); });
+  for (const auto& event : {SendContestReward, SendContestWeekReward}) {
+    _table.onReply(event, handleSendContestReward);
   }
-  table.onReply(GetNewMailResult, [](const NewMail& mail) {
+  for (const auto& event : {GetPersonalItems, GetPublicItems}) {
+    _table.onReply(event, [this](const PropsGiftInfo& item) { handleGetItems(item); });
+  }
+  _table.onReply(GetNewMailResult, [](const NewMail& mail) {
     if (mail.ok) G_PlayerDetailModel->mailUnread = mail.mail_unread;
   });
 }
@@ -72,6 +81,14 @@ void TableNotices::handleSendCoinsFree(const FreeCoins& gift) {
   G_PlayerDetailModel->coin += gift.sendCoins;
   showAlert(fmt::format("您身上的乐豆已不足1000，系统第{}次\n（每天{}次）免费送您{}乐豆",
                         gift.sendCoinsTimesToday, gift.sendCoinsTimes, gift.sendCoins));
+}
+
+void TableNotices::handleSendContestReward(const ContestReward& reward) {
+  if (reward.ok) {
+    G_PlayerDetailModel->coin = reward.coins.value_or(G_PlayerDetailModel->coin);
+    G_PlayerDetailModel->propDress = reward.props;
+  }
+  showAlert(reward.error);
 }
 
 void TableNotices::handleGetItems(const PropsGiftInfo& item) const {

@@ -6,7 +6,7 @@ namespace vorla::ddz {
 
 class NoticeBoxController;
 
-/// What the table is told beside the game: notices, the seats' talk, free coins, items and mail.
+/// What the table is told beside the game: notices, the seats' talk, prizes and mail.
 class TableNotices {
 public:
   explicit TableNotices(Table& table);
@@ -18,9 +18,11 @@ public:
   void showPrize(const PropsGiftInfo& prize) const;
 
 private:
+  void listenForPrizes();
   void showNextNotice();
   void handleSayToTableInfo(const TableTalk& talk);
   static void handleSendCoinsFree(const FreeCoins& gift);
+  static void handleSendContestReward(const ContestReward& reward);
   void handleGetItems(const PropsGiftInfo& item) const;
 
   Table& _table;

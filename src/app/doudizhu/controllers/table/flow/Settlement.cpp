@@ -43,15 +43,13 @@ Settlement::Settlement(Table& table, MyHand& hand, TableLabels& labels)
     : _table(table), _hand(hand), _labels(labels) {
   table.onSeatedReply(Events::Network::GameOver,
                       [this](const SettlementRecord& record) { handleTableGameOver(record); });
-  for (const PlayerState event : {PlayerModel::WIN_EVENT, PlayerModel::LOSE_EVENT}) {
-    table.onSeatEvent(event, [this](TableSeat& seat) { onPlayerIsWinner(seat); });
-  }
+  table.onSeatSettled([this](TableSeat& seat) { onPlayerIsWinner(seat); });
   table.onTableEvent(TableModel::ROUNDENDEVENT, [this] { onTableRoundEnd(); });
 }
 
 void Settlement::handleTableGameOver(const SettlementRecord& record) {
   G_Audio->stopMusic();
-  // The panel that the first seat's event opens shows all three.
+  // All three first: one seat's event may open the panel, which shows them all.
   for (TableSeat& seat : _table.seats) {
     PlayerModel& player = seat.player;
     const SeatResult& result = record[player.myseat];
@@ -77,7 +75,6 @@ void Settlement::onPlayerIsWinner(TableSeat& seat) {
     _hand.clear();
     showMyResult(seat.player);
   }
-  wantOpenBillingDetails();
 }
 
 void Settlement::showMyResult(const PlayerModel& me) {
@@ -105,7 +102,6 @@ void Settlement::wantOpenBillingDetails() {
   auto panel = create<BillingDetailsController>(rows, _table.inMode(RoomMode::RoomModeRedEnvelope));
   panel->setPosition(_table.placeOf("readySelectorPlaceholder") + PANEL_OFFSET);
   _billingDetails = _table.layout->addChild(std::move(panel), AppConfig::PopupStartZOrder);
-  billingDetailsOpened.emit();
 }
 
 void Settlement::onTableRoundEnd() {

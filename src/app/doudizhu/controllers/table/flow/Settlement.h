@@ -13,16 +13,13 @@ public:
   Settlement(Table& table, MyHand& hand, TableLabels& labels);
 
   void removeWinLose() { removeIfPresent(_winLoseSprite); }
+  void wantOpenBillingDetails();
   void closeBillingDetails() { removeIfPresent(_billingDetails); }
-
-  /// The settlement panel has opened, once for each hand.
-  Signal<> billingDetailsOpened;
 
 private:
   void handleTableGameOver(const SettlementRecord& record);
   void onPlayerIsWinner(TableSeat& seat);
   void showMyResult(const PlayerModel& me);
-  void wantOpenBillingDetails();
   void onTableRoundEnd();
   void resetSeats();
 

@@ -1,4 +1,4 @@
-#include "app/doudizhu/controllers/contest/Gifts.h"
+#include "app/doudizhu/controllers/table/Gifts.h"
 
 #include "app/doudizhu/components/SceneComponents.h"
 #include "app/doudizhu/controllers/popups/PrizeAnimationController.h"

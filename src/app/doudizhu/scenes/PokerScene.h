@@ -6,15 +6,18 @@
 namespace vorla::ddz {
 
 /// The table layer. For as long as it is there, the scene has the table's popups and keypad.
-class PokerContestScene : public Node {
+class PokerScene : public Node {
 public:
-  explicit PokerContestScene(TableProperties room) : _room(std::move(room)) {}
+  enum class Kind { Coins, Contest };
+
+  PokerScene(TableProperties room, Kind kind) : _room(std::move(room)), _kind(kind) {}
 
 private:
   void OnCreate() override;
   void onExit() override;
 
   TableProperties _room;
+  Kind _kind;
 };
 
 }  // namespace vorla::ddz

@@ -1,0 +1,22 @@
+#include "app/doudizhu/scenes/PokerScene.h"
+
+#include "app/doudizhu/components/SceneComponents.h"
+#include "app/doudizhu/controllers/coins/PokerCoinLayerController.h"
+#include "app/doudizhu/controllers/contest/PokerContestLayerController.h"
+
+namespace vorla::ddz {
+
+void PokerScene::OnCreate() {
+  attachSceneComponents();
+  if (_kind == Kind::Contest) {
+    add<PokerContestLayerController>(_room);
+  } else {
+    add<PokerCoinLayerController>(_room);
+  }
+}
+
+void PokerScene::onExit() {
+  detachSceneComponents();
+}
+
+}  // namespace vorla::ddz
