@@ -17,10 +17,18 @@ constexpr std::int64_t FIRST_GOLD = 12000;
 constexpr std::int64_t ENTRY_COST = 28;
 constexpr std::int64_t PRIZE = 56;
 
-bool inLobby() { return G_VorlaMainMgr->GetCurrentModule() == MODULE::LOBBY; }
-bool isSettled() { return !allShowing<BillingDetailsController>().empty(); }
-bool mustLead() { return isAskedAtTable() && !showing("btnGiveup"); }
-std::int64_t gold() { return G_VorlaAllData->GetUserData().GetGold(); }
+bool inLobby() {
+  return G_VorlaMainMgr->GetCurrentModule() == MODULE::LOBBY;
+}
+bool isSettled() {
+  return !allShowing<BillingDetailsController>().empty();
+}
+bool mustLead() {
+  return isAskedAtTable() && !showing("btnGiveup");
+}
+std::int64_t gold() {
+  return G_VorlaAllData->GetUserData().GetGold();
+}
 
 class OfflineTable : public DeviceTest {
 protected:

@@ -52,11 +52,12 @@ void VorlaModuleLayerDDZ::OnShow() {
 void VorlaModuleLayerDDZ::StartCallFun() {
   *G_PlayerDetailModel = playerOf(G_VorlaAllData->GetUserData().GetUserInfo());
   add<PokerScene>(TableProperties{.baseCoins = PLACEHOLDER,
-                                         .limitCoins = PLACEHOLDER,
-                                         .rake = PLACEHOLDER,
-                                         .rateMax = PLACEHOLDER,
-                                         .originalTimes = PLACEHOLDER,
-                                         .accumulatedTimes = PLACEHOLDER}, PokerScene::Kind::Contest);
+                                  .limitCoins = PLACEHOLDER,
+                                  .rake = PLACEHOLDER,
+                                  .rateMax = PLACEHOLDER,
+                                  .originalTimes = PLACEHOLDER,
+                                  .accumulatedTimes = PLACEHOLDER},
+                  PokerScene::Kind::Contest);
 }
 
 }  // namespace vorla::ddz

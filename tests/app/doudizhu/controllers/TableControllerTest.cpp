@@ -50,8 +50,8 @@ Json bySeat(const Json& right, const Json& me, const Json& left) {
 }
 
 std::size_t pictures(std::string_view name) {
-  return std::ranges::count_if(allShowing<Sprite>(),
-                               [&](const auto& sprite) { return sprite->picture().ends_with(name); });
+  return std::ranges::count_if(
+      allShowing<Sprite>(), [&](const auto& sprite) { return sprite->picture().ends_with(name); });
 }
 
 /// The ranks of the cards that stand above the row.
@@ -84,11 +84,13 @@ protected:
 
   void seat(int mine = ME, std::string_view prefix = "玩家") {
     const auto player = [&](int id) {
-      return Json::object({{"seatId", id}, {"nick", fmt::format("{}{}", prefix, id)}, {"score", 100}});
+      return Json::object(
+          {{"seatId", id}, {"nick", fmt::format("{}{}", prefix, id)}, {"score", 100}});
     };
     push(1001);
-    push(1004,
-         {{"isNewGame", 1}, {"seatId", mine}, {"0", player(0)}, {"1", player(1)}, {"2", player(2)}});
+    push(
+        1004,
+        {{"isNewGame", 1}, {"seatId", mine}, {"0", player(0)}, {"1", player(1)}, {"2", player(2)}});
   }
 
   void deal(const Cards& shownByLeft = {}) {
@@ -116,7 +118,8 @@ protected:
   void turn(int id) { push(1009, {{"callId", id}}); }
 
   void play(int id, const Cards& played, CardType type) {
-    push(1017, {{"callId", id}, {"sendCards", toJson(played)}, {"cardType", static_cast<int>(type)}});
+    push(1017,
+         {{"callId", id}, {"sendCards", toJson(played)}, {"cardType", static_cast<int>(type)}});
   }
 
   void leftPlays(std::string_view ranks, CardType type) {

@@ -17,8 +17,8 @@
 
 namespace vorla::ddz {
 
-/// What every three-player table does. Each of its parts listens to the replies and model events of one phase
-/// of the game; this class holds them, takes the keys, and clears up between hands.
+/// What every three-player table does. Each of its parts listens to the replies and model events of
+/// one phase of the game; this class holds them, takes the keys, and clears up between hands.
 ///
 /// It needs the scene's components (see "SceneComponents.h") and the signed-in player.
 class PokerLayerController : public Node, public KeypadReceiver {

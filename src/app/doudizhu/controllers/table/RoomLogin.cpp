@@ -11,6 +11,7 @@
 #include "app/lobby/common/VorlaCSB.h"
 #include "app/lobby/network/VorlaNetworkMgr.h"
 #include "engine/action/Actions.h"
+#include "engine/core/Text.h"
 #include "engine/layout/Layout.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
@@ -22,6 +23,11 @@ namespace {
 constexpr float LONE_TITLE_DROP = 20;
 constexpr Seconds RULES_TIME = 3.3;
 constexpr float BADGE_MARGINS = 50;
+
+/// A server may send the whole caption or only the number.
+std::string roundCaption(const std::string& round) {
+  return parseInteger(round) ? "第" + round + "局" : round;
+}
 
 }  // namespace
 
@@ -42,7 +48,7 @@ void RoomLogin::handleLoginRoomResult(const TableRoomInfo& room) {
   _table.model.baseCoins = room.baseCoins;
 
   _labels.refreshUIMini();
-  _labels.setText("fd_innings", room.roomRound);
+  _labels.setText("fd_innings", roundCaption(room.roomRound));
   _labels.setText("fd_title", room.roomTitle);
   _labels.setText("fd_ranking", room.myRank + "/" + room.roomPlayerNumber);
   if (room.isShowdown) applyMode(*room.isShowdown);

@@ -118,6 +118,7 @@ void LandlordFlow::onTableConfirmedLord() {
 
 void LandlordFlow::onPlayerIdentityRecongnized(TableSeat& seat) {
   if (seat.player.landlord) showLandlord(seat);
+  if (seat.opponent) seat.opponent->showCardCount(seat.player.cardscount);
   seat.removeMark();
   seat.player.wait();
   _hand.setTouchable(true);
@@ -125,7 +126,7 @@ void LandlordFlow::onPlayerIdentityRecongnized(TableSeat& seat) {
 
 void LandlordFlow::showLandlord(TableSeat& seat) {
   seat.showLandlordIcon();
-  if (seat.opponent) return seat.opponent->showCardCount(seat.player.cardscount);
+  if (!seat.isMe()) return;
   _hand.view().addLordCards(_hand.selection().getMyCardsValue(), _table.model.publicCards,
                             !_table.model.isContinueGaming);
 }
