@@ -1,25 +1,18 @@
 #include "app/doudizhu/scenes/VorlaModuleMgrDDZ.h"
 
+#include "app/doudizhu/helpers/WaysOut.h"
 #include "app/doudizhu/rpc/RPCProxy.h"
 #include "app/doudizhu/scenes/VorlaLoadingLayerDDZ.h"
 #include "app/doudizhu/scenes/VorlaModuleLayerDDZ.h"
 #include "app/lobby/common/Settings.h"
 #include "app/lobby/common/VorlaCommon.h"
 #include "app/lobby/common/VorlaEvent.h"
-#include "app/lobby/mainmgr/VorlaMainMgr.h"
 #include "app/lobby/mainmgr/box/Boxes.h"
 #include "app/lobby/userdata/VorlaAllData.h"
 #include "app/lobby/userdata/VorlaUserData.h"
 #include "engine/audio/Audio.h"
 
 namespace vorla::ddz {
-namespace {
-
-void returnToLobby() {
-  G_VorlaMainMgr->ChangeModule(MODULE::LOBBY, MODULE::DDZ);
-}
-
-}  // namespace
 
 VorlaModuleMgrDDZ::VorlaModuleMgrDDZ(ModuleStart start, ContestRoom roomDetail)
     : VorlaModuleMgr(std::move(start)), _roomDetail(std::move(roomDetail)) {}

@@ -1,9 +1,8 @@
 #include "app/doudizhu/scenes/VorlaMsgBoxLoadingDDZ.h"
 
+#include "app/doudizhu/helpers/WaysOut.h"
 #include "app/lobby/common/VorlaCommon.h"
 #include "app/lobby/common/VorlaEvent.h"
-#include "app/lobby/mainmgr/VorlaMainMgr.h"
-#include "app/lobby/network/VorlaNetworkMgr.h"
 
 namespace vorla::ddz {
 
@@ -22,8 +21,7 @@ void VorlaMsgBoxLoadingDDZ::OnShow() {
 
 void VorlaMsgBoxLoadingDDZ::OnKeypadBack() {
   if (!_offersWayOut) return;
-  G_VorlaNetworkMgr->SendMsg(VorlaCommand::EXIT_RED_ENVELOPE_DDZ);
-  G_VorlaMainMgr->ChangeModule(MODULE::LOBBY, MODULE::DDZ);
+  leaveRedEnvelopeRoom();
 }
 
 void VorlaMsgBoxLoadingDDZ::OfferWayOut() {

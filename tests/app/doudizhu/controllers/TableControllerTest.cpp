@@ -285,6 +285,28 @@ TEST_F(TableController, ADelegatedPlayerGetsNoBoardUntilTheServerHandsTheSeatBac
   EXPECT_TRUE(isAskedAtTable());
 }
 
+TEST_F(TableController, ARejoinEndsDelegationAndAnswersOnlyThePresentTurn) {
+  startPlaying();
+  push(1028, {{"trustId", ME}});
+  server.push(VorlaCommand::CHECK_IS_GAMEING_DDZ,
+              Json::object({{"isGaming", true}, {"roomId", 0}}));
+  advance(1);
+  EXPECT_THAT(allShowing<CancelDelegateController>(), IsEmpty());
+
+  push(1015, {{"isContinue", 1}});
+  startPlaying();
+  turn(ME);
+  play(ME, cards("22 A QQ J T 9 8 77 666 4 3"), CardType::Unknown);
+  leftPlays("2", CardType::Single);
+  passes(ME);
+  leftPlays("5", CardType::Single);
+  turn(ME);
+  EXPECT_THAT(sent(PLAY_REQUEST), IsEmpty());
+  push(1010);
+  EXPECT_THAT(sent(PASS_REQUEST), IsEmpty());
+  EXPECT_THAT(sent(PLAY_REQUEST), SizeIs(1));
+}
+
 TEST_F(TableController, TheRoomsModeDecidesWhatMenuAndBackDo) {
   seat();
   press(Menu);

@@ -56,8 +56,7 @@ void PokerCoinLayerController::updateUI(TableState state) {
 
 void PokerCoinLayerController::showSelector(Owned<Node> selector) {
   removeIfPresent(_prepareSelector);
-  selector->setPosition(table().placeOf("bottomcard_left"));
-  selector->setX(DESIGN_RESOLUTION.center().x);
+  selector->setPosition(table().placeOf("bottomSendCardPlaceholder"));
   _prepareSelector = table().layout->addChild(std::move(selector), AppConfig::PopupStartZOrder + 1);
 }
 

@@ -1,10 +1,10 @@
 #include "app/doudizhu/controllers/popups/MsgBoxAgainStartDDZ.h"
 
 #include "app/doudizhu/helpers/AudioHelper.h"
+#include "app/doudizhu/helpers/WaysOut.h"
 #include "app/lobby/common/Settings.h"
 #include "app/lobby/common/VorlaCommon.h"
 #include "app/lobby/common/VorlaEvent.h"
-#include "app/lobby/mainmgr/VorlaMainMgr.h"
 #include "app/lobby/mainmgr/box/Boxes.h"
 #include "app/lobby/network/VorlaNetworkMgr.h"
 #include "app/lobby/userdata/records/SignUpReplies.h"
@@ -51,8 +51,7 @@ void MsgBoxAgainStartDDZ::OnAgainStartClick() const {
 }
 
 void MsgBoxAgainStartDDZ::OnBackClick() {
-  G_VorlaNetworkMgr->SendMsg(VorlaCommand::EXIT_RED_ENVELOPE_DDZ);
-  G_VorlaMainMgr->ChangeModule(MODULE::LOBBY, MODULE::DDZ);
+  leaveRedEnvelopeRoom();
 }
 
 void MsgBoxAgainStartDDZ::OnSignUpReply(const RedEnvelopeSignUpReply& reply) {

@@ -5,7 +5,7 @@
 #include "app/doudizhu/controllers/popups/ContinueGameWaitingController.h"
 #include "app/doudizhu/controllers/popups/GeneralPurposeAlertController.h"
 #include "app/doudizhu/controllers/table/TableLabels.h"
-#include "app/doudizhu/controllers/table/TableMenu.h"
+#include "app/doudizhu/helpers/WaysOut.h"
 #include "app/doudizhu/models/PlayerDetailModel.h"
 #include "app/doudizhu/views/LoadingView.h"
 #include "app/lobby/common/VorlaCSB.h"
@@ -63,7 +63,7 @@ void RoomLogin::handleCoinsNoMatchRoom(const TableRoomInfo& room) {
   openPopup<GeneralPurposeAlertController>(
       {.name = GeneralPurposeAlertController::NAME, .topmost = true}, TABLE_TIP_TITLE,
       room.isSmall ? "您的金币不足，无法进入这个房间" : "您的金币太多了，请选择更高级的房间",
-      TableMenu::returnToLobby);
+      returnToLobby);
 }
 
 void RoomLogin::applyMode(RoomMode mode) {

@@ -3,9 +3,9 @@
 #include "app/doudizhu/components/SceneComponents.h"
 #include "app/doudizhu/controllers/popups/CommonYesNoDialogController.h"
 #include "app/doudizhu/controllers/popups/GeneralPurposeAlertController.h"
+#include "app/doudizhu/helpers/WaysOut.h"
 #include "app/doudizhu/views/LoadingView.h"
 #include "app/lobby/common/Settings.h"
-#include "app/lobby/mainmgr/VorlaMainMgr.h"
 #include "app/lobby/mainmgr/box/Boxes.h"
 #include "app/lobby/network/VorlaNetworkMgr.h"
 #include "app/lobby/userdata/VorlaAllData.h"
@@ -76,10 +76,6 @@ void TableMenu::onWantExitRoom() {
   // Online, the hall's answer ends the sign-up; offline none comes.
   if (G_Settings->GLOBAL_ISDANJI) G_VorlaAllData->GetRoomData().SetCurrRoomId(0);
   returnToLobby();
-}
-
-void TableMenu::returnToLobby() {
-  G_VorlaMainMgr->ChangeModule(MODULE::LOBBY, MODULE::DDZ);
 }
 
 }  // namespace vorla::ddz

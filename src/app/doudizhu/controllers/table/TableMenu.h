@@ -15,8 +15,6 @@ public:
   /// Covers the table until the seating. If that does not come, the cover offers to quit.
   void showLoadingCover();
 
-  static void returnToLobby();
-
 private:
   void coverFor(Seconds patience);
   void handleDisplayQuit(std::function<void()> onCancel = {});

@@ -10,6 +10,10 @@
 
 namespace vorla::ddz {
 
+MyTurn::MyTurn(Table& table, MyHand& hand) : _table(table), _hand(hand) {
+  table.onReply(Events::Network::ContinueGame, [this] { onCaughtUp(); });
+}
+
 template <class Board, class... Args>
 void MyTurn::openBoard(Args... args) {
   PlayBoardDelegate& delegate = *this;
@@ -18,17 +22,26 @@ void MyTurn::openBoard(Args... args) {
 
 void MyTurn::begin() {
   if (_table.me().player.isdelegated) return;
-  const bool canBeat = !getHintableCards().empty();
   if (_table.me().player.cardscount == 1) {
-    return canBeat ? playLastCard() : onPlayerGiveupSendCard();
+    // A retold turn has been answered long ago; a request now would be taken for the present one.
+    _lastCardWaits = _table.isCatchingUp();
+    if (!_lastCardWaits) moveWithLastCard();
+    return;
   }
   if (_hand.isLordsFirstPlay()) return openBoard<LordExtraShowCardController>();
   if (_hand.isFreeLead()) return openBoard<PlayCardMustBoardController>();
+  const bool canBeat = !getHintableCards().empty();
   if (!canBeat) _table.effects->playCantSendAnimation();
   openBoard<PlayCardOptionBoardController>(canBeat);
 }
 
-void MyTurn::playLastCard() {
+void MyTurn::onCaughtUp() {
+  const bool isMyTurn = _table.me().player.getState() == PlayerState::countdown;
+  if (std::exchange(_lastCardWaits, false) && isMyTurn) moveWithLastCard();
+}
+
+void MyTurn::moveWithLastCard() {
+  if (getHintableCards().empty()) return onPlayerGiveupSendCard();
   _hand.select([](HandSelection& cards) { cards.liftOnly(cards.getMyCardsValue()); });
   onPlayerWantSendCard();
 }

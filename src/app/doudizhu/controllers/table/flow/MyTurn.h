@@ -10,14 +10,15 @@ class Table;
 /// The player's own turn of play: opens the fitting board, and does what the board asks for.
 class MyTurn : private PlayBoardDelegate {
 public:
-  MyTurn(Table& table, MyHand& hand) : _table(table), _hand(hand) {}
+  MyTurn(Table& table, MyHand& hand);
 
   void begin();
 
 private:
   template <class Board, class... Args>
   void openBoard(Args... args);
-  void playLastCard();
+  void moveWithLastCard();
+  void onCaughtUp();
 
   bool haveCardsAlreadyTopSelected() const override;
   std::vector<Cards> getHintableCards() const override;
@@ -33,6 +34,7 @@ private:
 
   Table& _table;
   MyHand& _hand;
+  bool _lastCardWaits = false;
 };
 
 }  // namespace vorla::ddz
