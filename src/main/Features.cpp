@@ -1,6 +1,7 @@
 #include "main/Features.h"
 
 #include "app/doudizhu/scenes/DoudizhuFeature.h"
+#include "app/lobby/contest/podium/PrizeFeature.h"
 #include "app/lobby/contest/ContestFeature.h"
 #include "app/lobby/lobby/PlayerBoxes.h"
 #include "app/lobby/lobby/activity/Activities.h"
@@ -20,6 +21,7 @@ void RegisterFeatures() {
   RegisterLogin();
   RegisterPlayerBoxes();
   RegisterContests();
+  RegisterPrizes();
   RegisterLobby();
   ddz::RegisterDoudizhu();
   RegisterShop();

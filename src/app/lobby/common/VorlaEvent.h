@@ -40,7 +40,6 @@ struct PromotionSignUpReply;
 struct RankBoardReply;
 struct ReceivedGift;
 struct RedEnvelopePrize;
-struct RedEnvelopeRecord;
 struct RedEnvelopeRoomInfo;
 struct RedEnvelopeSignUpReply;
 struct RedEnvelopeState;
@@ -49,9 +48,8 @@ struct RotaryTable;
 struct RunningContest;
 struct SdkLoginInfo;
 struct ShopRow;
-struct TicketPrize;
+struct TicketAward;
 struct UseHornReply;
-struct UsePropsReply;
 struct UserInfo;
 struct WelfareBoard;
 class WireId;
@@ -205,17 +203,17 @@ inline constexpr EventKey<std::optional<double>> GET_RED_ENVELOPE_SUCCESS{
 inline constexpr EventKey<> NOTIFY_THE_REWARD{"notify the reward"};
 inline constexpr EventKey<> NOTIFY_THE_BAG{"NOTIFY_THE_BAG"};
 inline constexpr EventKey<> Jump_Red_Envelope{"Jump_Red_Envelope"};
-inline constexpr EventKey<std::vector<TicketPrize>> GET_TICKET_LIST{"get ticket list"};
+inline constexpr EventKey<std::vector<TicketAward>> GET_TICKET_LIST{"get ticket list"};
 inline constexpr EventKey<> GET_PODIUM_AWARD{"vl get podium award"};
 inline constexpr EventKey<> GET_RED_ENVELOPE{"get red envelope"};
 inline constexpr EventKey<> PODIUM_RECORD_LIST{"vl podium record list"};
 inline constexpr EventKey<> PODIUM_INFO{"vl podium info"};
 inline constexpr EventKey<std::vector<AwardRecord>> AWARD_RECORD_LIST{"AWARD_RECORD_LIST"};
-inline constexpr EventKey<std::vector<RedEnvelopeRecord>> RED_ENVELOPE_LIST{"red envelope list"};
+inline constexpr EventKey<std::vector<AwardRecord>> RED_ENVELOPE_LIST{"red envelope list"};
 inline constexpr EventKey<ExchangeReply> RED_ENVELOPE_EXCHANGE{"red envelope exchange"};
-inline constexpr EventKey<ExchangeReply> ITEM_EXCHANGE{"item exchange"};
+inline constexpr EventKey<> ITEM_EXCHANGE{"item exchange"};
 inline constexpr EventKey<std::vector<BagItem>> GET_ITEM_LIST{"vl get item list"};
-inline constexpr EventKey<UsePropsReply> USE_PROPS{"USE_PROPS"};
+inline constexpr EventKey<ExchangeReply> USE_PROPS{"USE_PROPS"};
 
 // The mini-games, whose replies are passed on undecoded until the games are there to read them
 

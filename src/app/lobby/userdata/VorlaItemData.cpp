@@ -1,5 +1,6 @@
 #include "app/lobby/userdata/VorlaItemData.h"
 
+#include "app/lobby/userdata/records/Prizes.h"
 #include "app/lobby/common/VorlaCommon.h"
 #include "app/lobby/common/VorlaEvent.h"
 #include "app/lobby/userdata/VorlaUserData.h"
@@ -18,6 +19,11 @@ constexpr std::string_view RED_ENVELOPE_ITEM = "10001";
 VorlaItemData::VorlaItemData(const VorlaUserData& user) : IVorlaData(Sharing::PassOn), _user(user) {
   Relay(VorlaCommand::GET_SHOP_LIST, VorlaEvent::GET_SHOP_LIST);
   Relay(VorlaCommand::USE_HORN, VorlaEvent::USE_HORN);
+  Relay(VorlaCommand::GET_TICKET_LIST, VorlaEvent::GET_TICKET_LIST);
+  Relay(VorlaCommand::RED_ENVELOPE_EXCHANGE, VorlaEvent::RED_ENVELOPE_EXCHANGE);
+  Relay(VorlaCommand::ITEM_EXCHANGE, VorlaEvent::ITEM_EXCHANGE);
+  Relay(VorlaCommand::GET_ITEM_LIST, VorlaEvent::GET_ITEM_LIST);
+  Relay(VorlaCommand::USE_PROPS, VorlaEvent::USE_PROPS);
 
   OnReply(VorlaCommand::GET_PODIUM_AWARD, [](const Json& result) {
     Require(result, {"index"});

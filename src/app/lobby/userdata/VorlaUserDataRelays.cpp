@@ -1,5 +1,6 @@
 // The replies that the user data only decodes and announces.
 
+#include "app/lobby/userdata/records/Prizes.h"
 #include "app/lobby/common/VorlaCommon.h"
 #include "app/lobby/common/VorlaEvent.h"
 #include "app/lobby/userdata/VorlaUserData.h"
@@ -59,6 +60,8 @@ void VorlaUserData::RelayFeatures() {
   Relay(GS_SHELVE, VorlaEvent::GS_SHELVE);
 
   // Prizes
+  RelayField(AWARD_RECORD_LIST, VorlaEvent::AWARD_RECORD_LIST, "list");
+  RelayField(RED_ENVELOPE_LIST, VorlaEvent::RED_ENVELOPE_LIST, "list");
   Relay(PODIUM_RECORD_LIST, VorlaEvent::PODIUM_RECORD_LIST);
 
   // The mini-games

@@ -18,10 +18,12 @@ struct ContestRankRow;
 struct ContestResult;
 struct ContestRoom;
 struct ContestStandings;
+struct EnvelopeCode;
 struct FirstGiftOffer;
 struct GoldSquarePost;
 struct LuckyGift;
 struct NoviceGift;
+struct PrizeClaim;
 struct PromotionWaitInfo;
 struct ReceivedGift;
 struct RedEnvelopeSignUpReply;
@@ -103,13 +105,13 @@ inline constexpr BoxKey<ContestResult> MB_DDZ_JJ_WIN{60};
 // Prizes
 
 inline constexpr BoxKey<> MB_PODIUM{18};
-inline constexpr BoxKey<> MB_WECHAT{19};
-inline constexpr BoxKey<> MB_PHONE{20};
-inline constexpr BoxKey<> MB_PODIUM_KIND{22};
-inline constexpr BoxKey<> MB_WECHAT_CODE{33};
-inline constexpr BoxKey<> MB_WECHAT_EXPLAIN{42};
+inline constexpr BoxKey<PrizeClaim> MB_WECHAT{19};
+inline constexpr BoxKey<PrizeClaim> MB_PHONE{20};
+inline constexpr BoxKey<PrizeClaim> MB_PODIUM_KIND{22};
+inline constexpr BoxKey<EnvelopeCode> MB_WECHAT_CODE{33};
+inline constexpr BoxKey<std::string> MB_WECHAT_EXPLAIN{42};  ///< the code
 inline constexpr BoxKey<> MB_BAG{53};
-inline constexpr BoxKey<> MB_RED_BINDING_TIPS{55};
+inline constexpr BoxKey<std::string, std::string> MB_RED_BINDING_TIPS{55};  ///< code and name
 
 // The mini-games
 

@@ -20,6 +20,7 @@ struct DeliveryDetails {
   std::string wechat;
 
   static DeliveryDetails From(const Json& json);
+  bool operator==(const DeliveryDetails&) const = default;
 };
 
 /// The player's record.

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace vorla {
+
+/// The prize centre, the bag, and the boxes that they open.
+void RegisterPrizes();
+
+}  // namespace vorla

@@ -1,0 +1,27 @@
+#include "app/lobby/contest/podium/claim/VorlaMsgBoxWechatExplain.h"
+
+#include "app/lobby/common/VorlaCommon.h"
+#include "app/lobby/common/VorlaEvent.h"
+#include "app/lobby/mainmgr/native/VorlaNativeBridge.h"
+#include "engine/render/Label.h"
+
+namespace vorla {
+
+void VorlaMsgBoxWechatExplain::OnCreate() {
+  const auto layout = AddLayout("csb_vl_wechat_explain.csb");
+  layout->find<Label>("Text_code")->setText(_code);
+  layout->find<Widget>("Button_copy")->onClick([this] { OnCopyClick(); });
+  layout->find<Widget>("Button_back")->onClick([this] { OnKeypadBack(); });
+}
+
+void VorlaMsgBoxWechatExplain::OnCopyClick() const {
+  VorlaNativeBridge::copyToClipboard(_code);
+  VorlaNativeBridge::openWx();
+}
+
+void VorlaMsgBoxWechatExplain::OnKeypadBack() {
+  DispatchCustomEvent(VorlaEvent::Jump_Red_Envelope);
+  VorlaMsgBox::OnKeypadBack();
+}
+
+}  // namespace vorla
