@@ -9,30 +9,47 @@
 
 namespace vorla {
 
-/// The application object: it starts the hall once the update is done, and keeps the models that
-/// outlive their module.
+/// The application object: it starts the hall once the update is done, and keeps by their ids the
+/// objects and models that outlive their module.
 class MyApp {
 public:
+  enum class StoreType { Global, Models };
+
   void run();
+
+  template <class T>
+  void setObject(const std::string& id, std::shared_ptr<T> object,
+                 StoreType kind = StoreType::Global) {
+    _objects[{kind, id}] = std::move(object);
+  }
+
+  /// A fault without an object of that id and class.
+  template <class T>
+  std::shared_ptr<T> getObject(const std::string& id, StoreType kind = StoreType::Global) const {
+    expect(isObjectExists(id, kind), "there is no object " + id);
+    const auto* object = std::any_cast<std::shared_ptr<T>>(&_objects.at({kind, id}));
+    expect(object != nullptr, "the object " + id + " is of another class");
+    return *object;
+  }
+
+  bool isObjectExists(const std::string& id, StoreType kind = StoreType::Global) const {
+    return _objects.contains({kind, id});
+  }
 
   template <class Model>
   void setModel(const std::string& id, std::shared_ptr<Model> model) {
-    _models[id] = std::move(model);
+    setObject(id, std::move(model), StoreType::Models);
   }
 
-  /// A fault without a model of that id and class.
   template <class Model>
   std::shared_ptr<Model> getModel(const std::string& id) const {
-    expect(modelExists(id), "there is no model " + id);
-    const auto* model = std::any_cast<std::shared_ptr<Model>>(&_models.at(id));
-    expect(model != nullptr, "the model " + id + " is of another class");
-    return *model;
+    return getObject<Model>(id, StoreType::Models);
   }
 
-  bool modelExists(const std::string& id) const { return _models.contains(id); }
+  bool modelExists(const std::string& id) const { return isObjectExists(id, StoreType::Models); }
 
 private:
-  std::map<std::string, std::any> _models;
+  std::map<std::pair<StoreType, std::string>, std::any> _objects;
 };
 
 inline Global<MyApp> app{"app"};

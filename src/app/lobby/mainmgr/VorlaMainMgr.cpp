@@ -16,6 +16,7 @@
 #include "app/lobby/mainmgr/native/NativeCallbacks.h"
 #include "app/lobby/mainmgr/update/VorlaDownloadInGame.h"
 #include "app/lobby/network/VorlaNetworkMgr.h"
+#include "engine/core/Log.h"
 #include "engine/render/PictureCache.h"
 #include "engine/scene/Director.h"
 #include "host/Host.h"
@@ -101,6 +102,7 @@ void VorlaMainMgr::SwitchModule(MODULE to, MODULE from, const ModuleExtra& extra
   LeaveModule();
   auto manager = G_VorlaModuleDefine->ModuleFactory(to, from, extra);
   _curModuleName = to;
+  logInfo("entering module {}", static_cast<int>(to));
   EnterModule(std::move(manager));
 }
 
