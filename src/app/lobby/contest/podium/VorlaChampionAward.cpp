@@ -1,12 +1,12 @@
 #include "app/lobby/contest/podium/VorlaChampionAward.h"
 
 #include "app/lobby/common/Settings.h"
+#include "app/lobby/common/VorlaCSB.h"
 #include "app/lobby/common/VorlaCommon.h"
 #include "app/lobby/common/VorlaEvent.h"
 #include "app/lobby/contest/podium/VorlaChampionAwardCell.h"
 #include "app/lobby/contest/podium/claim/RedEnvelopeAnswer.h"
 #include "app/lobby/mainmgr/box/Boxes.h"
-#include "app/lobby/network/VorlaNetworkMgr.h"
 #include "engine/render/Label.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/Storage.h"
@@ -35,8 +35,6 @@ void VorlaChampionAward::OnCreate() {
   AddCustomEvent(*this, GET_TICKET_LIST, [this](const auto& list) { ReloadAwardListView(list); });
   AddCustomEvent(*this, RED_ENVELOPE_EXCHANGE, ShowRedEnvelopeAnswer);
   AddCustomEvent(*this, ITEM_EXCHANGE, [] { ShowTips("提交成功"); });
-  after(VorlaMsgBox::REQUEST_DELAY,
-        [] { G_VorlaNetworkMgr->SendMsg(VorlaCommand::GET_TICKET_LIST); });
 }
 
 void VorlaChampionAward::ReloadAwardListView(const std::vector<TicketAward>& awards) {

@@ -41,6 +41,10 @@ void VorlaMsgBoxPodium::OnCreate() {
   AddCustomEvent(*this, VorlaEvent::Jump_Red_Envelope, [this] { OpenTab(RECORDS_TAB); });
 }
 
+void VorlaMsgBoxPodium::OnShow() {
+  after(REQUEST_DELAY, [] { G_VorlaNetworkMgr->SendMsg(VorlaCommand::GET_TICKET_LIST); });
+}
+
 void VorlaMsgBoxPodium::LinkLists(const Handle<Widget>& awards, const Handle<Widget>& records) {
   AddButton(awards);
   LinkColumn({_awardButton, awards}, Wrap::Around);

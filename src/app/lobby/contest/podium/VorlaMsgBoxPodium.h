@@ -9,6 +9,7 @@ namespace vorla {
 class VorlaMsgBoxPodium : public TabBox {
 protected:
   void OnCreate() override;
+  void OnShow() override;
 
 private:
   void LinkLists(const Handle<Widget>& awards, const Handle<Widget>& records);
