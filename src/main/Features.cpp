@@ -1,8 +1,8 @@
 #include "main/Features.h"
 
 #include "app/doudizhu/scenes/DoudizhuFeature.h"
-#include "app/lobby/contest/podium/PrizeFeature.h"
 #include "app/lobby/contest/ContestFeature.h"
+#include "app/lobby/contest/podium/PrizeFeature.h"
 #include "app/lobby/lobby/PlayerBoxes.h"
 #include "app/lobby/lobby/activity/Activities.h"
 #include "app/lobby/lobby/gifts/GiftBoxes.h"

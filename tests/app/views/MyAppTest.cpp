@@ -1,6 +1,6 @@
-#include "app/views/MyApp.h"
-
 #include <gmock/gmock.h>
+
+#include "app/views/MyApp.h"
 
 namespace vorla::test {
 namespace {

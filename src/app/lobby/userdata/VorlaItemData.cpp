@@ -1,10 +1,10 @@
 #include "app/lobby/userdata/VorlaItemData.h"
 
-#include "app/lobby/userdata/records/Prizes.h"
 #include "app/lobby/common/VorlaCommon.h"
 #include "app/lobby/common/VorlaEvent.h"
 #include "app/lobby/userdata/VorlaUserData.h"
 #include "app/lobby/userdata/records/Horn.h"
+#include "app/lobby/userdata/records/Prizes.h"
 #include "app/lobby/userdata/records/ShopRow.h"
 #include "engine/core/Log.h"
 

@@ -1,6 +1,5 @@
 // The replies that the user data only decodes and announces.
 
-#include "app/lobby/userdata/records/Prizes.h"
 #include "app/lobby/common/VorlaCommon.h"
 #include "app/lobby/common/VorlaEvent.h"
 #include "app/lobby/userdata/VorlaUserData.h"
@@ -8,6 +7,7 @@
 #include "app/lobby/userdata/records/Gifts.h"
 #include "app/lobby/userdata/records/GoldSquare.h"
 #include "app/lobby/userdata/records/Horn.h"
+#include "app/lobby/userdata/records/Prizes.h"
 #include "app/lobby/userdata/records/RankBoard.h"
 #include "app/lobby/userdata/records/RotaryTable.h"
 

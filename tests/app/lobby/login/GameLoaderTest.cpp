@@ -1,5 +1,4 @@
 #include "app/lobby/login/GameLoader.h"
-
 #include "app/lobby/mainmgr/VorlaMainMgr.h"
 #include "engine/storage/Storage.h"
 #include "support/Hall.h"
@@ -60,10 +59,10 @@ TEST_P(GamePack, AMissingPackIsFetchedAndASecondClickEntersTheGame) {
 
   advance(3);
   click();
-  EXPECT_THAT(server.received(GETNEWGAMECONFIG),
-              ElementsAre(Json::object({{"oldVersion", "0"},
-                                        {"gameName", "tavlo_chess"},
-                                        {"channel", settings.DeviceName()}})));
+  EXPECT_THAT(
+      server.received(GETNEWGAMECONFIG),
+      ElementsAre(Json::object(
+          {{"oldVersion", "0"}, {"gameName", "tavlo_chess"}, {"channel", settings.DeviceName()}})));
   EXPECT_THAT(server.received(ENTER_GAME), SizeIs(1));
 }
 

@@ -60,7 +60,8 @@ void VorlaBagCell::onEnter() {
 }
 
 void VorlaBagCell::CountDown() {
-  if (_item.free_time > 0) return find<Label>("Text_time")->setText(conversionTime(--_item.free_time));
+  if (_item.free_time > 0)
+    return find<Label>("Text_time")->setText(conversionTime(--_item.free_time));
   _countdown.cancel();
   find("Node_time")->setVisible(false);
   VorlaMsgBoxBag::AskForItems();

@@ -16,7 +16,7 @@ void VorlaMsgBoxBag::AskForItems() {
 
 void VorlaMsgBoxBag::OnCreate() {
   const auto layout = AddLayout("csb_vl_bag.csb");
-  layout->find<Widget>("Button_back")->onClick([this] { OnKeypadBack(); });
+  BindCloseButton(*layout, "Button_back");
   _list = VorlaMyListView::Replace(layout->find<ListView>("List_items"));
   _list->SetCellClickCallBack([this](int index) { OnBagCellClick(index); });
   AddButton(_list);

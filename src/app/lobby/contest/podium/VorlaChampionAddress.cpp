@@ -29,7 +29,8 @@ void VorlaChampionAddress::SaveButtonClick() {
   const std::array texts{typed.realname, typed.address, typed.phone, typed.wechat};
   if (std::ranges::any_of(texts, IsBlank)) return ShowTips("收货信息不能为空");
   if (!IsPhoneNumber(typed.phone)) return ShowTips(PHONE_NUMBER_COMPLAINT);
-  if (typed == G_VorlaAllData->GetUserData().GetUserInfo().delivery) return ShowTips("没有修改信息");
+  if (typed == G_VorlaAllData->GetUserData().GetUserInfo().delivery)
+    return ShowTips("没有修改信息");
   _saving = true;
   SendDeliveryDetails(typed);
 }

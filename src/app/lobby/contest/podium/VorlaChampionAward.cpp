@@ -25,8 +25,9 @@ void VorlaChampionAward::OnCreate() {
   _list->SetCellClickCallBack([this](int index) { OnAwardListClick(index); });
 
   if (G_Settings->IsTv() && G_Storage->getInteger(HINT_SEEN_KEY) == 0) {
-    _hint = layout->find("Node_hint")->addChild(
-        CreateCSBNodeWithAnimation("csb_vl_newbee_animation.csb", Playback::Loop));
+    _hint =
+        layout->find("Node_hint")
+            ->addChild(CreateCSBNodeWithAnimation("csb_vl_newbee_animation.csb", Playback::Loop));
     _hint->find<Label>("Text_hint")->setText("按【下键】选中奖品");
     _hint->setVisible(false);
   }

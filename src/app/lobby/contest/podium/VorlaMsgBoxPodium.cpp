@@ -23,7 +23,7 @@ void AskForRecords() {
 
 void VorlaMsgBoxPodium::OnCreate() {
   const auto layout = AddLayout("csb_vl_podium.csb");
-  layout->find<Widget>("Button_back")->onClick([this] { OnKeypadBack(); });
+  BindCloseButton(*layout, "Button_back");
   _awardButton = layout->find<Widget>("Button_award");
   _recordButton = layout->find<Widget>("Button_record");
   _addressButton = layout->find<Widget>("Button_address");

@@ -1,5 +1,7 @@
 #include "app/lobby/mainmgr/box/TabBox.h"
 
+#include <algorithm>
+
 #include "app/lobby/common/Settings.h"
 
 namespace vorla {
@@ -37,7 +39,8 @@ void TabBox::OpenTab(std::size_t index) {
 }
 
 void TabBox::KeepFocusInSight(const Handle<Widget>& selector) {
-  if (_selectedButton && IsVisibleWithin(*this, *_selectedButton)) return;
+  const bool onATab = std::ranges::count(_tabs, _selectedButton, &Tab::selector) > 0;
+  if (!onATab && _selectedButton && IsVisibleWithin(*this, *_selectedButton)) return;
   if (_selectedButton) _selectedButton->setHighlighted(false);
   _selectedButton = selector;
   selector->setHighlighted(G_Settings->IS_TVOS);

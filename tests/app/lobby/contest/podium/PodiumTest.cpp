@@ -26,9 +26,7 @@ protected:
     server.forgetRequests();
   }
 
-  void openTab(const char* button) {
-    settings.IsTv() ? focus(button) : tap(button);
-  }
+  void openTab(const char* button) { settings.IsTv() ? focus(button) : tap(button); }
 
   /// Replaces the field's text.
   void fill(const char* name, std::string_view text) {
@@ -91,9 +89,10 @@ TEST_P(Podium, TheGoodsFormStaysUntilItIsComplete) {
     const char* complaint;
     const char* field;
     const char* text;
-  } steps[] = {{"请输入收货人", "Edit_realname", "王小明"},
-               {"请输入收货地址", "Edit_address", "幸福市和平区桃花街道十八号院三号楼二单元五零一室"},
-               {"请输入11位手机号码", "Edit_phone", PHONE}};
+  } steps[] = {
+      {"请输入收货人", "Edit_realname", "王小明"},
+      {"请输入收货地址", "Edit_address", "幸福市和平区桃花街道十八号院三号楼二单元五零一室"},
+      {"请输入11位手机号码", "Edit_phone", PHONE}};
   for (const auto& [complaint, field, text] : steps) {
     choose("Button_present");
     EXPECT_TRUE(toasts(complaint));
@@ -217,7 +216,8 @@ TEST_P(Podium, TheCodeBoxCopiesItsCode) {
 
 TEST_P(Podium, TheEnvelopeTabShowsIdsAndPricesAsTheyAre) {
   MsgBoxMgr().GetTopShowingBox()->addCentered(create<VorlaChampionRedEnvelope>());
-  server.push(RED_ENVELOPE_LIST, *Json::parse(R"({"list": [{"id": 7, "amount": 2, "state": "REFUND"}]})"));
+  server.push(RED_ENVELOPE_LIST,
+              *Json::parse(R"({"list": [{"id": 7, "amount": 2, "state": "REFUND"}]})"));
   advance();
   EXPECT_EQ(textOf("Text_order") + textOf("Text_tickets") + textOf("Text_state"), "70已退回系统");
 }

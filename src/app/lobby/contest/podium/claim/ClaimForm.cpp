@@ -9,7 +9,7 @@ namespace vorla {
 void ClaimForm::OnCreate() {
   const auto layout = AddLayout(_layoutFile);
   layout->find<Label>("Text_prize")->setText(_claim.title);
-  layout->find<Widget>("Button_back")->onClick([this] { OnKeypadBack(); });
+  BindCloseButton(*layout, "Button_back");
 
   _fields = DeliveryFields(*layout);
   auto controls = _fields.Controls();

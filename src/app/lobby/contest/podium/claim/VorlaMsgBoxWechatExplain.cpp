@@ -11,7 +11,7 @@ void VorlaMsgBoxWechatExplain::OnCreate() {
   const auto layout = AddLayout("csb_vl_wechat_explain.csb");
   layout->find<Label>("Text_code")->setText(_code);
   layout->find<Widget>("Button_copy")->onClick([this] { OnCopyClick(); });
-  layout->find<Widget>("Button_back")->onClick([this] { OnKeypadBack(); });
+  BindCloseButton(*layout, "Button_back");
 }
 
 void VorlaMsgBoxWechatExplain::OnCopyClick() const {
