@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/render/Label.h"
+#include "engine/widget/WidgetEvents.h"
 
 namespace vorla {
 namespace {
@@ -64,6 +65,10 @@ void EditField::endEditing() {
   if (!isEditing()) return;
   close();
   raise(EditEvent::Ended);
+}
+
+void EditField::onOwnTouch(TouchPhase phase, const Touch& /*touch*/) {
+  if (phase == TouchPhase::Ended) G_Events->dispatch(CONTROL_TAPPED_EVENT);
 }
 
 void EditField::onStateChange() {

@@ -51,6 +51,7 @@ public:
 
 protected:
   void onActivate() override { beginEditing(); }
+  void onOwnTouch(TouchPhase phase, const Touch& touch) override;
   void onStateChange() override;
   void onResize() override { refresh(); }
   void onExit() override { close(); }

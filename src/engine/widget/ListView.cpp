@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/widget/WidgetEvents.h"
+
 namespace vorla {
 
 void ListView::scrollToItem(int index, Seconds duration) {
@@ -24,6 +26,7 @@ void ListView::report(Selection selection, const Widget& touched) {
   if (found == items().end() || !isEnabled() || !isTouchEnabled()) return;
   if (const auto handler = _onSelection) {
     handler(selection, static_cast<int>(found - items().begin()));
+    if (selection == Selection::End) G_Events->dispatch(CONTROL_TAPPED_EVENT);
   }
 }
 

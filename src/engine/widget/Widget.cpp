@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/widget/WidgetEvents.h"
+
 namespace vorla {
 namespace {
 
@@ -120,6 +122,7 @@ void Widget::endTouch(const Touch& touch) {
   setFlag(&WidgetState::pressed, false);
   report(TouchPhase::Ended);
   if (isRunning()) click();
+  if (_onClick) G_Events->dispatch(CONTROL_TAPPED_EVENT);
   share(TouchPhase::Ended, touch);
 }
 

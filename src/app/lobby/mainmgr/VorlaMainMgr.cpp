@@ -7,6 +7,7 @@
 #include "app/lobby/common/VorlaEvent.h"
 #include "app/lobby/config/VorlaConfigError.h"
 #include "app/lobby/mainmgr/HallLink.h"
+#include "app/lobby/mainmgr/TapSound.h"
 #include "app/lobby/mainmgr/VorlaKeypad.h"
 #include "app/lobby/mainmgr/VorlaMainLogic.h"
 #include "app/lobby/mainmgr/VorlaSwallowLayer.h"
@@ -53,6 +54,7 @@ void VorlaMainMgr::onEnter() {
            VorlaDefine::MSG_BOX_ZORDER);
   _swallowLayer = addCentered(create<VorlaSwallowLayer>(), VorlaDefine::SWALLOW_ZORDER);
   add<VorlaMainLogic>();
+  add<TapSound>();
   // Behind the modules, so that they hear of the connection before the root reacts.
   const auto link = addChild(create<HallLink>(_swallowLayer), -1);
   add<NativeCallbacks>();

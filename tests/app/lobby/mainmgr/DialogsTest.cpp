@@ -69,6 +69,18 @@ TEST_P(Dialogs, BeingPutOutEndsTheAppWithoutANotice) {
   EXPECT_TRUE(server.received(VorlaCommand::EXIT_NOTICE).empty());
 }
 
+TEST_P(Dialogs, WorkingAControlClicksOnce) {
+  enterLobby();
+  const auto clicks = [this] { return std::ranges::count(sounds, "s_btn_click.mp3"); };
+  sounds.clear();
+  choose("Button_shop", 1);
+  EXPECT_EQ(clicks(), 1);
+  chooseCell("List_shop", 1);
+  EXPECT_EQ(clicks(), 2);
+  settings.IsTv() ? press(KeyName::Back) : tap("Button_back");
+  EXPECT_EQ(clicks(), 3);
+}
+
 TEST_P(Dialogs, TheVideoBoxClosesWhenTheVideoEnds) {
   enterLobbyOffline();
   OpenBox(MB_MEDIA_PLAYER, web.url("/intro.mp4"));
