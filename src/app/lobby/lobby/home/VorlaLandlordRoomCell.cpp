@@ -18,10 +18,21 @@ namespace {
 
 constexpr std::string_view COUNTDOWN_TAG = "FIVE";
 constexpr const char* WEEKDAYS[] = {"周日", "周一", "周二", "周三", "周四", "周五", "周六"};
-constexpr const char* GROUNDS[] = {"vl_hall_game_blank_blue.png", "vl_hall_game_blank_teal.png",
-                                   "vl_hall_game_blank_purple.png"};
 constexpr float TODAY_FONT_SIZE = 30;
 constexpr UnixTime MINUTE = 60;
+
+/// Neighbouring rooms differ in colour, and in what stands in for a prize picture yet to come.
+struct Look {
+  const char* ground;
+  const char* prize;
+};
+
+constexpr Look LOOKS[] = {{"vl_hall_game_blank_blue.png", "vl_hall_shop_1002.png"},
+                          {"vl_hall_game_blank_teal.png", "vl_hall_room_trophy.png"},
+                          {"vl_hall_game_blank_purple.png", "vl_hall_room_gift.png"},
+                          {"vl_hall_game_blank_blue.png", "vl_hall_room_medal.png"},
+                          {"vl_hall_game_blank_teal.png", "vl_hall_shop_1005.png"},
+                          {"vl_hall_game_blank_purple.png", "vl_hall_room_trophy.png"}};
 
 /// Into the middle, since a red-envelope room has no icon before the text.
 constexpr float RED_ENVELOPE_TEXT_SHIFT = -30;
@@ -40,7 +51,9 @@ void VorlaLandlordRoomCell::OnCreate() {
   if (_roomDetail.enroll_type == ContestKind::RedEnvelopeContest) {
     ShowAsRedEnvelopeRoom();
   } else {
-    SetPicture("vl_hall_game_blank_28", GROUNDS[(_index - 1) % std::ssize(GROUNDS)]);
+    const Look& look = LOOKS[(_index - 1) % std::ssize(LOOKS)];
+    SetPicture("vl_hall_game_blank_28", look.ground);
+    SetPicture("Sprite_reward", look.prize);
     ShowStart();
     ShowBadge();
     ShowSignUp();
@@ -123,7 +136,7 @@ void VorlaLandlordRoomCell::ShowAsRedEnvelopeRoom() const {
     Show(name, false);
   }
   SetPicture("vl_hall_game_blank_28", "hall/vl_hall_game_blank_1.png");
-  SetPicture("Sprite_reward", "kit/envelope.png");
+  SetPicture("Sprite_reward", "vl_hall_room_envelopes.png");
   SetText("Text_time", fmt::format("{}人 在抢红包", _roomDetail.open_min_number));
   for (const auto& copy : Copies()) {
     const auto text = copy->find("Text_time");

@@ -16,7 +16,7 @@ void CenterFewCells(ListView& list) {
   if (list.items().empty()) return;
   const float filled = list.items().front()->size().width * static_cast<float>(list.itemCount());
   const float margin = (list.size().width - filled) / 2;
-  if (margin > 0) list.setPadding(margin);
+  if (margin > list.padding()) list.setPadding(margin);
 }
 
 }  // namespace

@@ -114,6 +114,7 @@ TEST_F(HallTest, AVideoCellShowsItsEntry) {
   EXPECT_EQ(textOf("Text_detail"), "决赛回放");
   EXPECT_EQ(textOf("Text_count"), "1280");
   EXPECT_TRUE(showing("Sprite_selected"));
+  picture("video_cell");
 }
 
 }  // namespace

@@ -128,6 +128,7 @@ TEST_P(Wheel, TheSteppingWheelStopsOnThePrizeAndCannotBeLeftBefore) {
   OpenBox(STEPPING_WHEEL, RotaryTable::From(server.fixture(ROTARY_TABLE).set("index", 3)));
   advance();
   EXPECT_EQ(underPointer("Sprite_rotary"), "10奖券");
+  picture("wheel_stepping");
 
   willDraw(16);
   draw();
