@@ -27,6 +27,7 @@ using testing::IsEmpty;
 using testing::SizeIs;
 
 constexpr int CLASSIC_ROOM = 0;
+constexpr int PROMOTION_ROOM = 1;
 constexpr int RED_ENVELOPE_ROOM = 2;
 constexpr int BINDING = 7;
 constexpr int START = 2;
@@ -132,6 +133,7 @@ TEST_P(OnlineTable, AContestIsPlayedFromTheSignUpToItsResult) {
   ASSERT_TRUE(waitUntil(isAskedAtTable, 20));
   expectFreshHand();
   EXPECT_EQ(textOf("fd_innings"), "第2局");
+  EXPECT_THAT(G_Audio->music(), testing::HasSubstr("tableMusic"));
   finishHand();
 
   ASSERT_TRUE(waitUntil(inLobby));
@@ -257,6 +259,23 @@ class OnlineTableOnTv : public OnlineTable {};
 
 INSTANTIATE_TEST_SUITE_P(On, OnlineTableOnTv, testing::Values(DeviceModel::Tv),
                          testing::PrintToStringParamName());
+
+TEST_P(OnlineTableOnTv, APromotionContestEndsInItsOwnResultBox) {
+  sitDown(PROMOTION_ROOM);
+  doudizhu.table.handsPerGame = 1;
+  EXPECT_TRUE(shows("话费晋级赛") && shows("决赛"));
+  playIntoTheHand();
+  press({KeyName::Left, KeyName::Left, KeyName::Up, KeyName::Left});
+  picture("table-promotion");
+  press(KeyName::Down);
+  finishHand();
+  advance(2);
+  picture("table-promotion-settlement");
+  ASSERT_TRUE(waitUntil(inLobby));
+  advance();
+  EXPECT_TRUE(
+      onTop(doudizhu.table.clientWon() ? BOX_TYPE::MB_DDZ_JJ_WIN : BOX_TYPE::MB_DDZ_JJ_LOSE));
+}
 
 TEST_P(OnlineTableOnTv, AServerThatCannotBeReachedLeadsBackToTheLobby) {
   doudizhu.refuseConnections();

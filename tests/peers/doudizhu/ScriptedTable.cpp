@@ -43,7 +43,7 @@ constexpr Seconds BETWEEN_HANDS = 7;
 
 constexpr Seconds QUEUEING_TIME = 0.6;
 constexpr Seconds THINKING_TIME = 1.2;
-constexpr Seconds BIDDING_LIMIT = 12;
+constexpr Seconds BIDDING_LIMIT = 15;
 constexpr Seconds PLAYING_LIMIT = 27;
 
 constexpr int YES = 1;

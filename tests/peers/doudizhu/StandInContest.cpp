@@ -13,9 +13,8 @@ constexpr int CONTEST_HANDS = 2;
 
 StandInContest::StandInContest(HallPeer& hall, DoudizhuPeer& doudizhu)
     : _hall(hall), _table(doudizhu.table) {
-  for (const auto code : {DDZ_SIGN_IN, SIGN_UP_JJ_DDZ_RESULT}) {
-    onAccepted(code, [this] { startContest(); });
-  }
+  onAccepted(DDZ_SIGN_IN, [this] { startContest("room"); });
+  onAccepted(SIGN_UP_JJ_DDZ_RESULT, [this] { startContest("matchRoom"); });
   for (const auto code : {RED_ENVELOPE_SIGN_UP_JJ_DDZ_RESULT, RESURRECTION_RED_ENVELOPE_DDZ}) {
     onAccepted(code, [this] { startRedEnvelopeRound(); });
   }
@@ -38,8 +37,8 @@ void StandInContest::onAccepted(VorlaCommand code, std::function<void()> consequ
   });
 }
 
-void StandInContest::startContest() {
-  _table.room = tableFixture("room").set("roomId", _roomId);
+void StandInContest::startContest(std::string_view kind) {
+  _table.room = tableFixture(kind).set("roomId", _roomId).set("roomTitle", listedRoom()["name"]);
   _table.handsPerGame = CONTEST_HANDS;
   _table.onGameOver = [this] { _next.after(RESULT_DELAY, [this] { announceResult(); }); };
   _next.after(FILLING_TIME, [this] {
@@ -57,6 +56,7 @@ void StandInContest::startRedEnvelopeRound() {
 
 void StandInContest::announceResult() {
   Json result = tableFixture(_table.clientWon() ? "contestWon" : "contestLost");
+  result.set("roomName", listedRoom()["name"]).set("is_jinji_match", listedRoom()["is_jinji"]);
   _hall.push(GAME_RESULT, result.set("roomId", _roomId));
 }
 
@@ -67,6 +67,13 @@ void StandInContest::offerRedEnvelope() {
 Json StandInContest::runningGame() const {
   const bool isGaming = _table.isRunning();
   return Json::object({{"isGaming", isGaming}, {"roomId", isGaming ? _roomId : 0}, {"msg", ""}});
+}
+
+Json StandInContest::listedRoom() const {
+  for (const Json& room : _hall.fixture(GET_ROOM_LIST)["DDZ"].items()) {
+    if (room["id"].integer() == _roomId.integer()) return room;
+  }
+  return {};
 }
 
 }  // namespace vorla::test

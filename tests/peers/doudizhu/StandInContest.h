@@ -16,11 +16,12 @@ public:
 
 private:
   void onAccepted(VorlaCommand code, std::function<void()> consequence);
-  void startContest();
+  void startContest(std::string_view kind);
   void startRedEnvelopeRound();
   void announceResult();
   void offerRedEnvelope();
   Json runningGame() const;
+  Json listedRoom() const;
 
   HallPeer& _hall;
   ScriptedTable& _table;

@@ -23,6 +23,10 @@ Json turn(Code code, SeatId seat) {
   return reply(code, Json::object({{"callId", numberOf(seat)}}));
 }
 
+/// Built-in portraits, so that the two computers can be told apart.
+constexpr std::string_view ROBOT_PICTURE = "71";
+constexpr std::string_view ASTRONAUT_PICTURE = "19";
+
 int decision(bool yes) {
   return yes ? 1 : 2;
 }
@@ -35,10 +39,11 @@ Json toJson(const Cards& cards) {
   return Json::array(codes);
 }
 
-Json seatRecord(SeatId seat, std::string_view nick, const Json& uid) {
+Json seatRecord(SeatId seat, std::string_view nick, const Json& uid, const Json& picture = {}) {
   return Json::object({{"coin", 0},
                        {"coins", 0},
                        {"nick", nick},
+                       {"picture", picture},
                        {"roomId", TABLE_ROOM_ID},
                        {"score", STARTING_SCORE},
                        {"seatId", numberOf(seat)},
@@ -86,15 +91,17 @@ Json queued() {
 }
 
 Json gameReady() {
-  return reply(Code::GameReady,
-               Json::object({{"isNewGame", 1},
-                             {"modelId", CONTEST_MODEL},
-                             {"roomId", TABLE_ROOM_ID},
-                             {"seatId", numberOf(HUMAN_SEAT)},
-                             {"tableId", TABLE_ID},
-                             {"0", seatRecord(HUMAN_SEAT, "斗地主", HUMAN_UID)},
-                             {"1", seatRecord(SeatId::One, "机器人甲", "100120robot10403")},
-                             {"2", seatRecord(SeatId::Zero, "机器人乙", "100120robot10579")}}));
+  return reply(
+      Code::GameReady,
+      Json::object(
+          {{"isNewGame", 1},
+           {"modelId", CONTEST_MODEL},
+           {"roomId", TABLE_ROOM_ID},
+           {"seatId", numberOf(HUMAN_SEAT)},
+           {"tableId", TABLE_ID},
+           {"0", seatRecord(HUMAN_SEAT, "斗地主", HUMAN_UID)},
+           {"1", seatRecord(SeatId::One, "机器人甲", "100120robot10403", ROBOT_PICTURE)},
+           {"2", seatRecord(SeatId::Zero, "机器人乙", "100120robot10579", ASTRONAUT_PICTURE)}}));
 }
 
 Json tableTimesUpdate(SeatId seat, int rate) {

@@ -18,6 +18,11 @@ namespace {
 constexpr Seconds BINDING_DELAY = 0.1;
 constexpr Seconds CLOCK_PERIOD = 1;
 
+/// Every settlement stops it.
+void resumeMusic() {
+  if (G_Audio->music().empty()) AudioHelper::playMusic("tableMusic");
+}
+
 }  // namespace
 
 PokerContestLayerController::PokerContestLayerController(TableProperties properties)
@@ -28,6 +33,7 @@ void PokerContestLayerController::OnCreate() {
   table().onSeatSettled([this](TableSeat& seat) {
     if (seat.isMe()) showSettlement();
   });
+  table().onTableEvent(TableModel::DISPATCHING_EVENT, resumeMusic);
   AddCustomEvent(*this, VorlaEvent::TICKET_CHANGE, [this] { refreshData(); });
   AddCustomEvent(*this, VorlaEvent::GOLD_CHANGE, [this] {
     labels().setText("labelChips", std::to_string(G_VorlaAllData->GetUserData().GetGold()));
