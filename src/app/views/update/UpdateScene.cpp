@@ -18,6 +18,7 @@
 namespace vorla {
 namespace {
 
+constexpr int COMPLETE = 100;
 constexpr int FULL_VOLUME = 100;
 constexpr const char* PROGRESS_TEXT = "load_percent";
 constexpr const char* BACK_NOTICE = "Text_backnotice";
@@ -61,7 +62,7 @@ void UpdateScene::OnProgress(int percent, const std::string& text) const {
 void UpdateScene::OnSuccess() const {
   G_Host->analytics().event("download_success");
   if (!G_Settings->GLOBAL_ISDANJI) G_Settings->VORLA_VERSION = InstalledResourceVersion();
-  find<Label>(PROGRESS_TEXT)->setText("加载成功");
+  OnProgress(COMPLETE, "加载成功");
   app->run();
 }
 

@@ -22,6 +22,9 @@ public:
     if (windowless) {
       SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, WINDOWLESS_DRIVER, SDL_HINT_OVERRIDE);
       SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY")) {
+      // Wayland cannot be there, and its library would complain on the terminal if it were tried.
+      SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,kmsdrm", SDL_HINT_DEFAULT);
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     check(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0, "open the display");
