@@ -113,6 +113,8 @@ TEST_F(ContestRooms, ARedEnvelopeSignUpIsRefusedOrSeatsThePlayer) {
   push(RED_ENVELOPE_SIGN_UP_JJ_DDZ_RESULT, R"({"msg": "今日已满", "roomId": 203})");
   EXPECT_TRUE(onTop(BOX_TYPE::MB_TIPS));
   EXPECT_FALSE(seatedIn);
+  push(RED_ENVELOPE_SIGN_UP_JJ_DDZ_RESULT, R"({"msg": "金币不足", "free_relief_count": 0})");
+  EXPECT_TRUE(onTop(BOX_TYPE::MB_GOLD_NOT_ENOUGH_REDDZ));
   push(RED_ENVELOPE_SIGN_UP_JJ_DDZ_RESULT, R"({"msg": "", "roomId": 203, "is_auto_enter": true})");
   EXPECT_TRUE(seatedIn.value().is_auto_enter);
 }

@@ -1,7 +1,6 @@
 #include "app/lobby/common/VorlaMyListView.h"
-#include "app/lobby/userdata/VorlaAllData.h"
-#include "app/lobby/userdata/VorlaUserData.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
 #include "engine/storage/Storage.h"
 #include "support/Hall.h"
 
@@ -38,6 +37,19 @@ TEST_P(Lobby, TheDoudizhuCardOpensTheRoomsAndBackLeadsOutStepByStep) {
   EXPECT_TRUE(onTop(BOX_TYPE::MB_LOGOUT));
 }
 
+TEST_P(Lobby, EachRoomOpensTheSignUpOfItsKind) {
+  enterLobby();
+  chooseCell("List_games", 0);
+  const BoxType boxes[] = {BOX_TYPE::MB_SIGN_IN, BOX_TYPE::MB_DDZ_SIGN_UP,
+                           BOX_TYPE::MB_DDZ_RED_ENVELOPE_SIGN_UP};
+  for (int room = 0; const auto& box : boxes) {
+    chooseCell("List_rooms", room++, 1);
+    EXPECT_TRUE(onTop(box)) << room;
+    press(Back);
+    EXPECT_EQ(focused(), "List_rooms");
+  }
+}
+
 using LobbyOnTv = HallTest;
 
 TEST_F(LobbyOnTv, TheFocusRingJoinsTheListAndTheMenu) {
@@ -72,6 +84,18 @@ TEST_F(LobbyOnTv, ThePanelFollowsThePlayer) {
   EXPECT_EQ(textOf("AtlasLabel_level"), "13");
   EXPECT_EQ(showing("Sprite_head").as<Sprite>()->picture(), "headpic/vl_headpic7.png");
   EXPECT_TRUE(showing("Sprite_new_reward"));
+}
+
+TEST_F(LobbyOnTv, AQuietLobbyRestsMostOfTheTime) {
+  server.answer(MARQUEE, Json::array());
+  enterLobby();
+  constexpr int FRAMES = 8 * FRAMES_PER_SECOND;
+  int drawn = 0;
+  for (int frame = 0; frame < FRAMES; ++frame) {
+    advance(FRAME_TIME);
+    if (G_Director->takeDrawRequest()) ++drawn;
+  }
+  EXPECT_LT(drawn, FRAMES / 10);
 }
 
 TEST_F(LobbyOnTv, OfflineItOpensOnTheRoomsAndTheFocusNeverHides) {

@@ -43,6 +43,12 @@ TEST_F(Ticker, ColouredNoticesCrossInAChainAndThenTheStripHides) {
   EXPECT_FALSE(showing("Panel_marquee"));
 }
 
+TEST_F(Ticker, TheHornOpensItsBox) {
+  enterLobby();
+  tap("Button_horn");
+  EXPECT_TRUE(onTop(BOX_TYPE::MB_HORN));
+}
+
 TEST_F(Ticker, TheHornIsDeadUnlessTheServerOpensIt) {
   server.answer(VorlaCommand::LOGIN,
                 server.fixture(VorlaCommand::LOGIN).set("is_open_horn", false));
