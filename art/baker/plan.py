@@ -42,7 +42,7 @@ class Plan:
         self._sounds = {}
         self._library = Library(art_files)
         for path in res_files:
-            self._add(PurePosixPath(path.relative_to(res)), Link(path))
+            self._add(_destination(path.relative_to(res)), Link(path))
         for path in art_files:
             self._read(path, _destination(path.relative_to(art)))
         self._add_sounds()

@@ -45,8 +45,8 @@ std::optional<Color> Color::parse(std::string_view digits) {
   constexpr int HEXADECIMAL = 16;
   if (digits.size() != DIGITS) return std::nullopt;
   std::uint32_t rgb = 0;
-  const char* end = digits.data() + DIGITS;
-  if (std::from_chars(digits.data(), end, rgb, HEXADECIMAL).ptr != end) return std::nullopt;
+  const auto read = std::from_chars(digits.data(), digits.data() + digits.size(), rgb, HEXADECIMAL);
+  if (read.ptr != digits.data() + digits.size()) return std::nullopt;
   return hex(rgb);
 }
 

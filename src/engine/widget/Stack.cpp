@@ -84,8 +84,9 @@ void Stack::arrangeGrid(Size cell) {
   const auto rows = (_items.size() + columns - 1) / columns;
   const Vec2 gap = _arrangement.gap;
   for (std::size_t i = 0; i < _items.size(); ++i) {
+    const auto rowsBelow = rows - 1 - i / columns;
     const Vec2 corner{static_cast<float>(i % columns) * (cell.width + gap.x),
-                      static_cast<float>(rows - 1 - i / columns) * (cell.height + gap.y)};
+                      static_cast<float>(rowsBelow) * (cell.height + gap.y)};
     putCornerAt(*_items[i], corner + cell.center() - _items[i]->size().center());
   }
   setSize({spanOf(columns, cell.width, gap.x), spanOf(rows, cell.height, gap.y)});

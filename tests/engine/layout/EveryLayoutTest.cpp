@@ -37,7 +37,7 @@ using EveryLayout = EngineTest;
 TEST_F(EveryLayout, LoadsWithAllItsPictures) {
   openAllResources();
   SourceFiles files;
-  for (const auto& name : filesBelow(sourceFolder() + "/res", ".xml")) {
+  for (const auto& name : filesBelow(buildFolder() + "/res", ".xml")) {
     SCOPED_TRACE(name);
     guarded([&] {
       if (!standsAlone(files.open(name, name))) return;

@@ -35,7 +35,6 @@ std::vector<std::string> filesBelow(const std::string& folder, std::string_view 
 
 void openAllResources() {
   for (const char* folder : FOLDERS) {
-    G_Files->addSearchPath(sourceFolder() + "/res" + folder, FileSystem::Place::Front);
     G_Files->addSearchPath(buildFolder() + "/res" + folder);
   }
   for (const auto& name : filesBelow(buildFolder() + "/res", ".plist")) {

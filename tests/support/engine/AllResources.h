@@ -9,8 +9,7 @@ namespace vorla::test {
 /// The files with that extension below a folder, named from there.
 std::vector<std::string> filesBelow(const std::string& folder, std::string_view extension);
 
-/// Lets any layout load outside its module: every resource folder is searched, the checkout's
-/// layouts come before their baked copies, and every sheet is added.
+/// Lets any layout load outside its module: every folder is searched and every sheet is added.
 void openAllResources();
 
 }  // namespace vorla::test

@@ -44,7 +44,7 @@ void OfferDesignatedGame(const DesignatedGame& game) {
 }  // namespace
 
 void GameEntrance::OnCreate() {
-  _GameLoader = add<GameLoader>(
+  _gameLoader = add<GameLoader>(
       GameLoader::Delegate{.OnProgress = [this](int percent) { OnProgress(percent); },
                            .OnSuccess = [this] { OnSuccess(); },
                            .closeDownLoading = [this] { closeDownLoading(); }});
@@ -59,7 +59,7 @@ void GameEntrance::ReloadHallListView() {
   _roomList = G_VorlaAllData->GetUserData().GetGameList();
   _hallListView->removeAllItems();
   for (int index = 1; const auto& entry : _roomList) {
-    _hallListView->addItem(create<VorlaHallRoomCell>(index++, entry, _GameLoader, _hallListView));
+    _hallListView->addItem(create<VorlaHallRoomCell>(index++, entry, _gameLoader, _hallListView));
   }
   const int selected = _hallListView->GetCurSelectedCellIndex();
   _hallListView->SetCurSelectedCellIndex(selected);

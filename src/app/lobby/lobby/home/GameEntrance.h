@@ -32,7 +32,7 @@ private:
   void OnEnterGame(const EnterGameReply& reply);
 
   Handle<VorlaMyListView> _hallListView;
-  Handle<GameLoader> _GameLoader;
+  Handle<GameLoader> _gameLoader;
   std::vector<GameListEntry> _roomList;
 };
 

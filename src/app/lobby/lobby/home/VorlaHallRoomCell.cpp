@@ -30,6 +30,11 @@ bool IsClassPath(std::string_view mainClass) {
   return !mainClass.empty() && !parseNumber(mainClass);
 }
 
+/// Offline there is neither a pack to fetch nor a server to play on.
+bool IsOpen(const GameListEntry& entry) {
+  return entry.isplay && (!G_Settings->GLOBAL_ISDANJI || entry.mainClass == CONTEST_ROOMS_CLASS);
+}
+
 /// What shows until the server's own card has come.
 std::string BuiltInCard(const GameListEntry& entry) {
   const auto key = entry.mainClass == FISHERMAN_CLASS ? "fisherman" : entry.gameName;
@@ -72,7 +77,7 @@ void VorlaHallRoomCell::OnCreate() {
   SetPicture("Sprite_cell_bg", BuiltInCard(_entry));
   SetText("Text_name", _entry.name);
   Show("Sprite_hot", _entry.hot);
-  Show("Sprite_not_opened", !_entry.isplay);
+  Show("Sprite_not_opened", !IsOpen(_entry));
   LoadWebPictures();
 }
 
@@ -87,7 +92,7 @@ void VorlaHallRoomCell::LoadWebPictures() {
 
 void VorlaHallRoomCell::OnGetButtonClick() {
   const auto& designated = G_VorlaAllData->GetUserData().designatedgame;
-  if (!_entry.isplay) {
+  if (!IsOpen(_entry)) {
     ShowGameNotOpen();
   } else if (!_entry.isdownload.empty()) {
     ShowTips(_entry.isdownload);

@@ -113,6 +113,9 @@ TEST_F(LobbyOnTv, OfflineItOpensOnTheRoomsAndTheFocusNeverHides) {
   EXPECT_FALSE(showing("Button_shop"));
   EXPECT_EQ(focused(), "List_games");
   picture("lobby_offline_games");
+
+  chooseCell("List_games", 2);
+  EXPECT_TRUE(shows("游戏暂未开放"));
 }
 
 }  // namespace

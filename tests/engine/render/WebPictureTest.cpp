@@ -1,4 +1,4 @@
-#include "engine/render/WebSprite.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/picture/Bitmap.h"
 #include "engine/storage/FileSystem.h"
 #include "peers/WebPeer.h"
@@ -9,9 +9,9 @@ namespace {
 
 constexpr std::string_view PLACEHOLDER = "kit/coin.png";
 
-class WebSprites : public NetworkTest {
+class WebPicture : public NetworkTest {
 protected:
-  WebSprites() { peers.push_back(&web); }
+  WebPicture() { peers.push_back(&web); }
 
   std::string png(int width, int height) const {
     const std::string path = writable.path() + "/made.png";
@@ -19,8 +19,9 @@ protected:
     return readFile(path).value();
   }
 
-  Handle<WebSprite> fetch(const std::string& path) {
-    const auto sprite = scene->add<WebSprite>(web.url(path), std::nullopt, PLACEHOLDER);
+  Handle<Sprite> fetch(const std::string& path) {
+    const auto sprite = scene->add<Sprite>(PLACEHOLDER);
+    sprite->setWebPicture(web.url(path));
     run();
     return sprite;
   }
@@ -28,16 +29,16 @@ protected:
   WebPeer web;
 };
 
-TEST_F(WebSprites, APictureIsFetchedOnceAndKeptUnderItsWholeAddress) {
+TEST_F(WebPicture, APictureIsFetchedOnceAndKeptUnderItsWholeAddress) {
   web.answer("/a/head/0", {.body = png(30, 20)});
   web.answer("/b/head/0", {.body = png(50, 40)});
   EXPECT_EQ(fetch("/a/head/0")->size(), (Size{30, 20}));
   EXPECT_EQ(fetch("/b/head/0")->size(), (Size{50, 40}));
-  EXPECT_TRUE(scene->add<WebSprite>(web.url("/a/head/0"))->isLoaded());
+  EXPECT_EQ(fetch("/a/head/0")->size(), (Size{30, 20}));
   EXPECT_EQ(web.requests().size(), 2U);
 }
 
-TEST_F(WebSprites, ThePlaceholderStaysForWhatIsNotUsableAndNothingIsKept) {
+TEST_F(WebPicture, ThePlaceholderStaysForWhatIsNotUsableAndNothingIsKept) {
   const std::string good = png(64, 64);
   const WebAnswer answers[] = {
       {.status = 404, .body = good},
