@@ -5,13 +5,12 @@
 #include "app/doudizhu/components/PopupOverlay.h"
 #include "app/doudizhu/components/SceneComponents.h"
 #include "app/lobby/common/Settings.h"
-#include "engine/input/Input.h"
+#include "app/lobby/common/TouchTrigger.h"
 #include "engine/layout/Layout.h"
 
 namespace vorla::ddz {
 namespace {
 
-constexpr Seconds PRESS_DELAY = 0.1;
 constexpr std::string_view KEY_HINTS[] = {"Sprite_ok", "Sprite_back", "Sprite_down", "Sprite_left",
                                           "Sprite_right"};
 
@@ -32,7 +31,7 @@ void Popup::close() {
 }
 
 void Popup::press(const Handle<Node>& button) {
-  G_Input->tapAfter(PRESS_DELAY, button->worldBox().center());
+  TouchTrigger::triggerTouchWithDelay(*button);
 }
 
 void Popup::onEnter() {

@@ -2,17 +2,12 @@
 
 #include <fmt/core.h>
 
-#include "app/lobby/common/Formats.h"
 #include "app/lobby/mainmgr/module/VorlaModuleMgr.h"
+#include "app/lobby/contest/StartText.h"
 #include "engine/render/Label.h"
 
 namespace vorla::ddz {
 namespace {
-
-std::string startText(const ContestRoom& room) {
-  if (room.open_type == OpenType::Time) return DateTimeText(room.start_time);
-  return fmt::format("满{}人即开", room.open_min_number);
-}
 
 std::optional<std::string_view> ruleText(FightType rule) {
   switch (rule) {
@@ -33,7 +28,7 @@ VorlaLoadingLayerDDZ::VorlaLoadingLayerDDZ(VorlaModuleMgr& moduleMgr, ContestRoo
 void VorlaLoadingLayerDDZ::OnCreate() {
   const auto layout = AddLayout("csb_vl_wait_for_start.csb");
   layout->find<Label>("Text_room_name")->setText(_roomDetail.name);
-  layout->find<Label>("Text_start_time")->setText(startText(_roomDetail));
+  layout->find<Label>("Text_start_time")->setText(StartText(_roomDetail));
   if (const auto rule = ruleText(_roomDetail.fight_type)) {
     layout->find<Label>("Text_room_rule")->setText(*rule);
   }

@@ -2,7 +2,7 @@
 
 #include "app/doudizhu/configs/AppConfig.h"
 #include "app/doudizhu/helpers/AudioHelper.h"
-#include "engine/storage/Storage.h"
+#include "app/lobby/common/Milestones.h"
 #include "engine/widget/Widget.h"
 
 namespace vorla::ddz {
@@ -30,7 +30,7 @@ void TolvekKeypadIntroController::onBtnOKClicked() {
 }
 
 void TolvekKeypadIntroController::onBtnHideClicked() {
-  G_Storage->setInteger(AppConfig::KeypadIntroStorageKey, 1);
+  MarkReached(AppConfig::KeypadIntroStorageKey);
   onBtnOKClicked();
 }
 

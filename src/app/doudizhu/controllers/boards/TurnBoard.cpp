@@ -4,7 +4,7 @@
 #include "app/doudizhu/views/CountdownTimer.h"
 #include "app/lobby/common/Settings.h"
 #include "app/lobby/mainmgr/box/Boxes.h"
-#include "engine/storage/Storage.h"
+#include "app/lobby/common/Milestones.h"
 #include "engine/widget/Widget.h"
 
 namespace vorla::ddz {
@@ -44,13 +44,11 @@ Handle<Widget> TurnBoard::bindMainButton(std::string_view name, std::function<vo
 }
 
 void TurnBoard::showHelpToNovices(std::string_view flag) {
-  if (G_Settings->IsTv() && G_Storage->getInteger(flag) == 0) showHelpBubbles(*this);
+  if (G_Settings->IsTv() && !HasReached(flag)) showHelpBubbles(*this);
 }
 
 void TurnBoard::onCheckNovice(std::string_view flag) {
-  if (G_Storage->getInteger(flag) != 0) return;
-  G_Storage->setInteger(flag, 1);
-  G_Storage->flush();
+  MarkReached(flag);
 }
 
 void TurnBoard::onEnter() {

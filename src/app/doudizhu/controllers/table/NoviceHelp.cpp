@@ -3,7 +3,7 @@
 #include "app/doudizhu/configs/AppConfig.h"
 #include "app/lobby/common/Settings.h"
 #include "engine/layout/Layout.h"
-#include "engine/storage/Storage.h"
+#include "app/lobby/common/Milestones.h"
 
 namespace vorla::ddz {
 namespace {
@@ -18,14 +18,14 @@ NoviceHelp::NoviceHelp(Table& table) : _table(table) {
 }
 
 void NoviceHelp::show() {
-  if (_bubble || !G_Settings->IsTv() || G_Storage->getInteger(HAS_PLAYED_KEY) != 0) return;
+  if (_bubble || !G_Settings->IsTv() || HasReached(HAS_PLAYED_KEY)) return;
   _bubble = _table.layout->addChild(loadLayout("table/hand_help"), AppConfig::LoadingViewZOrder);
   _bubble->setPosition(_table.placeOf("cardNotePlaceholder"));
 }
 
 void NoviceHelp::end() {
   removeIfPresent(_bubble);
-  G_Storage->setInteger(HAS_PLAYED_KEY, 1);
+  MarkReached(HAS_PLAYED_KEY);
 }
 
 }  // namespace vorla::ddz

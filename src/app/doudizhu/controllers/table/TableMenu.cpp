@@ -10,7 +10,7 @@
 #include "app/lobby/network/VorlaNetworkMgr.h"
 #include "app/lobby/userdata/VorlaAllData.h"
 #include "app/lobby/userdata/VorlaRoomData.h"
-#include "engine/storage/Storage.h"
+#include "app/lobby/common/Milestones.h"
 #include "engine/widget/Widget.h"
 
 namespace vorla::ddz {
@@ -32,7 +32,7 @@ TableMenu::TableMenu(Table& table) : _table(table) {
 
   const bool tv = G_Settings->IsTv();
   layout.find("btnAddGold")->setVisible(!tv);
-  layout.find("fd_tip_menu")->setVisible(tv && G_Storage->getInteger(MENU_KNOWN_KEY) == 0);
+  layout.find("fd_tip_menu")->setVisible(tv && !HasReached(MENU_KNOWN_KEY));
 }
 
 void TableMenu::onKeypadBack() {
@@ -45,7 +45,7 @@ void TableMenu::onKeypadMenu() {
   const RoomId room = G_VorlaAllData->GetRoomData().GetCurrRoomId();
   G_VorlaNetworkMgr->SendMsg(VorlaCommand::GAME_RANK, Json::object({{"roomId", room}}));
   _table.layout->find("fd_tip_menu")->setVisible(false);
-  G_Storage->setInteger(MENU_KNOWN_KEY, 1);
+  MarkReached(MENU_KNOWN_KEY);
 }
 
 void TableMenu::showLoadingCover() {

@@ -9,7 +9,7 @@ namespace vorla {
 void VorlaMsgBoxEliminateInGame::OnCreate() {
   AddLayout("csb_vl_eliminate_in_game.csb");
   find<Label>("Text_score")->setText(std::to_string(_score));
-  find<Widget>("Button_close")->onClick([this] { Close(); });
+  BindCloseButton(*this);
   AddButton(*this, "Button_again", [this] {
     G_VorlaAllData->GetRoomData().ContinueSignInDDZ();
     Close();

@@ -1,13 +1,12 @@
 #include "app/lobby/contest/result/VorlaMsgBoxResult.h"
 
-#include "app/lobby/common/Settings.h"
 #include "app/lobby/common/Sounds.h"
 #include "app/lobby/common/VorlaCommon.h"
 #include "app/lobby/common/VorlaEvent.h"
-#include "app/lobby/network/VorlaNetworkMgr.h"
 #include "app/lobby/userdata/VorlaAllData.h"
 #include "app/lobby/userdata/VorlaUserData.h"
 #include "engine/audio/Audio.h"
+#include "app/lobby/mainmgr/NewPlayer.h"
 #include "engine/render/DigitLabel.h"
 
 namespace vorla {
@@ -41,9 +40,7 @@ void VorlaMsgBoxResult::OnKeypadBack() {
 }
 
 void VorlaMsgBoxResult::OnBackClick() {
-  if (G_Settings->VORLA_IS_NEW_USER) {
-    G_VorlaNetworkMgr->SendMsg(VorlaCommand::ROTARY_TABLE, Json::object(), /*withEvent=*/false);
-  }
+  AskForNewPlayersWheel();
   Close();
 }
 

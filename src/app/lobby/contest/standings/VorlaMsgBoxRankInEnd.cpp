@@ -7,7 +7,7 @@ namespace vorla {
 
 void VorlaMsgBoxRankInEnd::OnCreate() {
   AddLayout("csb_vl_rank_in_end.csb");
-  find<Widget>("Button_back")->onClick([this] { Close(); });
+  BindCloseButton(*this, "Button_back");
   const auto confirm = find<Widget>("Button_reward");
   confirm->onClick([this] { Close(); });
   // The list has the arrows, but it is this button that OK stands for.

@@ -21,7 +21,7 @@ std::string_view RulesLayoutOf(const ContestStandings& standings) {
 void VorlaMsgBoxRankInGame::OnCreate() {
   expect(_standings.type != FightType::Unknown, "the standings are of an unknown kind of contest");
   AddLayout("csb_vl_rank_in_game.csb");
-  find<Widget>("Button_close")->onClick([this] { Close(); });
+  BindCloseButton(*this);
   find<Label>("Text_room_name")->setText(_standings.roomName);
   find<Label>("Text_remain_table")->setText(std::to_string(_standings.tableNum));
   ShowRules();

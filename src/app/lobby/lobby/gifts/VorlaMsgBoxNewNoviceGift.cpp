@@ -3,9 +3,9 @@
 #include "app/lobby/common/Settings.h"
 #include "app/lobby/lobby/gifts/FirstGame.h"
 #include "app/lobby/mainmgr/box/Boxes.h"
-#include "app/lobby/network/VorlaNetworkMgr.h"
 #include "app/lobby/userdata/VorlaAllData.h"
 #include "app/lobby/userdata/VorlaTakeTokenAction.h"
+#include "app/lobby/mainmgr/NewPlayer.h"
 #include "app/lobby/userdata/records/ContestRoom.h"
 
 namespace vorla {
@@ -64,9 +64,7 @@ void VorlaMsgBoxNewNoviceGift::ChooseHoldem() {
 }
 
 void VorlaMsgBoxNewNoviceGift::OnKeypadBack() {
-  if (G_Settings->VORLA_IS_NEW_USER) {
-    G_VorlaNetworkMgr->SendMsg(VorlaCommand::ROTARY_TABLE, Json::object(), /*withEvent=*/false);
-  }
+  AskForNewPlayersWheel();
   G_VorlaAllData->GetTakeTokenActiion().ActionNoviceBack();
   Close();
 }

@@ -21,7 +21,7 @@ Owned<Node> CreateServicePage() {
 
 void VorlaMsgBoxHelp::OnCreate() {
   const auto layout = AddLayout("csb_vl_help.csb");
-  layout->find<Widget>("Button_back")->onClick([this] { Close(); });
+  BindCloseButton(*layout, "Button_back");
 
   const auto place = layout->find("Node_page");
   const Tab service{.selector = layout->find<Widget>("Button_service"),

@@ -11,6 +11,7 @@
 #include "app/lobby/userdata/VorlaAllData.h"
 #include "app/lobby/userdata/VorlaRoomData.h"
 #include "app/lobby/userdata/VorlaTakeTokenAction.h"
+#include "app/lobby/common/Formats.h"
 #include "engine/render/Label.h"
 
 namespace vorla {
@@ -112,7 +113,7 @@ void VorlaLandlordRoomCell::ShowStart() {
 
 void VorlaLandlordRoomCell::ShowStartTime() const {
   const auto start = G_Clock->local(_roomDetail.start_time);
-  const auto time = fmt::format("{:02}:{:02}", start.hour, start.minute);
+  const auto time = TimeText(_roomDetail.start_time);
   if (start.weekday != G_Clock->local(G_Clock->now()).weekday) {
     SetText("Text_time", fmt::format("{} {}", WEEKDAYS[start.weekday], time));
     return;

@@ -18,7 +18,7 @@
 #include "app/lobby/userdata/VorlaUserData.h"
 #include "engine/render/Label.h"
 #include "engine/render/PictureCache.h"
-#include "engine/storage/Storage.h"
+#include "app/lobby/common/Milestones.h"
 
 namespace vorla {
 namespace {
@@ -155,10 +155,7 @@ void VorlaModuleLayerLobby::OnLandlordRoomCellClick(int index) {
 bool VorlaModuleLayerLobby::AcceptClick(const Handle<VorlaMyListView>& list, int index,
                                         std::string_view firstClickKey) {
   if (!list->item(index)) return false;
-  if (G_Storage->getInteger(firstClickKey) == 0) {
-    G_Storage->setInteger(firstClickKey, 1);
-    G_Storage->flush();
-  }
+  MarkReached(firstClickKey);
   Focus(list);
   return true;
 }

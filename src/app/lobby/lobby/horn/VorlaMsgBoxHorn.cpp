@@ -12,7 +12,7 @@
 #include "app/lobby/userdata/VorlaAllData.h"
 #include "app/lobby/userdata/VorlaUserData.h"
 #include "engine/render/Label.h"
-#include "engine/storage/Storage.h"
+#include "app/lobby/common/Milestones.h"
 #include "engine/widget/Button.h"
 
 namespace vorla {
@@ -25,10 +25,10 @@ constexpr std::string_view HAS_SWITCHED_KEY = "vl_horn_change_newbee";
 
 void VorlaMsgBoxHorn::OnCreate() {
   const auto layout = AddLayout("csb_vl_horn.csb");
-  layout->find<Widget>("Button_back")->onClick([this] { Close(); });
+  BindCloseButton(*layout, "Button_back");
   _lines = layout->find<ScrollView>("ScrollView_content");
   _hint = layout->find("Sprite_horn_click_change");
-  _hint->setVisible(!G_Settings->IsTv() && G_Storage->getInteger(HAS_SWITCHED_KEY) == 0);
+  _hint->setVisible(!G_Settings->IsTv() && !HasReached(HAS_SWITCHED_KEY));
   _switch = layout->find<Button>("Button_horn");
   _switch->onClick([this] { OnHornClick(); });
   refreshHornNum();
@@ -82,9 +82,8 @@ void VorlaMsgBoxHorn::OnHornClick() {
   _itemId = _itemId == DAY_HORN_ITEM ? SINGLE_HORN_ITEM : DAY_HORN_ITEM;
   refreshHornNum();
   if (!_hint->isVisible()) return;
-  _hint->setVisible(false);
-  G_Storage->setInteger(HAS_SWITCHED_KEY, 1);
-  G_Storage->flush();
+   _hint->setVisible(false);
+  MarkReached(HAS_SWITCHED_KEY);
 }
 
 void VorlaMsgBoxHorn::refreshHornNum() {

@@ -11,7 +11,7 @@ namespace vorla {
 
 void VorlaMsgBoxMail::OnCreate() {
   const auto layout = AddLayout("csb_vl_mail.csb");
-  layout->find<Widget>("Button_back")->onClick([this] { Close(); });
+  BindCloseButton(*layout, "Button_back");
   _detail = layout->find("Node_detail");
   _mailListView = VorlaMyListView::Replace(layout->find<ListView>("List_mail"));
   _mailListView->SetCellClickCallBack([this](int index) { OnMailCellClick(index); });

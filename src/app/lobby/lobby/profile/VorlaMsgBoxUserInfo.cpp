@@ -46,7 +46,7 @@ float LevelPercent(const UserInfo& player) {
 
 void VorlaMsgBoxUserInfo::OnCreate() {
   _layout = AddLayout("csb_vl_userInfo.csb");
-  _layout->find<Widget>("Button_back")->onClick([this] { Close(); });
+  BindCloseButton(*_layout, "Button_back");
   _name = _layout->find<EditField>("Edit_name");
   _signature = _layout->find<EditField>("Edit_signature");
   GuardEditing(*_name, {}, [this] { OnNameEdited(); });

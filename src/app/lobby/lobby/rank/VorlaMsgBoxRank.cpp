@@ -6,7 +6,7 @@ namespace vorla {
 
 void VorlaMsgBoxRank::OnCreate() {
   const auto layout = AddLayout("csb_vl_rank.csb");
-  layout->find<Widget>("Button_back")->onClick([this] { Close(); });
+  BindCloseButton(*layout, "Button_back");
   _board = layout->find("Node_board")->add<VorlaRankRichMan>();
 }
 

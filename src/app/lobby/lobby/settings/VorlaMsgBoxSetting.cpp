@@ -10,7 +10,7 @@ namespace vorla {
 
 void VorlaMsgBoxSetting::OnCreate() {
   const auto layout = AddLayout("csb_vl_setting.csb");
-  layout->find<Widget>("Button_back")->onClick([this] { Close(); });
+  BindCloseButton(*layout, "Button_back");
   const auto& version = G_VorlaAllData->GetUserData().GetUserInfo().version;
   if (version) layout->find<Label>("Text_version")->setText("版本号: " + *version);
 

@@ -7,7 +7,7 @@ namespace vorla {
 void VorlaMsgBoxOneButton::OnCreate() {
   const auto layout = AddLayout("csb_vl_one_button_tips.csb");
   layout->find<Label>("Text_detail")->setText(_notice.text);
-  layout->find<Widget>("Button_back")->onClick([this] { Close(); });
+  BindCloseButton(*layout, "Button_back");
   AddChoice(*layout,
             {"Button_confirm", "Sprite_button_sp", _notice.confirmImage, _notice.onConfirm});
 }

@@ -38,7 +38,7 @@ void VorlaMsgBoxSignIn::OnCreate() {
   AddLayout("csb_vl_registration.csb");
   find<Label>("Text_title")->setText(_room.name);
   find("Text_key_hint")->setVisible(G_Settings->IsTv());
-  find<Widget>("Button_close")->onClick([this] { Close(); });
+  BindCloseButton(*this);
   _signIn = find<Widget>("Button_sign_in");
   _signIn->onClick([this] { OnSignInClick(); });
   _signOut = find<Widget>("Button_sign_out");

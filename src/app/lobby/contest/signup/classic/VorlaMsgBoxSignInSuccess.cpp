@@ -2,22 +2,14 @@
 
 #include <fmt/core.h>
 
-#include "app/lobby/common/Formats.h"
 #include "app/lobby/common/VorlaCommon.h"
 #include "app/lobby/common/VorlaEvent.h"
 #include "app/lobby/userdata/records/SignUpReplies.h"
 #include "engine/render/Label.h"
+#include "app/lobby/contest/StartText.h"
 #include "host/Host.h"
 
 namespace vorla {
-namespace {
-
-std::string StartText(const ContestRoom& room) {
-  if (room.open_type == OpenType::Time) return DateTimeText(room.start_time);
-  return fmt::format("满{}人即开", room.open_min_number);
-}
-
-}  // namespace
 
 void VorlaMsgBoxSignInSuccess::OnCreate() {
   AddLayout("csb_vl_champion_sign_success.csb");

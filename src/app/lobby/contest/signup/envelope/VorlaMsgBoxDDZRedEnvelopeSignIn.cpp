@@ -29,7 +29,7 @@ void ShowWinner(Node& slot, const RedEnvelopeRankRow& winner) {
 
 void VorlaMsgBoxDDZRedEnvelopeSignIn::OnCreate() {
   AddLayout("csb_vl_ddz_red_envelope_sign_up.csb");
-  find<Widget>("Button_close")->onClick([this] { Close(); });
+  BindCloseButton(*this);
   AddButton(*this, "Button_sign_in", [this] { OnSignInClick(); });
   AddCustomEvent(*this, VorlaEvent::RED_ENVELOPE_SIGN_UP_JJ_DDZ,
                  [this](const RedEnvelopeRoomInfo& info) { ShowInfo(info); });

@@ -10,7 +10,7 @@ namespace vorla {
 
 void VorlaMsgBoxGoldNotEnoughREDDZ::OnCreate() {
   AddLayout("csb_vl_gold_not_enough_re_ddz.csb");
-  find<Widget>("Button_back")->onClick([this] { Close(); });
+  BindCloseButton(*this, "Button_back");
   if (!_reply.msg.empty()) find<Label>("Text_detail")->setText(_reply.msg);
 
   const auto reliefs = _reply.free_relief_count;

@@ -22,7 +22,7 @@ constexpr int COUNTING_TAG = 1;
 
 void VorlaMsgBoxDDZSignIn::OnCreate() {
   AddLayout("csb_vl_ddz_sign_up.csb");
-  find<Widget>("Button_close")->onClick([this] { Close(); });
+  BindCloseButton(*this);
   AddButton(*this, "Button_sign_in",
             [this] { SendRoomRequest(VorlaCommand::SIGN_UP_JJ_DDZ_RESULT, _roomId); });
   _list = VorlaMyListView::Replace(find<ListView>("List_rewards"));

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/storage/Storage.h"
+
+namespace vorla {
+
+/// Whether the player has ever done what the storage key stands for; hints show until then.
+inline bool HasReached(std::string_view milestone) {
+  return G_Storage->getInteger(milestone) != 0;
+}
+
+inline void MarkReached(std::string_view milestone) {
+  if (HasReached(milestone)) return;
+  G_Storage->setInteger(milestone, 1);
+  G_Storage->flush();
+}
+
+}  // namespace vorla
