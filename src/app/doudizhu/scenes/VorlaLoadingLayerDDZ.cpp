@@ -2,8 +2,8 @@
 
 #include <fmt/core.h>
 
-#include "app/lobby/mainmgr/module/VorlaModuleMgr.h"
 #include "app/lobby/contest/StartText.h"
+#include "app/lobby/mainmgr/module/VorlaModuleMgr.h"
 #include "engine/render/Label.h"
 
 namespace vorla::ddz {

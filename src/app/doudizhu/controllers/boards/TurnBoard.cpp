@@ -2,9 +2,9 @@
 
 #include "app/doudizhu/helpers/AudioHelper.h"
 #include "app/doudizhu/views/CountdownTimer.h"
+#include "app/lobby/common/Milestones.h"
 #include "app/lobby/common/Settings.h"
 #include "app/lobby/mainmgr/box/Boxes.h"
-#include "app/lobby/common/Milestones.h"
 #include "engine/widget/Widget.h"
 
 namespace vorla::ddz {

@@ -1,9 +1,9 @@
 #include "app/doudizhu/controllers/table/NoviceHelp.h"
 
 #include "app/doudizhu/configs/AppConfig.h"
+#include "app/lobby/common/Milestones.h"
 #include "app/lobby/common/Settings.h"
 #include "engine/layout/Layout.h"
-#include "app/lobby/common/Milestones.h"
 
 namespace vorla::ddz {
 namespace {

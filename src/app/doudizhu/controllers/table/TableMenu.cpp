@@ -5,12 +5,12 @@
 #include "app/doudizhu/controllers/popups/GeneralPurposeAlertController.h"
 #include "app/doudizhu/helpers/WaysOut.h"
 #include "app/doudizhu/views/LoadingView.h"
+#include "app/lobby/common/Milestones.h"
 #include "app/lobby/common/Settings.h"
 #include "app/lobby/mainmgr/box/Boxes.h"
 #include "app/lobby/network/VorlaNetworkMgr.h"
 #include "app/lobby/userdata/VorlaAllData.h"
 #include "app/lobby/userdata/VorlaRoomData.h"
-#include "app/lobby/common/Milestones.h"
 #include "engine/widget/Widget.h"
 
 namespace vorla::ddz {

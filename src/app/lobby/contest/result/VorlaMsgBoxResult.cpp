@@ -3,10 +3,10 @@
 #include "app/lobby/common/Sounds.h"
 #include "app/lobby/common/VorlaCommon.h"
 #include "app/lobby/common/VorlaEvent.h"
+#include "app/lobby/mainmgr/NewPlayer.h"
 #include "app/lobby/userdata/VorlaAllData.h"
 #include "app/lobby/userdata/VorlaUserData.h"
 #include "engine/audio/Audio.h"
-#include "app/lobby/mainmgr/NewPlayer.h"
 #include "engine/render/DigitLabel.h"
 
 namespace vorla {

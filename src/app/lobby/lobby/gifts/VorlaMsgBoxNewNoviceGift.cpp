@@ -2,10 +2,10 @@
 
 #include "app/lobby/common/Settings.h"
 #include "app/lobby/lobby/gifts/FirstGame.h"
+#include "app/lobby/mainmgr/NewPlayer.h"
 #include "app/lobby/mainmgr/box/Boxes.h"
 #include "app/lobby/userdata/VorlaAllData.h"
 #include "app/lobby/userdata/VorlaTakeTokenAction.h"
-#include "app/lobby/mainmgr/NewPlayer.h"
 #include "app/lobby/userdata/records/ContestRoom.h"
 
 namespace vorla {

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "app/lobby/common/Formats.h"
 #include "app/lobby/common/ItemPicture.h"
 #include "app/lobby/common/Settings.h"
 #include "app/lobby/common/VorlaCommon.h"
@@ -11,7 +12,6 @@
 #include "app/lobby/userdata/VorlaAllData.h"
 #include "app/lobby/userdata/VorlaRoomData.h"
 #include "app/lobby/userdata/VorlaTakeTokenAction.h"
-#include "app/lobby/common/Formats.h"
 #include "engine/render/Label.h"
 
 namespace vorla {

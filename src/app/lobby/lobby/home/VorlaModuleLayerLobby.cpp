@@ -1,5 +1,6 @@
 #include "app/lobby/lobby/home/VorlaModuleLayerLobby.h"
 
+#include "app/lobby/common/Milestones.h"
 #include "app/lobby/common/Settings.h"
 #include "app/lobby/common/VorlaCommon.h"
 #include "app/lobby/common/VorlaEvent.h"
@@ -18,7 +19,6 @@
 #include "app/lobby/userdata/VorlaUserData.h"
 #include "engine/render/Label.h"
 #include "engine/render/PictureCache.h"
-#include "app/lobby/common/Milestones.h"
 
 namespace vorla {
 namespace {

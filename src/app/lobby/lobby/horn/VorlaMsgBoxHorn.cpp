@@ -1,5 +1,6 @@
 #include "app/lobby/lobby/horn/VorlaMsgBoxHorn.h"
 
+#include "app/lobby/common/Milestones.h"
 #include "app/lobby/common/PageSteps.h"
 #include "app/lobby/common/Settings.h"
 #include "app/lobby/common/TouchTrigger.h"
@@ -12,7 +13,6 @@
 #include "app/lobby/userdata/VorlaAllData.h"
 #include "app/lobby/userdata/VorlaUserData.h"
 #include "engine/render/Label.h"
-#include "app/lobby/common/Milestones.h"
 #include "engine/widget/Button.h"
 
 namespace vorla {
@@ -82,7 +82,7 @@ void VorlaMsgBoxHorn::OnHornClick() {
   _itemId = _itemId == DAY_HORN_ITEM ? SINGLE_HORN_ITEM : DAY_HORN_ITEM;
   refreshHornNum();
   if (!_hint->isVisible()) return;
-   _hint->setVisible(false);
+  _hint->setVisible(false);
   MarkReached(HAS_SWITCHED_KEY);
 }
 

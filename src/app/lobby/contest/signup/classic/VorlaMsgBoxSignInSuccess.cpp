@@ -4,9 +4,9 @@
 
 #include "app/lobby/common/VorlaCommon.h"
 #include "app/lobby/common/VorlaEvent.h"
+#include "app/lobby/contest/StartText.h"
 #include "app/lobby/userdata/records/SignUpReplies.h"
 #include "engine/render/Label.h"
-#include "app/lobby/contest/StartText.h"
 #include "host/Host.h"
 
 namespace vorla {
