@@ -1,5 +1,6 @@
 #include "app/lobby/contest/podium/VorlaChampionAward.h"
 
+#include "app/lobby/common/Milestones.h"
 #include "app/lobby/common/Settings.h"
 #include "app/lobby/common/VorlaCSB.h"
 #include "app/lobby/common/VorlaCommon.h"
@@ -9,7 +10,6 @@
 #include "app/lobby/mainmgr/box/Boxes.h"
 #include "engine/render/Label.h"
 #include "engine/scene/Director.h"
-#include "engine/storage/Storage.h"
 
 namespace vorla {
 namespace {
@@ -24,7 +24,7 @@ void VorlaChampionAward::OnCreate() {
   _list = VorlaMyListView::Replace(layout->find<ListView>("List_awards"), Wrap::Stop);
   _list->SetCellClickCallBack([this](int index) { OnAwardListClick(index); });
 
-  if (G_Settings->IsTv() && G_Storage->getInteger(HINT_SEEN_KEY) == 0) {
+  if (G_Settings->IsTv() && !HasReached(HINT_SEEN_KEY)) {
     _hint =
         layout->find("Node_hint")
             ->addChild(CreateCSBNodeWithAnimation("csb_vl_newbee_animation.csb", Playback::Loop));
@@ -58,8 +58,7 @@ void VorlaChampionAward::OnAwardListClick(int index) const {
 void VorlaChampionAward::OnAwardCellHighlight() const {
   if (!_hint) return;
   _hint->removeFromParent();
-  G_Storage->setInteger(HINT_SEEN_KEY, 1);
-  G_Storage->flush();
+  MarkReached(HINT_SEEN_KEY);
 }
 
 }  // namespace vorla

@@ -12,13 +12,6 @@ namespace {
 
 constexpr int FIRST_SELECTED_CELL = 2;
 
-void CenterFewCells(ListView& list) {
-  if (list.items().empty()) return;
-  const float filled = list.items().front()->size().width * static_cast<float>(list.itemCount());
-  const float margin = (list.size().width - filled) / 2;
-  if (margin > list.padding()) list.setPadding(margin);
-}
-
 }  // namespace
 
 void VorlaMsgBoxShop::OnCreate() {
@@ -26,6 +19,7 @@ void VorlaMsgBoxShop::OnCreate() {
   BindCloseButton(*layout, "Button_back");
   _shopListView = VorlaMyListView::Replace(layout->find<ListView>("List_shop"));
   _shopListView->SetCellClickCallBack([this](int index) { OnShopCellClick(index); });
+  _shopListView->setCentersItems(true);
   AddButton(_shopListView);
 
   AddCustomEvent(*this, VorlaEvent::GET_SHOP_LIST,
@@ -49,7 +43,6 @@ void VorlaMsgBoxShop::ReloadShopListView(const std::vector<ShopRow>& rows) {
   for (const ShopRow& row : rows) {
     if (row.IsListed()) _shopListView->addItem(create<VorlaShopCell>(row));
   }
-  CenterFewCells(*_shopListView);
   _shopListView->SetCurSelectedCellIndex(FIRST_SELECTED_CELL);
   _shopListView->setHighlighted(true);
   _shopListView->jumpToItem(_shopListView->GetCurSelectedCellIndex());

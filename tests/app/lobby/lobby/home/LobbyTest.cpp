@@ -50,6 +50,28 @@ TEST_P(Lobby, EachRoomOpensTheSignUpOfItsKind) {
   }
 }
 
+TEST_P(Lobby, EveryMenuButtonOpensItsBoxAndBackReturnsTheFocus) {
+  const std::pair<const char*, BoxType> menu[] = {
+      {"Button_info", BOX_TYPE::MB_USERINFO},          {"Button_shop", BOX_TYPE::MB_SHOP},
+      {"Button_podium", BOX_TYPE::MB_PODIUM},          {"Button_rank", BOX_TYPE::MB_RANK},
+      {"Button_activity", BOX_TYPE::MB_ACTIVITY_TYPE}, {"Button_mail", BOX_TYPE::MB_MAIL},
+      {"Button_service", BOX_TYPE::MB_HELP},           {"Button_setting", BOX_TYPE::MB_SET}};
+  enterLobby();
+  server.push(NOTIFY_THE_REWARD);
+  server.forgetRequests();
+  for (const auto& [button, box] : menu) {
+    choose(button, 1);
+    EXPECT_TRUE(onTop(box)) << button;
+    press(Back);
+    EXPECT_EQ(boxCount(), 0U) << button;
+    EXPECT_EQ(focused(), settings.IsTv() ? button : "List_games");
+  }
+  EXPECT_FALSE(showing("Sprite_new_mail_notice"));
+  EXPECT_FALSE(showing("Sprite_new_reward"));
+  // The leaderboard reports nothing, and neither does a touch.
+  EXPECT_EQ(server.received(TAKE_TOKEN_ACTION).size(), settings.IsTv() ? 7U : 0U);
+}
+
 using LobbyOnTv = HallTest;
 
 TEST_F(LobbyOnTv, TheFocusRingJoinsTheListAndTheMenu) {
