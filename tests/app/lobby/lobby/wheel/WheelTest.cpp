@@ -43,8 +43,6 @@ VORLA_ON_BOTH_DEVICES(Wheel);
 
 TEST_P(Wheel, StopsWithThePointerOnEachDrawnPrize) {
   openWheel();
-  if (!G_VorlaMsgBoxDefine->IsRegistered(MB_BAG))
-    G_VorlaMsgBoxDefine->Register<VorlaMsgBox>(MB_BAG);
   EXPECT_EQ(textOf("Text_lucky"), "免费3次");
   picture("wheel");
   for (const Json& prize : server.fixture(ROTARY_TABLE)["prize_configs"].items()) {
