@@ -28,18 +28,23 @@ def hall():
     fixtures = [fixture for file in sorted((ROOT / "tests/peers/fixtures/hall").glob("*.json"))
                 for fixture in json.loads(file.read_text()).values()]
     messages = fixtures + [push for fixture in fixtures for push in fixture.get("then", [])]
-    results = {code: {"roomId": 1, "old": {}, "new": {}}
-               for code in numbers((APP / "lobby/config/VorlaCommand.h").read_text())}
-    results.update((message["code"], message["result"]) for message in messages if "result" in message)
+    results = {message["code"]: message["result"] for message in messages if "result" in message}
 
-    def line(code):
-        return f"{code} {compact({'result': results[code]})}"
+    def line(code, result):
+        return f"{code} {compact({'result': result})}"
 
+    # A code without a fixture gets every member that any handler insists on.
     login, room_list = 100001, 100006
-    results[login] = {"id": "1", "nickname": "a", "gold": 100, "gameList": []}
-    for code in results:
-        yield f"{line(login)}\n{line(code)}"
-        yield f"{line(room_list)}\n{line(code)}"
+    rooms = {**results[room_list], "DDZ": results[room_list]["DDZ"][:2]}
+    sources = "".join(file.read_text() for file in (APP / "lobby/userdata").glob("*.cpp"))
+    required = re.findall(r'"(\w+)"', " ".join(re.findall(r'\{"[\w", ]+\}', sources)))
+    anything = {**dict.fromkeys(required, 1), "roomId": rooms["DDZ"][0]["id"], "DDZ": rooms["DDZ"][:1],
+                "new": {"gold": 2, "ticket": 2, "exp": 2, "level": 2, "payed": 1}}
+
+    for code in numbers((APP / "lobby/config/VorlaCommand.h").read_text()):
+        message = line(code, results.get(code, anything))
+        yield line(login, {"id": "1", "gold": 100}) + "\n" + message
+        yield line(room_list, rooms) + "\n" + message
     yield "\0\0\0\x0b\0\0\0\1[1]"
 
 
