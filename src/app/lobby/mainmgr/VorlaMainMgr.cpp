@@ -80,7 +80,6 @@ void VorlaMainMgr::ListenForNotices() {
             {.text = "当前账号已经在其他设备登录！\n如非您本人操作，请联系客服！",
              .onConfirm = [this] { EndGame(); }});
   });
-  keep(G_Host->notice.connect(ShowTips));
   AddCustomEvent(*this, DOWNLOAD_IN_GAME, [this] { add<VorlaDownloadInGame>(); });
   AddCustomEvent(*this, PUSH_HAVE_PAY,
                  [] { G_VorlaNetworkMgr->SendMsg(VorlaCommand::GET_PAY_STATE); });

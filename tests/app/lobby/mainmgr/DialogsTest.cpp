@@ -58,6 +58,12 @@ TEST_P(Dialogs, ATipTakesTheKeyOrTapThatClosesIt) {
   EXPECT_EQ(boxCount(), 0);
 }
 
+TEST_P(Dialogs, TheHostsNoticeShowsOnce) {
+  enterLobbyOffline();
+  host().notice.emit("此设备不支持支付");
+  EXPECT_EQ(boxCount(), 1);
+}
+
 TEST_P(Dialogs, BeingPutOutEndsTheAppWithoutANotice) {
   enterLobby();
   server.push(VorlaCommand::VL_KICKED_OUT, Json::object({{"msg", "服务器即将维护，请稍后再来。"}}));
@@ -86,6 +92,16 @@ TEST_P(Dialogs, TheVideoBoxClosesWhenTheVideoEnds) {
   OpenBox(MB_MEDIA_PLAYER, web.url("/intro.mp4"));
   host().videoPlayer().completed.emit();
   EXPECT_EQ(boxCount(), 0);
+}
+
+TEST_F(HallTest, OnlyTheMiniGamesBoxesLackAClass) {
+  constexpr int LAST_BOX_TYPE = 68;
+  boot();
+  std::vector<int> lacking;
+  for (int type = 1; type <= LAST_BOX_TYPE; ++type) {
+    if (!G_VorlaMsgBoxDefine->IsRegistered(type)) lacking.push_back(type);
+  }
+  EXPECT_THAT(lacking, testing::ElementsAre(35, 37, 38, 39, 40, 41, 43, 44, 45, 46));
 }
 
 }  // namespace
