@@ -20,6 +20,9 @@ constexpr float LINE_GAP = 100;
 /// How long a point of a line takes from one edge of the panel to the other.
 constexpr Seconds CROSSING_TIME = 8;
 
+/// Further lines stay in their queue, which is capped, however fast the server repeats a notice.
+constexpr std::size_t LONGEST_CHAIN = 20;
+
 }  // namespace
 
 Marquee::Marquee(NoticeQueue& queue, Form form) : _queue(queue), _form(std::move(form)) {
@@ -51,6 +54,7 @@ void Marquee::Wake() {
 }
 
 void Marquee::update() {
+  if (_panel->children().size() >= LONGEST_CHAIN) return;
   if (const auto line = _queue.TakeLine()) StartLine(line->content);
   setVisible(static_cast<bool>(_curLabel));
   if (!_curLabel) _updating.cancel();

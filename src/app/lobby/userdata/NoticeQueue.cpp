@@ -24,8 +24,10 @@ void NoticeQueue::ScheduleMarquee(const MarqueeNotice& notice) {
   if (std::ranges::any_of(_repeating, sameId)) return;
   if (notice.count > 0) return Enqueue(notice.line, notice.count);
 
-  const bool tooEarly = _early == Early::Ignore && G_Clock->now() < notice.start_time;
-  if (tooEarly || notice.frequency <= 0 || _repeating.size() >= MAX_NOTICES) return;
+  const UnixTime now = G_Clock->now();
+  const bool tooEarly = _early == Early::Ignore && now < notice.start_time;
+  if (tooEarly || now >= notice.end_time) return;
+  if (notice.frequency <= 0 || _repeating.size() >= MAX_NOTICES) return;
   _repeating.push_back({notice, {}});
 }
 

@@ -36,8 +36,9 @@ TEST_F(Notices, ShowByClassAndStayWithinTheCap) {
 TEST_F(Notices, RepeatWithinTheirWindowAndOnlyTheHallWaitsForALaterOne) {
   NoticeQueue hall(NoticeQueue::Early::Wait);
   NoticeQueue game(NoticeQueue::Early::Ignore);
-  const std::vector notices{repeating("n", 0, 10, 4), repeating("n", 0, 99, 1),
-                            repeating("l", 20, 27, 2), repeating("z", 0, 99, 0)};
+  const std::vector notices{repeating("n", -9, 0, 1), repeating("n", 0, 10, 4),
+                            repeating("n", 0, 99, 1), repeating("l", 20, 27, 2),
+                            repeating("z", 0, 99, 0)};
   hall.Add(notices);
   game.Add(notices);
   advance(60);

@@ -49,6 +49,21 @@ TEST_F(Ticker, TheHornOpensItsBox) {
   EXPECT_TRUE(onTop(BOX_TYPE::MB_HORN));
 }
 
+TEST_F(Ticker, ANoticeThatRepeatsFasterThanItScrollsDoesNotPileUp) {
+  const Json flood = Json::object({{"id", 1},
+                                   {"notice_type", 1},
+                                   {"new_content", "公告"},
+                                   {"end_time", INT_MAX * 2.0},
+                                   {"frequency", 0.01}});
+  server.answer(VorlaCommand::MARQUEE, Json::array({flood}));
+  enterLobby();
+  advance(2);
+  const auto chain = showing("Panel_marquee")->children().size();
+  advance(20);
+  EXPECT_GT(chain, 1U);
+  EXPECT_LE(showing("Panel_marquee")->children().size(), chain + 1);
+}
+
 TEST_F(Ticker, TheHornIsDeadUnlessTheServerOpensIt) {
   server.answer(VorlaCommand::LOGIN,
                 server.fixture(VorlaCommand::LOGIN).set("is_open_horn", false));
