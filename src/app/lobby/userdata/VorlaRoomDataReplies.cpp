@@ -6,6 +6,7 @@
 #include "app/lobby/userdata/VorlaRoomData.h"
 #include "app/lobby/userdata/records/ContestResult.h"
 #include "app/lobby/userdata/records/GameListEntry.h"
+#include "app/lobby/userdata/records/Gifts.h"
 #include "app/lobby/userdata/records/PromotionInfo.h"
 #include "app/lobby/userdata/records/RedEnvelopeRoomInfo.h"
 #include "app/lobby/userdata/records/SignUpReplies.h"
@@ -18,8 +19,13 @@ void VorlaRoomData::HandleSignUps() {
   Relay(ROOM_ENROLL_NUM, VorlaEvent::ROOM_ENROLL_NUM, {"roomId", "roomPlayerNumber"});
   RelayField(SIGN_UP_JJ_DDZ, VorlaEvent::SIGN_UP_JJ_DDZ, "room_info");
   Relay(ENTER_GAME, VorlaEvent::ENTER_GAME);
-  Relay(GET_VIDEO_LIST, VorlaEvent::GET_VIDEO_LIST);
+  OnReply(GET_VIDEO_LIST, [](const Json& result) {
+    Require(result);
+    DispatchCustomEvent(VorlaEvent::GET_VIDEO_LIST);
+  });
   Relay(NOTIFY_THE_REWARD, VorlaEvent::NOTIFY_THE_REWARD);
+  Relay(NOVICE_GIFT, VorlaEvent::NOVICE_GIFT);
+  Relay(LUCKY_GIFT, VorlaEvent::LUCKY_GIFT);
 
   OnReply(GET_ROOM_CUR_PEOPLE, [this](const Json& result) {
     Require(result, {"currPlayerNumber"});
@@ -67,7 +73,10 @@ void VorlaRoomData::HandleContests() {
         {"ranks", "type", "myRank", "playerNum", "tableNum", "roundNum", "eliminationRemainNum",
          "roomName", "isExtra"});
   Relay(PROMOTION_JJ_DDZ, VorlaEvent::PROMOTION_JJ_DDZ);
-  Relay(PROMOTION_JJ_SUCCESS_DDZ, VorlaEvent::PROMOTION_JJ_SUCCESS_DDZ);
+  OnReply(PROMOTION_JJ_SUCCESS_DDZ, [](const Json& result) {
+    Require(result);
+    DispatchCustomEvent(VorlaEvent::PROMOTION_JJ_SUCCESS_DDZ);
+  });
 
   OnReply(ESCAPE_FROM_DDZ, [this](const Json&) { SetCurrRoomId(0); });
   OnReply(GAME_START, [this](const Json& result) {
@@ -105,8 +114,14 @@ void VorlaRoomData::HandleContests() {
 void VorlaRoomData::HandleRedEnvelopes() {
   using enum VorlaCommand;
   Relay(RED_ENVELOPE_SIGN_UP_JJ_DDZ, VorlaEvent::RED_ENVELOPE_SIGN_UP_JJ_DDZ);
-  Relay(RED_ENVELOPE_DDZ_START, VorlaEvent::RED_ENVELOPE_DDZ_START);
-  Relay(RED_ENVELOPE_DDZ_EXIT, VorlaEvent::RED_ENVELOPE_DDZ_EXIT);
+  OnReply(RED_ENVELOPE_DDZ_START, [](const Json& result) {
+    Require(result);
+    DispatchCustomEvent(VorlaEvent::RED_ENVELOPE_DDZ_START);
+  });
+  OnReply(RED_ENVELOPE_DDZ_EXIT, [](const Json& result) {
+    Require(result);
+    DispatchCustomEvent(VorlaEvent::RED_ENVELOPE_DDZ_EXIT);
+  });
   Relay(RED_ENVELOPE_STATE_DDZ, VorlaEvent::RED_ENVELOPE_STATE_DDZ);
   Relay(GET_RED_ENVELOPE_DDZ, VorlaEvent::GET_RED_ENVELOPE_DDZ);
   RelayField(NOTICE_GET_RED_ENVELOPE_DDZ, VorlaEvent::NOTICE_GET_RED_ENVELOPE_DDZ, "player_id");

@@ -19,7 +19,10 @@ void VorlaUserData::RelayNotices() {
   Relay(DOWNLOAD_IN_GAME, VorlaEvent::DOWNLOAD_IN_GAME);
   Relay(NOTIFY_THE_BAG, VorlaEvent::NOTIFY_THE_BAG);
   Relay(PUSH_HAVE_PAY, VorlaEvent::PUSH_HAVE_PAY);
-  Relay(LITTLE_GAME_LOAD_COMPLETE, VorlaEvent::LITTLE_GAME_LOAD_COMPLETE);
+  OnReply(LITTLE_GAME_LOAD_COMPLETE, [](const Json& result) {
+    Require(result);
+    DispatchCustomEvent(VorlaEvent::LITTLE_GAME_LOAD_COMPLETE);
+  });
   RelayField(DROP_DOWN_TIPS, VorlaEvent::DROP_DOWN_TIPS, "msg");
   RelayField(ONE_BTN_GENERAL_TIPS, VorlaEvent::ONE_BTN_GENERAL_TIPS, "msg");
   OnReply(VL_KICKED_OUT, [](const Json& result) {
@@ -46,10 +49,11 @@ void VorlaUserData::RelayFeatures() {
   });
 
   // Gifts, the wheel and the gold square
-  Relay(PUSH_NOVICE_GIFT, VorlaEvent::PUSH_NOVICE_GIFT);
+  OnReply(PUSH_NOVICE_GIFT, [](const Json& result) {
+    Require(result);
+    DispatchCustomEvent(VorlaEvent::PUSH_NOVICE_GIFT);
+  });
   Relay(RECEIVE_NOVICE_GIFT, VorlaEvent::RECEIVE_NOVICE_GIFT);
-  Relay(NOVICE_GIFT, VorlaEvent::NOVICE_GIFT);
-  Relay(LUCKY_GIFT, VorlaEvent::LUCKY_GIFT);
   Relay(FIRST_GIFT_BUY, VorlaEvent::FIRST_GIFT_BUY);
   Relay(ROTARY_TABLE, VorlaEvent::ROTARY_TABLE, {"prize_configs"});
   Relay(ROTARY_TABLE_LUCKY_DRAW, VorlaEvent::ROTARY_TABLE_LUCKY_DRAW);
@@ -62,7 +66,10 @@ void VorlaUserData::RelayFeatures() {
   // Prizes
   RelayField(AWARD_RECORD_LIST, VorlaEvent::AWARD_RECORD_LIST, "list");
   RelayField(RED_ENVELOPE_LIST, VorlaEvent::RED_ENVELOPE_LIST, "list");
-  Relay(PODIUM_RECORD_LIST, VorlaEvent::PODIUM_RECORD_LIST);
+  OnReply(PODIUM_RECORD_LIST, [](const Json& result) {
+    Require(result, {"list"});
+    DispatchCustomEvent(VorlaEvent::PODIUM_RECORD_LIST);
+  });
 
   // The mini-games
   Relay(GOLD_EXCHANGE_GAME_CURRENCY, VorlaEvent::GOLD_EXCHANGE_GAME_CURRENCY);

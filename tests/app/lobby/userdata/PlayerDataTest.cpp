@@ -3,10 +3,11 @@
 #include "app/lobby/network/VorlaNetworkMgr.h"
 #include "app/lobby/userdata/VorlaAllData.h"
 #include "app/lobby/userdata/VorlaItemData.h"
+#include "app/lobby/userdata/VorlaMailData.h"
+#include "app/lobby/userdata/VorlaRoomData.h"
 #include "app/lobby/userdata/VorlaTakeTokenAction.h"
 #include "app/lobby/userdata/VorlaUserData.h"
 #include "support/Hall.h"
-#include "support/engine/ExpectedFault.h"
 
 namespace vorla::test {
 namespace {
@@ -56,6 +57,31 @@ TEST_F(PlayerData, APushBeforeTheLoginIsDropped) {
   EXPECT_FALSE(user().HasUserInfo());
 }
 
+/// How many codes the part takes when their replies carry nothing.
+int emptyRepliesTakenBy(IVorlaData& part) {
+  int taken = 0;
+  for (auto code = static_cast<std::uint32_t>(LOGIN);
+       VorlaCommand{code} <= NOTICE_GET_RED_ENVELOPE_DDZ; ++code) {
+    taken += part.OnMessage(VorlaCommand{code}, Json::object()) ? 1 : 0;
+  }
+  return taken;
+}
+
+TEST_F(PlayerData, EveryPartTakesItsCodesAndAnEmptyReplyStartsNothing) {
+  boot();
+  std::vector<Subscription> listeners;
+  for (const auto event :
+       {VorlaEvent::LOGIN_SUCCESS, VorlaEvent::PUSH_NOVICE_GIFT,
+        VorlaEvent::PROMOTION_JJ_SUCCESS_DDZ, VorlaEvent::RED_ENVELOPE_DDZ_START,
+        VorlaEvent::RED_ENVELOPE_DDZ_EXIT, VorlaEvent::LITTLE_GAME_LOAD_COMPLETE}) {
+    listeners.push_back(G_Events->subscribe(event, [] { ADD_FAILURE(); }));
+  }
+  EXPECT_EQ(emptyRepliesTakenBy(user()), 50);
+  EXPECT_EQ(emptyRepliesTakenBy(G_VorlaAllData->GetRoomData()), 39);
+  EXPECT_EQ(emptyRepliesTakenBy(G_VorlaAllData->GetItemData()), 9);
+  EXPECT_EQ(emptyRepliesTakenBy(G_VorlaAllData->GetMailData()), 3);
+}
+
 TEST_F(PlayerData, ABeaconOfTheLobbyIsSentOnceAndBlocksNothing) {
   enterLobby();
   server.forgetRequests();
@@ -74,7 +100,6 @@ TEST_F(PlayerData, OfflineGoldSurvivesARestartAndIsNeverOverdrawn) {
   quit();
 
   enterLobbyOffline();
-  const ExpectedFault boxToCome("invalid box type: 36", ExpectedFault::Need::Tolerated);
   int shortages = 0;
   const auto counting = G_Events->subscribe(VorlaEvent::GOLD_NOT_ENOUGH, [&] { ++shortages; });
   G_VorlaNetworkMgr->SendMsg(DDZ_SIGN_IN, Json::object({{"roomId", 100002}}));

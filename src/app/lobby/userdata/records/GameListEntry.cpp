@@ -1,6 +1,12 @@
 #include "app/lobby/userdata/records/GameListEntry.h"
 
 namespace vorla {
+namespace {
+
+/// Not 0, which is what an entry without a type has.
+constexpr int NO_GAME = -1;
+
+}  // namespace
 
 GameListEntry GameListEntry::From(const Json& json) {
   return {.gameName = json["gameName"].textOr(),
@@ -16,7 +22,7 @@ GameListEntry GameListEntry::From(const Json& json) {
 }
 
 EnterGameReply EnterGameReply::From(const Json& json) {
-  return {.gtype = json["gtype"].smallIntegerOr(0),
+  return {.gtype = json["gtype"].smallIntegerOr(NO_GAME),
           .ip = json["ip"].textOr(),
           .port = json["port"].smallIntegerOr(0),
           .token = json["token"].textOr(),
