@@ -11,6 +11,7 @@
 #include "app/lobby/userdata/VorlaAllData.h"
 #include "app/lobby/userdata/VorlaRoomData.h"
 #include "app/lobby/userdata/VorlaUserData.h"
+#include "app/lobby/userdata/offline/OfflineData.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "host/Host.h"
@@ -20,14 +21,6 @@ namespace {
 
 constexpr std::string_view NOVICE_CONTEST = "冠军新手场";
 constexpr int CONTEST_BONUS_SOURCE = 1;
-
-std::int64_t OfflinePrizeOf(RoomId room) {
-  switch (room) {
-    case 100002: return 70;
-    case 100003: return 100;
-    default: return 56;
-  }
-}
 
 }  // namespace
 
@@ -86,7 +79,7 @@ void VorlaMsgBoxWinInEnd::BuildOffline() {
   find("Text_key_hint")->setVisible(G_Settings->IsTv());
   ShowTribute("向冠军致敬！");
 
-  const std::int64_t gold = OfflinePrizeOf(G_Settings->GLOBAL_ROOMID);
+  const std::int64_t gold = OfflineData::Prize(G_Settings->GLOBAL_ROOMID);
   ShowPrize(fmt::format("{}金币", gold));
   VorlaUserData& user = G_VorlaAllData->GetUserData();
   user.SetGold(user.GetGold() + gold);

@@ -19,7 +19,8 @@ std::string_view RulesLayoutOf(const ContestStandings& standings) {
 }  // namespace
 
 void VorlaMsgBoxRankInGame::OnCreate() {
-  expect(_standings.type != FightType::Unknown, "the standings are of an unknown kind of contest");
+  expect(_standings.type != FightType::Unknown && _standings.type != FightType::JINJI,
+         "the standings are of an unknown kind of contest");
   AddLayout("csb_vl_rank_in_game.csb");
   BindCloseButton(*this);
   find<Label>("Text_room_name")->setText(_standings.roomName);

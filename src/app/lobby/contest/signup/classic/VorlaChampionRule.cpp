@@ -20,7 +20,7 @@ std::string_view LayoutOf(FightType type) {
 
 void VorlaChampionRule::OnCreate() {
   addCentered(CreateCSBNodeWithAnimation(LayoutOf(_room.fight_type)));
-  if (_room.fight_type == FightType::Unknown) return;
+  if (_room.fight_type == FightType::Unknown || _room.fight_type == FightType::JINJI) return;
 
   ShowRuleFigures(*this,
                   {.remaining = _room.elimination_remain_number, .hands = _room.round_number});
