@@ -21,10 +21,13 @@ VorlaItemData::VorlaItemData(const VorlaUserData& user) : IVorlaData(Sharing::Pa
   Relay(VorlaCommand::USE_HORN, VorlaEvent::USE_HORN);
   Relay(VorlaCommand::GET_TICKET_LIST, VorlaEvent::GET_TICKET_LIST);
   Relay(VorlaCommand::RED_ENVELOPE_EXCHANGE, VorlaEvent::RED_ENVELOPE_EXCHANGE);
-  Relay(VorlaCommand::ITEM_EXCHANGE, VorlaEvent::ITEM_EXCHANGE);
   Relay(VorlaCommand::GET_ITEM_LIST, VorlaEvent::GET_ITEM_LIST);
   Relay(VorlaCommand::USE_PROPS, VorlaEvent::USE_PROPS);
 
+  OnReply(VorlaCommand::ITEM_EXCHANGE, [](const Json& result) {
+    Require(result);
+    DispatchCustomEvent(VorlaEvent::ITEM_EXCHANGE);
+  });
   OnReply(VorlaCommand::GET_PODIUM_AWARD, [](const Json& result) {
     Require(result, {"index"});
     Require(result["podium"], {"item_cfg_id", "number"});
