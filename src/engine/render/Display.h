@@ -29,8 +29,9 @@ public:
   /// A fault, with a line for the user, when there is no display.
   Device& openWindow(const WindowOptions& options);
 
-  /// Hands the scene to the graphics card; the device's `present` then shows it.
+  /// Hands the scene to the graphics card; `present` then shows it.
   void draw();
+  void present() { _device->present(); }
 
   /// The scene as it stands, at the director's window size.
   Bitmap capture();

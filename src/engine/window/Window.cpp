@@ -52,7 +52,7 @@ void Window::refresh() {
   if (!isStale()) return;
   G_Director->takeDrawRequest();
   G_Display->draw();
-  _device.present();
+  G_Display->present();
 }
 
 void Window::deliver(const SDL_Event& event) {

@@ -1,0 +1,149 @@
+// Replays the offline hall and prints what it measures, one "name value" to a line.
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <map>
+
+#include <fmt/core.h>
+
+#include "Player.h"
+#include "engine/core/Scheduler.h"
+#include "engine/scene/Director.h"
+#include "engine/window/MainLoop.h"
+#include "support/SceneQuery.h"
+
+namespace vorla::bench {
+namespace {
+
+using Frames = std::vector<FrameCost>;
+
+constexpr std::string_view LOBBY_BUTTONS[] = {"Button_info",    "Button_shop",     "Button_podium",
+                                              "Button_rank",    "Button_activity", "Button_mail",
+                                              "Button_service", "Button_setting"};
+constexpr Seconds IDLE_TIME = 20;
+constexpr Seconds SETTLING_TIME = 2;
+constexpr double MEGABYTE = 1 << 20;
+
+/// The first games still meet cards, sounds and endings for the first time.
+constexpr int WARMING_GAMES = 5;
+constexpr int MEASURED_GAMES = 20;
+constexpr int LONG_RUN_DRAW_PERIOD = 60;
+
+void announce(std::string_view moment) {
+  fmt::print("{}\n", moment);
+  std::fflush(stdout);
+}
+
+void report(std::string_view name, double value) {
+  announce(fmt::format("{} {:.3f}", name, value));
+}
+
+/// A line of the process's status, such as "VmRSS:".
+double memoryMegabytes(std::string_view field) {
+  std::ifstream status("/proc/self/status");
+  for (std::string word; status >> word;) {
+    if (double kilobytes = 0; word == field && status >> kilobytes) return kilobytes / 1024;
+  }
+  return 0;
+}
+
+double drawnCount(const Frames& frames) {
+  return static_cast<double>(std::ranges::count_if(frames, &FrameCost::drawn));
+}
+
+template <class Value>
+double greatest(const Frames& frames, Value FrameCost::*field) {
+  return static_cast<double>(std::ranges::max(frames, {}, field).*field);
+}
+
+/// Over the frames that were drawn: the rest cost next to nothing, and would flatter the figure.
+void reportWork(std::string_view scene, Frames frames) {
+  report(fmt::format("{}_worst_ms", scene), greatest(frames, &FrameCost::milliseconds));
+  report(fmt::format("{}_texture_mb", scene), greatest(frames, &FrameCost::textureBytes) / MEGABYTE);
+  std::erase_if(frames, [](const FrameCost& frame) { return !frame.drawn; });
+  std::ranges::sort(frames, {}, &FrameCost::milliseconds);
+  report(fmt::format("{}_median_ms", scene), frames.at(frames.size() / 2).milliseconds);
+  report(fmt::format("{}_p99_ms", scene), frames.at(frames.size() * 99 / 100).milliseconds);
+}
+
+Frames framesOfDoingNothing(Stage& stage) {
+  stage.advance(SETTLING_TIME);
+  stage.takeFrames();
+  stage.advance(IDLE_TIME);
+  return stage.takeFrames();
+}
+
+/// In real time, under the program's own main loop.
+void measureStart(Stage& stage) {
+  stage.advance(FRAME_TIME);
+  announce("first_picture");
+  const auto watching = G_Scheduler->everyFrame([] {
+    if (test::showing("List_rooms")) G_Director->end();
+  });
+  runMainLoop(stage.window());
+  announce("lobby");
+}
+
+void measureLobby(Stage& stage) {
+  enterLobby(stage);
+  const Frames idle = framesOfDoingNothing(stage);
+  report("idle_lobby_drawn_share", drawnCount(idle) / static_cast<double>(idle.size()));
+
+  for (const std::string_view button : LOBBY_BUTTONS) {
+    visit(stage, button);
+  }
+  reportWork("lobby", stage.takeFrames());
+
+  stage.tap(test::showing("Button_setting")->worldBox().center());
+  report("still_frames_drawn", drawnCount(framesOfDoingNothing(stage)));
+  stage.press(KeyCode::Back);
+  report("key_frames_late", stage.takeFrames().front().drawn ? 0 : 1);
+}
+
+void measureGame(Stage& stage) {
+  enterLobby(stage);
+  stage.takeFrames();
+  sitDown(stage);
+  Frames frames = stage.takeFrames();
+  report("full_hand_draw_calls", frames.back().drawCalls);
+  playToTheEnd(stage);
+  std::ranges::copy(stage.takeFrames(), std::back_inserter(frames));
+  report("most_draw_calls", greatest(frames, &FrameCost::drawCalls));
+  reportWork("game", std::move(frames));
+  report("peak_memory_mb", memoryMegabytes("VmHWM:"));
+}
+
+void playGames(Stage& stage, int games) {
+  for (; games > 0; --games) {
+    sitDown(stage);
+    playToTheEnd(stage);
+    stage.takeFrames();
+  }
+}
+
+void measureGrowth(Stage& stage) {
+  stage.drawEvery(LONG_RUN_DRAW_PERIOD);
+  enterLobby(stage);
+  playGames(stage, WARMING_GAMES);
+  const double before = memoryMegabytes("VmRSS:");
+  playGames(stage, MEASURED_GAMES);
+  report("growth_mb", memoryMegabytes("VmRSS:") - before);
+}
+
+}  // namespace
+}  // namespace vorla::bench
+
+int main(int argc, char** argv) {
+  using namespace vorla::bench;
+  const std::map<std::string_view, void (*)(Stage&)> runs{{"start", measureStart},
+                                                          {"lobby", measureLobby},
+                                                          {"game", measureGame},
+                                                          {"growth", measureGrowth}};
+  if (argc != 4 || !runs.contains(argv[1])) {
+    fmt::print(stderr, "usage: bench_replay start|lobby|game|growth BUILD_FOLDER DATA_FOLDER\n");
+    return EXIT_FAILURE;
+  }
+  Stage stage(argv[2], argv[3]);
+  runs.at(argv[1])(stage);
+}

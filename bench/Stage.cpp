@@ -1,0 +1,78 @@
+#include "Stage.h"
+
+#include <ctime>
+
+#include "engine/input/Input.h"
+#include "engine/render/Display.h"
+#include "engine/scene/Director.h"
+#include "host/desktop/DesktopHost.h"
+#include "support/SceneQuery.h"
+
+namespace vorla::bench {
+namespace {
+
+constexpr std::uint64_t SEED = 1;
+constexpr Seconds LONGEST_WAIT = 60;
+
+Settings offlineSettings() {
+  Settings settings;
+  settings.offline = true;
+  return settings;
+}
+
+std::unique_ptr<host::Host> makeHost() {
+  return std::make_unique<host::DesktopHost>(Settings().CORE_VERSION);
+}
+
+double threadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+}  // namespace
+
+Stage::Stage(const std::string& resourceFolder, const std::string& dataFolder)
+    : _application({.resourceFolder = resourceFolder, .writableFolder = dataFolder, .seed = SEED},
+                   offlineSettings(), makeHost),
+      _window({.title = "Vorla", .size = DESIGN_RESOLUTION}) {
+  _application.Start();
+}
+
+void Stage::advance(Seconds duration) {
+  for (auto frames = framesIn(duration); frames > 0; --frames) {
+    runFrame();
+  }
+}
+
+void Stage::advanceUntil(const std::function<bool()>& condition) {
+  for (auto frames = framesIn(LONGEST_WAIT); !condition(); --frames) {
+    if (frames == 0) throw Fault("the replay is stuck at:\n" + test::showingText());
+    runFrame();
+  }
+}
+
+void Stage::press(KeyCode key) {
+  runFrame([key] {
+    G_Input->pressKey(key);
+    G_Input->releaseKey(key);
+  });
+}
+
+void Stage::tap(Vec2 world) {
+  runFrame([world] { G_Input->tap(world); });
+}
+
+void Stage::runFrame(const std::function<void()>& input) {
+  _window.deliverEvents();
+  const double start = threadMilliseconds();
+  if (input) input();
+  G_Director->step();
+  const bool drawn = G_Director->takeDrawRequest() && ++_drawRequests % _drawPeriod == 0;
+  if (drawn) G_Display->draw();
+  const DrawStats stats = G_Display->stats();
+  _frames.push_back({threadMilliseconds() - start, drawn, stats.drawCalls, stats.textureBytes});
+  if (drawn) G_Display->present();
+}
+
+}  // namespace vorla::bench
