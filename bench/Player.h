@@ -4,7 +4,7 @@
 
 #include "Stage.h"
 
-/// What a player does in the offline hall.
+/// What a player does in the hall; the games are those of the offline one.
 namespace vorla::bench {
 
 bool inLobby();

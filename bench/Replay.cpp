@@ -1,4 +1,4 @@
-// Replays the offline hall and prints what it measures, one "name value" to a line.
+// Replays the hall and prints what it measures, one "name value" to a line.
 
 #include <algorithm>
 #include <cstdio>
@@ -22,6 +22,9 @@ constexpr std::string_view LOBBY_BUTTONS[] = {"Button_info",    "Button_shop",  
                                               "Button_rank",    "Button_activity", "Button_mail",
                                               "Button_service", "Button_setting"};
 constexpr Seconds IDLE_TIME = 20;
+
+/// The stand-in hall greets with notices, which scroll for about this long.
+constexpr Seconds TICKER_TIME = 25;
 constexpr Seconds SETTLING_TIME = 2;
 constexpr double MEGABYTE = 1 << 20;
 
@@ -60,6 +63,7 @@ double greatest(const Frames& frames, Value FrameCost::*field) {
 /// Over the frames that were drawn: the rest cost next to nothing, and would flatter the figure.
 void reportWork(std::string_view scene, Frames frames) {
   report(fmt::format("{}_worst_ms", scene), greatest(frames, &FrameCost::milliseconds));
+  report(fmt::format("{}_worst_wall_ms", scene), greatest(frames, &FrameCost::wallMilliseconds));
   report(fmt::format("{}_texture_mb", scene), greatest(frames, &FrameCost::textureBytes) / MEGABYTE);
   std::erase_if(frames, [](const FrameCost& frame) { return !frame.drawn; });
   std::ranges::sort(frames, {}, &FrameCost::milliseconds);
@@ -87,6 +91,7 @@ void measureStart(Stage& stage) {
 
 void measureLobby(Stage& stage) {
   enterLobby(stage);
+  stage.advance(TICKER_TIME);
   const Frames idle = framesOfDoingNothing(stage);
   report("idle_lobby_drawn_share", drawnCount(idle) / static_cast<double>(idle.size()));
 
@@ -94,7 +99,10 @@ void measureLobby(Stage& stage) {
     visit(stage, button);
   }
   reportWork("lobby", stage.takeFrames());
+}
 
+void measureStillness(Stage& stage) {
+  enterLobby(stage);
   stage.tap(test::showing("Button_setting")->worldBox().center());
   report("still_frames_drawn", drawnCount(framesOfDoingNothing(stage)));
   stage.press(KeyCode::Back);
@@ -138,12 +146,14 @@ int main(int argc, char** argv) {
   using namespace vorla::bench;
   const std::map<std::string_view, void (*)(Stage&)> runs{{"start", measureStart},
                                                           {"lobby", measureLobby},
-                                                          {"game", measureGame},
+                                                          {"still", measureStillness},{"game", measureGame},
                                                           {"growth", measureGrowth}};
   if (argc != 4 || !runs.contains(argv[1])) {
-    fmt::print(stderr, "usage: bench_replay start|lobby|game|growth BUILD_FOLDER DATA_FOLDER\n");
+    fmt::print(stderr, "usage: bench_replay start|lobby|still|game|growth BUILD_FOLDER DATA_FOLDER\n");
     return EXIT_FAILURE;
   }
-  Stage stage(argv[2], argv[3]);
+  // Offline, the lobby has few of its boxes.
+  const auto servers = std::string_view(argv[1]) == "lobby" ? std::make_unique<Servers>() : nullptr;
+  Stage stage(argv[2], argv[3], servers.get());
   runs.at(argv[1])(stage);
 }

@@ -14,9 +14,14 @@ namespace {
 constexpr std::uint64_t SEED = 1;
 constexpr Seconds LONGEST_WAIT = 60;
 
-Settings offlineSettings() {
+Settings settingsFor(const Servers* servers) {
   Settings settings;
-  settings.offline = true;
+  settings.offline = !servers;
+  if (!servers) return settings;
+  settings.hallHost = test::LOOPBACK;
+  settings.VORLA_SERVER_PORT = servers->hall.port();
+  settings.updateUrl = servers->web.url();
+  settings.signSalt = test::HallPeer::SALT;
   return settings;
 }
 
@@ -24,17 +29,17 @@ std::unique_ptr<host::Host> makeHost() {
   return std::make_unique<host::DesktopHost>(Settings().CORE_VERSION);
 }
 
-double threadMilliseconds() {
+double millisecondsOn(clockid_t clock) {
   timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  clock_gettime(clock, &now);
   return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 }  // namespace
 
-Stage::Stage(const std::string& resourceFolder, const std::string& dataFolder)
-    : _application({.resourceFolder = resourceFolder, .writableFolder = dataFolder, .seed = SEED},
-                   offlineSettings(), makeHost),
+Stage::Stage(const std::string& resourceFolder, const std::string& dataFolder, Servers* servers)
+    : _servers(servers), _application({.resourceFolder = resourceFolder, .writableFolder = dataFolder, .seed = SEED},
+                   settingsFor(servers), makeHost),
       _window({.title = "Vorla", .size = DESIGN_RESOLUTION}) {
   _application.Start();
 }
@@ -64,14 +69,16 @@ void Stage::tap(Vec2 world) {
 }
 
 void Stage::runFrame(const std::function<void()>& input) {
+  if (_servers) test::settleIo(std::array<test::Peer*, 2>{&_servers->hall, &_servers->web});
   _window.deliverEvents();
-  const double start = threadMilliseconds();
+  const double start = millisecondsOn(CLOCK_THREAD_CPUTIME_ID);
+  const double wallStart = millisecondsOn(CLOCK_MONOTONIC);
   if (input) input();
   G_Director->step();
   const bool drawn = G_Director->takeDrawRequest() && ++_drawRequests % _drawPeriod == 0;
   if (drawn) G_Display->draw();
   const DrawStats stats = G_Display->stats();
-  _frames.push_back({threadMilliseconds() - start, drawn, stats.drawCalls, stats.textureBytes});
+  _frames.push_back({millisecondsOn(CLOCK_THREAD_CPUTIME_ID) - start, millisecondsOn(CLOCK_MONOTONIC) - wallStart, drawn, stats.drawCalls, stats.textureBytes});
   if (drawn) G_Display->present();
 }
 

@@ -8,6 +8,8 @@
 #include "engine/input/Listeners.h"
 #include "engine/window/Window.h"
 #include "main/Application.h"
+#include "peers/HallPeer.h"
+#include "peers/WebPeer.h"
 
 namespace vorla::bench {
 
@@ -15,15 +17,22 @@ namespace vorla::bench {
 /// handing the scene over; presenting, where the pixels are filled, is left out.
 struct FrameCost {
   double milliseconds = 0;
+  double wallMilliseconds = 0;  ///< with the waits for pictures, and for a busy machine
   bool drawn = false;
   int drawCalls = 0;
   std::int64_t textureBytes = 0;
 };
 
-/// The real offline application in a real window, whose frames pass as fast as they can.
+struct Servers {
+  test::HallPeer hall;
+  test::WebPeer web;
+};
+
+/// The real application in a real window, whose frames pass as fast as they can.
 class Stage {
 public:
-  Stage(const std::string& resourceFolder, const std::string& dataFolder);
+  /// Offline without servers.
+  Stage(const std::string& resourceFolder, const std::string& dataFolder, Servers* servers);
 
   Window& window() { return _window; }
 
@@ -43,6 +52,7 @@ public:
 private:
   void runFrame(const std::function<void()>& input = {});
 
+  Servers* _servers;
   Application _application;
   Window _window;
   std::vector<FrameCost> _frames;

@@ -37,8 +37,10 @@ def medians(runs):
 def measure(build):
     # In turns, so that a busy machine slows both alike.
     pairs = [(run([build / "bench_floor", build / FLOOR_PICTURE]), replay(build, "start")) for _ in range(STARTS)]
-    floor, start = map(medians, zip(*pairs))
-    return floor, start | replay(build, "lobby") | replay(build, "game") | replay(build, "growth")
+    floor, ours = map(medians, zip(*pairs))
+    for what in ("lobby", "still", "game", "growth"):
+        ours |= replay(build, what)
+    return floor, ours
 
 
 def rows(floor, ours):
@@ -51,6 +53,7 @@ def rows(floor, ours):
         yield f"{scene}: work per drawn frame, median, ms", ours[f"{scene}_median_ms"], None
         yield f"{scene}: the same, 99th percentile, ms", ours[f"{scene}_p99_ms"], 1
         yield f"{scene}: worst frame, ms", ours[f"{scene}_worst_ms"], 50
+        yield f"{scene}: worst frame by the clock, ms", ours[f"{scene}_worst_wall_ms"], 50
     yield "draw calls with a full hand", ours["full_hand_draw_calls"], 40
     yield "draw calls, most in a game", ours["most_draw_calls"], None
     yield "frames by which a key shows late", ours["key_frames_late"], 0

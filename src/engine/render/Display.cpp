@@ -2,7 +2,6 @@
 
 #include "engine/render/Canvas.h"
 #include "engine/render/PictureCache.h"
-#include "engine/render/picture/Picture.h"
 #include "engine/scene/Director.h"
 
 namespace vorla {
@@ -81,10 +80,6 @@ Bitmap Display::capture() {
   draw();
   if (G_Director->takeDrawRequest()) draw();
   return _device->readBack();
-}
-
-void Display::preload(Picture& picture) {
-  if (_hasWindow) picture.texture(*_canvas);
 }
 
 DrawStats Display::stats() const {

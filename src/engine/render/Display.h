@@ -10,7 +10,6 @@
 namespace vorla {
 
 class Canvas;
-class Picture;
 
 struct DrawStats {
   std::int64_t frames = 0;
@@ -37,9 +36,7 @@ public:
   Bitmap capture();
   void savePicture(const std::string& path) { capture().savePng(path); }
 
-  /// Spares the frame that first shows `picture` the work of loading it.
-  void preload(Picture& picture);
-
+  bool hasWindow() const { return _hasWindow; }
   DrawStats stats() const;
 
 private:

@@ -16,6 +16,9 @@ namespace {
 constexpr char FRAME_MARK = '#';
 constexpr std::size_t PNG_HEADER_BYTES = 32;
 
+/// A smaller picture is decoded in about the time that a thread takes to start.
+constexpr float LEAST_PIXELS_PREFETCHED = 256 * 256;
+
 std::optional<Size> measureFile(const std::string& path) {
   std::string header(PNG_HEADER_BYTES, '\0');
   std::ifstream(path, std::ios::binary).read(header.data(), std::ssize(header));
@@ -23,10 +26,13 @@ std::optional<Size> measureFile(const std::string& path) {
   return Bitmap::measure(readFile(path).value_or(""));
 }
 
-std::optional<Bitmap> decodeFile(const std::string& path) {
-  std::optional<Bitmap> bitmap = Bitmap::decode(readFile(path).value_or(""));
-  if (!bitmap) reportFault("damaged picture: " + path);
-  return bitmap;
+std::shared_ptr<Picture> pictureOfFile(const std::string& path, Size size) {
+  const auto decode = [path] { return Bitmap::decode(readFile(path).value_or("")); };
+  auto picture = std::make_shared<Picture>(size, decode, path);
+  if (G_Display->hasWindow() && size.width * size.height >= LEAST_PIXELS_PREFETCHED) {
+    picture->prefetch();
+  }
+  return picture;
 }
 
 /// A sheet lists x, y, width and height from the top-left corner.
@@ -38,6 +44,10 @@ Rect areaOf(const Json& box, Size picture) {
 }
 
 }  // namespace
+
+PictureCache::PictureCache() {
+  Bitmap::prepareDecoders();
+}
 
 Frame PictureCache::frame(std::string_view name) {
   if (name.empty()) return {};
@@ -55,9 +65,7 @@ bool PictureCache::has(std::string_view name) const {
 }
 
 void PictureCache::addSheet(std::string_view name) {
-  const std::shared_ptr<const Sheet> added = sheet(name);
-  _addedSheets[std::string(name)] = added;
-  if (added->picture) G_Display->preload(*added->picture);
+  _addedSheets[std::string(name)] = sheet(name);
 }
 
 void PictureCache::removeSheet(std::string_view name) {
@@ -99,7 +107,7 @@ std::shared_ptr<Picture> PictureCache::picture(std::string_view name) {
   std::shared_ptr<Picture>& cached = _pictures[*path];
   if (cached) return cached;
   if (const auto size = measureFile(*path)) {
-    cached = std::make_shared<Picture>(*size, [file = *path] { return decodeFile(file); });
+    cached = pictureOfFile(*path, *size);
   } else {
     reportFault("damaged picture: " + *path);
   }
@@ -117,6 +125,7 @@ Sheet PictureCache::readSheet(std::string_view name, const std::string& path) {
   Sheet read{.picture = picture(folder + *texture),
              .spacing = static_cast<float>(json["spacing"].number().value_or(0))};
   if (!read.picture) return read;
+  read.picture->loadBothSizesAtOnce();
   for (const auto& [frameName, box] : json["frames"].members()) {
     const auto density = static_cast<float>(json["densities"][frameName].number().value_or(1));
     read.frames[frameName] = {read.picture, areaOf(box, read.picture->size()), density};

@@ -16,6 +16,8 @@ struct Sheet;
 /// as a fault, without ending the caller.
 class PictureCache {
 public:
+  PictureCache();
+
   /// "#name" is a frame of an added sheet; a plain name is such a frame or else a file.
   /// The empty name is no picture.
   Frame frame(std::string_view name);

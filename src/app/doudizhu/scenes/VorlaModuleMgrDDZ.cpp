@@ -11,6 +11,7 @@
 #include "app/lobby/userdata/VorlaAllData.h"
 #include "app/lobby/userdata/VorlaUserData.h"
 #include "engine/audio/Audio.h"
+#include "engine/render/PictureCache.h"
 
 namespace vorla::ddz {
 
@@ -18,6 +19,7 @@ VorlaModuleMgrDDZ::VorlaModuleMgrDDZ(ModuleStart start, ContestRoom roomDetail)
     : VorlaModuleMgr(std::move(start)), _roomDetail(std::move(roomDetail)) {}
 
 void VorlaModuleMgrDDZ::OnShow() {
+  _felt = G_Pictures->frame("bg_normal.png");
   AddCustomEvent(*this, VorlaEvent::RED_ENVELOPE_DDZ_EXIT, returnToLobby);
   _isConnect = G_Settings->GLOBAL_ISDANJI;
   if (!_isConnect) connect();

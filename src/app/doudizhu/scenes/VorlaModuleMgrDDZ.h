@@ -3,6 +3,7 @@
 #include "app/doudizhu/rpc/ConnectionState.h"
 #include "app/lobby/mainmgr/module/VorlaModuleMgr.h"
 #include "app/lobby/userdata/records/ContestRoom.h"
+#include "engine/render/picture/Frame.h"
 
 namespace vorla::ddz {
 
@@ -27,6 +28,7 @@ private:
   void giveUpConnecting() const;
 
   ContestRoom _roomDetail;
+  Frame _felt;  ///< asked for early, so that it is decoded behind the loading screen
   bool _isConnect = false;
 };
 

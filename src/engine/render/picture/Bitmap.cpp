@@ -107,6 +107,10 @@ Pixel Pixel::over(Pixel below) const {
 Bitmap::Bitmap(int width, int height, Pixel fill)
     : _width(width), _height(height), _pixels(static_cast<std::size_t>(width) * height, fill) {}
 
+void Bitmap::prepareDecoders() {
+  IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+}
+
 std::optional<Size> Bitmap::measure(std::string_view bytes) {
   if (bytes.starts_with(PNG_SIGNATURE)) return measurePng(bytes);
   if (bytes.starts_with(JPEG_SIGNATURE)) return measureJpeg(bytes);
@@ -117,13 +121,13 @@ std::optional<Bitmap> Bitmap::decode(std::string_view bytes) {
   if (!measure(bytes)) return {};
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   SdlPointer<SDL_Surface> surface(IMG_Load_RW(stream, SDL_TRUE));
-  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+  if (surface && (surface->format->palette || SDL_HasColorKey(surface.get()))) {
     surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
   }
   if (!surface) return {};
 
   Bitmap bitmap(surface->w, surface->h);
-  SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch,
+  SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
                     SDL_PIXELFORMAT_RGBA32, bitmap.data(), bitmap.pitch());
   for (Pixel& pixel : bitmap._pixels) {
     if (pixel.a != OPAQUE) pixel = Pixel::of({pixel.r, pixel.g, pixel.b}, pixel.a);

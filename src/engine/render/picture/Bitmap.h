@@ -31,6 +31,9 @@ public:
   Bitmap() = default;
   Bitmap(int width, int height, Pixel fill = {});
 
+  /// After this, `decode` may run on several threads.
+  static void prepareDecoders();
+
   /// The size of a PNG or JPEG picture, read from its header alone.
   static std::optional<Size> measure(std::string_view bytes);
   static std::optional<Bitmap> decode(std::string_view bytes);

@@ -1,10 +1,11 @@
 #include "engine/render/picture/Picture.h"
 
+#include "engine/core/Fault.h"
 #include "engine/render/Canvas.h"
 
 namespace vorla {
 
-Picture::Picture(Size size, Source source) : _size(size), _source(std::move(source)) {}
+Picture::Picture(Size size, Source source, std::string file) : _size(size), _source(std::move(source)), _file(std::move(file)) {}
 
 std::shared_ptr<Picture> Picture::masked(const Frame& frame, const Frame& mask) {
   return std::make_shared<Picture>(mask.size(), [frame, mask] {
@@ -14,20 +15,31 @@ std::shared_ptr<Picture> Picture::masked(const Frame& frame, const Frame& mask) 
   });
 }
 
-Bitmap Picture::pixels() const {
-  std::optional<Bitmap> bitmap = _source();
+void Picture::prefetch() {
+  _prefetched = std::async(std::launch::async, _source);
+}
+
+Bitmap Picture::pixels() {
+  std::optional<Bitmap> bitmap = _prefetched.valid() ? _prefetched.get() : _source();
   if (bitmap && bitmap->size() == _size) return std::move(*bitmap);
+  if (!_file.empty()) reportFault("damaged picture: " + _file);
   return {static_cast<int>(_size.width), static_cast<int>(_size.height)};
 }
 
 const Texture& Picture::texture(Canvas& canvas) {
-  if (!_texture) _texture = canvas.makeTexture(pixels());
+  if (!_texture) load(canvas, /*reduced=*/false);
   return *_texture;
 }
 
 const Texture& Picture::reducedTexture(Canvas& canvas) {
-  if (!_reducedTexture) _reducedTexture = canvas.makeTexture(pixels().halved());
+  if (!_reducedTexture) load(canvas, /*reduced=*/true);
   return *_reducedTexture;
+}
+
+void Picture::load(Canvas& canvas, bool reduced) {
+  const Bitmap bitmap = pixels();
+  if (!reduced || _loadsBothSizes) _texture = canvas.makeTexture(bitmap);
+  if (reduced || _loadsBothSizes) _reducedTexture = canvas.makeTexture(bitmap.halved());
 }
 
 }  // namespace vorla

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <memory>
+#include <string>
 
 #include "engine/render/picture/Bitmap.h"
 #include "engine/render/picture/Frame.h"
@@ -16,23 +18,35 @@ class Picture {
 public:
   using Source = std::function<std::optional<Bitmap>()>;
 
-  Picture(Size size, Source source);
+  /// If the source of a picture with a `file` fails, that is reported as a fault.
+  Picture(Size size, Source source, std::string file = {});
 
   /// `frame` stretched to the size of `mask` and cut to its outline.
   static std::shared_ptr<Picture> masked(const Frame& frame, const Frame& mask);
 
   Size size() const { return _size; }
 
+  /// Runs the source on another thread from now on, so that the first draw has less to wait for.
+  void prefetch();
+
+  /// Makes both textures from one decoding. It suits a sheet, whose frames show at all sizes.
+  void loadBothSizesAtOnce() { _loadsBothSizes = true; }
+
   /// Transparent when the source fails.
-  Bitmap pixels() const;
+  Bitmap pixels();
   const Texture& texture(Canvas& canvas);
 
   /// At half the size, for where the picture shows so small that filtering would skip pixels.
   const Texture& reducedTexture(Canvas& canvas);
 
 private:
+  void load(Canvas& canvas, bool reduced);
+
   Size _size;
   Source _source;
+  std::string _file;
+  std::future<std::optional<Bitmap>> _prefetched;
+  bool _loadsBothSizes = false;
   std::shared_ptr<Texture> _texture;
   std::shared_ptr<Texture> _reducedTexture;
 };

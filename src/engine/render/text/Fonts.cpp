@@ -27,6 +27,8 @@ constexpr std::array<FontFile, 3> FONT_FILES{{{"fonts/text.ttc", SIMPLIFIED_CHIN
 /// Advances come in whole pixels, so they are taken at a size at which that loses nothing.
 constexpr int MEASURING_SIZE = 1000;
 
+constexpr std::size_t MOST_GLYPH_BYTES = 4 << 20;
+
 struct Metrics {
   int left = 0;
   int top = 0;
@@ -113,8 +115,16 @@ float Fonts::advance(Face face, char32_t character) {
   return typefaceFor(face, character).advance(character);
 }
 
-Glyph Fonts::render(Face face, char32_t character, int pixelSize, int outline) {
-  return typefaceFor(face, character).render(character, pixelSize, outline);
+const Glyph& Fonts::render(Face face, char32_t character, int pixelSize, int outline) {
+  const std::tuple key{face, character, pixelSize, outline};
+  if (const auto known = _glyphs.find(key); known != _glyphs.end()) return known->second;
+  if (_glyphBytes > MOST_GLYPH_BYTES) {
+    _glyphs.clear();
+    _glyphBytes = 0;
+  }
+  Glyph glyph = typefaceFor(face, character).render(character, pixelSize, outline);
+  _glyphBytes += sizeof(Glyph) + glyph.coverage.size();
+  return _glyphs[key] = std::move(glyph);
 }
 
 Fonts::Typeface& Fonts::open(Face face) {

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Global.h"
@@ -30,7 +32,8 @@ public:
   float advance(Face face, char32_t character);
 
   /// With an `outline`, the band of that many pixels on either side of the character's edge.
-  Glyph render(Face face, char32_t character, int pixelSize, int outline);
+  /// It is valid until the next call.
+  const Glyph& render(Face face, char32_t character, int pixelSize, int outline);
 
 private:
   class Typeface;
@@ -39,6 +42,10 @@ private:
   Typeface& typefaceFor(Face face, char32_t character);
 
   std::array<std::unique_ptr<Typeface>, 3> _typefaces;
+
+  /// By face, character, size and outline. Clocks and counts come back to the same few.
+  std::map<std::tuple<Face, char32_t, int, int>, Glyph> _glyphs;
+  std::size_t _glyphBytes = 0;
 };
 
 inline Global<Fonts> G_Fonts{"G_Fonts"};
