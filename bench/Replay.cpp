@@ -64,7 +64,8 @@ double greatest(const Frames& frames, Value FrameCost::*field) {
 void reportWork(std::string_view scene, Frames frames) {
   report(fmt::format("{}_worst_ms", scene), greatest(frames, &FrameCost::milliseconds));
   report(fmt::format("{}_worst_wall_ms", scene), greatest(frames, &FrameCost::wallMilliseconds));
-  report(fmt::format("{}_texture_mb", scene), greatest(frames, &FrameCost::textureBytes) / MEGABYTE);
+  report(fmt::format("{}_texture_mb", scene),
+         greatest(frames, &FrameCost::textureBytes) / MEGABYTE);
   std::erase_if(frames, [](const FrameCost& frame) { return !frame.drawn; });
   std::ranges::sort(frames, {}, &FrameCost::milliseconds);
   report(fmt::format("{}_median_ms", scene), frames.at(frames.size() / 2).milliseconds);
@@ -146,10 +147,12 @@ int main(int argc, char** argv) {
   using namespace vorla::bench;
   const std::map<std::string_view, void (*)(Stage&)> runs{{"start", measureStart},
                                                           {"lobby", measureLobby},
-                                                          {"still", measureStillness},{"game", measureGame},
+                                                          {"still", measureStillness},
+                                                          {"game", measureGame},
                                                           {"growth", measureGrowth}};
   if (argc != 4 || !runs.contains(argv[1])) {
-    fmt::print(stderr, "usage: bench_replay start|lobby|still|game|growth BUILD_FOLDER DATA_FOLDER\n");
+    fmt::print(stderr,
+               "usage: bench_replay start|lobby|still|game|growth BUILD_FOLDER DATA_FOLDER\n");
     return EXIT_FAILURE;
   }
   // Offline, the lobby has few of its boxes.

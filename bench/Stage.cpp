@@ -38,7 +38,8 @@ double millisecondsOn(clockid_t clock) {
 }  // namespace
 
 Stage::Stage(const std::string& resourceFolder, const std::string& dataFolder, Servers* servers)
-    : _servers(servers), _application({.resourceFolder = resourceFolder, .writableFolder = dataFolder, .seed = SEED},
+    : _servers(servers),
+      _application({.resourceFolder = resourceFolder, .writableFolder = dataFolder, .seed = SEED},
                    settingsFor(servers), makeHost),
       _window({.title = "Vorla", .size = DESIGN_RESOLUTION}) {
   _application.Start();
@@ -78,7 +79,9 @@ void Stage::runFrame(const std::function<void()>& input) {
   const bool drawn = G_Director->takeDrawRequest() && ++_drawRequests % _drawPeriod == 0;
   if (drawn) G_Display->draw();
   const DrawStats stats = G_Display->stats();
-  _frames.push_back({millisecondsOn(CLOCK_THREAD_CPUTIME_ID) - start, millisecondsOn(CLOCK_MONOTONIC) - wallStart, drawn, stats.drawCalls, stats.textureBytes});
+  _frames.push_back({millisecondsOn(CLOCK_THREAD_CPUTIME_ID) - start,
+                     millisecondsOn(CLOCK_MONOTONIC) - wallStart, drawn, stats.drawCalls,
+                     stats.textureBytes});
   if (drawn) G_Display->present();
 }
 

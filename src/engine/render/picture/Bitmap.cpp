@@ -127,8 +127,8 @@ std::optional<Bitmap> Bitmap::decode(std::string_view bytes) {
   if (!surface) return {};
 
   Bitmap bitmap(surface->w, surface->h);
-  SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
-                    SDL_PIXELFORMAT_RGBA32, bitmap.data(), bitmap.pitch());
+  SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels,
+                    surface->pitch, SDL_PIXELFORMAT_RGBA32, bitmap.data(), bitmap.pitch());
   for (Pixel& pixel : bitmap._pixels) {
     if (pixel.a != OPAQUE) pixel = Pixel::of({pixel.r, pixel.g, pixel.b}, pixel.a);
   }

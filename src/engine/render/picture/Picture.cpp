@@ -5,7 +5,8 @@
 
 namespace vorla {
 
-Picture::Picture(Size size, Source source, std::string file) : _size(size), _source(std::move(source)), _file(std::move(file)) {}
+Picture::Picture(Size size, Source source, std::string file)
+    : _size(size), _source(std::move(source)), _file(std::move(file)) {}
 
 std::shared_ptr<Picture> Picture::masked(const Frame& frame, const Frame& mask) {
   return std::make_shared<Picture>(mask.size(), [frame, mask] {

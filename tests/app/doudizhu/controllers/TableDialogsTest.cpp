@@ -40,7 +40,7 @@ protected:
     const BillingRows rows{{"选手10137", {"3"}, -12},
                            {"一个名字很长很长的玩家", {"1"}, 24, true, true},
                            {"选手10142", {"6"}, -12}};
-    table->add<BillingDetailsController>(rows, inRedEnvelopeRoom)->setPosition({960, 466});
+    table->add<BillingDetailsController>(rows, inRedEnvelopeRoom)->setPosition({960, 420});
   }
 
   Handle<Node> table;
