@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "app/lobby/common/Settings.h"
 #include "app/lobby/common/VorlaCommon.h"
 #include "app/lobby/common/VorlaEvent.h"
 #include "app/lobby/mainmgr/VorlaMainMgr.h"
@@ -24,6 +25,8 @@ void VorlaMsgBoxLogout::OnCreate() {
   const auto play = AddButton(*_layout, "Button_play", [this] { Close(); });
   const auto quit = AddButton(*_layout, "Button_quit", [] { G_VorlaMainMgr->EndGame(); });
   LinkRow({quit, play}, Wrap::Around);
+  // Offline no summary comes, and there is no wheel to promise.
+  if (G_Settings->GLOBAL_ISDANJI) ShowFreeDraws({});
 
   AddCustomEvent(*this, VorlaEvent::LOGOUT, [this](const LogoutSummary& summary) {
     ShowStatistics(summary);
