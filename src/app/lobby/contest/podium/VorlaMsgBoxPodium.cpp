@@ -65,7 +65,7 @@ void VorlaMsgBoxPodium::OnAddressClick() {
   }
   LinkColumn(controls, Wrap::Around);
 
-  const auto lastField = controls[controls.size() - 2];
+  const auto& lastField = controls[controls.size() - 2];
   SetNeighbours(
       _addressButton,
       {.left = _recordButton, .right = _awardButton, .up = lastField, .down = controls.front()});

@@ -1,6 +1,7 @@
 #include "app/doudizhu/controllers/table/hand/HandSelection.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/doudizhu/utils/AutoChooseCard.h"
 #include "app/doudizhu/utils/BeatTest.h"
