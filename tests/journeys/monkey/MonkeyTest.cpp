@@ -1,0 +1,155 @@
+// VORLA_MONKEY_SEED and VORLA_MONKEY_INPUTS choose another or a longer run. Each run ends with a
+// count of the screens that it saw and the faults that it tolerated.
+
+#include <cstdlib>
+#include <map>
+
+#include <cxxabi.h>
+#include <fmt/core.h>
+
+#include "app/lobby/mainmgr/VorlaMainMgr.h"
+#include "app/lobby/mainmgr/module/VorlaModuleMgr.h"
+#include "engine/core/Text.h"
+#include "engine/render/Display.h"
+#include "engine/scene/Director.h"
+#include "journeys/monkey/Mischief.h"
+#include "journeys/monkey/Monkey.h"
+#include "support/engine/ExpectedFault.h"
+
+namespace vorla::test {
+namespace {
+
+constexpr std::int64_t DEFAULT_INPUTS = 2500;
+constexpr int SHORTEST_MOOD = 50;
+constexpr int LONGEST_MOOD = 700;
+constexpr int INPUTS_PER_DRAWING = 150;
+constexpr Size SMALL_WINDOW{480, 270};
+
+/// At half a second each, these outlast a game that has to be played to its end.
+constexpr int MOST_KEYS_TO_GET_OUT = 1500;
+
+std::int64_t fromEnvironment(const char* name, std::int64_t fallback) {
+  const char* text = std::getenv(name);
+  return text ? parseInteger(text).value() : fallback;
+}
+
+std::string classOf(const Node& node) {
+  const std::unique_ptr<char, decltype(&std::free)> name(
+      abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr), &std::free);
+  const std::string_view full = name.get();
+  return std::string(full.substr(full.rfind(':') + 1));
+}
+
+/// The top box, or else what the module shows.
+std::string currentScreen() {
+  if (!G_VorlaMainMgr) return classOf(*G_Director->runningScene());
+  if (const auto box = MsgBoxMgr().GetTopShowingBox()) return classOf(*box);
+  const auto module = G_VorlaMainMgr->GetCurrentModuleMgr();
+  if (!module) return "nothing";
+  return module->GetModuleLayer() ? classOf(*module->GetModuleLayer()) : classOf(*module);
+}
+
+bool isInFreeLobby() {
+  return G_VorlaMainMgr && G_VorlaMainMgr->GetCurrentModule() == MODULE::LOBBY &&
+         Hall::boxCount() == 0 && !Hall::isBlocked();
+}
+
+struct Outing {
+  Servers servers;
+  DeviceModel device;
+  const char* name;
+};
+
+void PrintTo(const Outing& outing, std::ostream* out) {
+  *out << outing.name;
+}
+
+class MonkeyAbuse : public testing::TestWithParam<Outing>, public Hall {
+protected:
+  MonkeyAbuse() : Hall(GetParam().device) {
+    seed = _seed;
+    settings.offline = GetParam().servers == Servers::None;
+    if (GetParam().servers == Servers::Hostile) _anyFault.emplace("", ExpectedFault::Need::Tolerated);
+  }
+
+  ~MonkeyAbuse() override {
+    quit();
+    fmt::print("seed {}: {} inputs, {} starts\n", _seed, _inputs, _starts);
+    for (const auto& [what, count] : _tally) {
+      fmt::print("{:8} {}\n", count, what);
+    }
+  }
+
+  void launch() {
+    _monkey.letGo();
+    quit();
+    ++_starts;
+    ++seed;
+    start();
+    host().canExit = false;
+    G_Director->setWindowSize(SMALL_WINDOW);
+  }
+
+  void playOneMood() {
+    _monkey.changeMood();
+    _mischief.changeMood();
+    for (int left = _dice.between(SHORTEST_MOOD, LONGEST_MOOD); left > 0; --left) {
+      if (G_Director->hasEnded()) launch();
+      if (!settings.offline) _mischief.act();
+      _monkey.act();
+      ++_inputs;
+      ++_tally["inputs on " + currentScreen()];
+      if (_dice.oneIn(INPUTS_PER_DRAWING)) G_Display->draw();
+    }
+    server.forgetRequests();
+    sounds.clear();
+  }
+
+  /// With sound servers again, whether keys alone lead to the lobby or end the app.
+  bool findsWayOut() {
+    _mischief.calmDown();
+    _monkey.letGo();
+    for (int keys = 0; keys < MOST_KEYS_TO_GET_OUT; ++keys) {
+      if (G_Director->hasEnded() || isInFreeLobby()) return true;
+      _monkey.pressCalmly();
+    }
+    return false;
+  }
+
+  const std::int64_t _seed = fromEnvironment("VORLA_MONKEY_SEED", 1);
+  Dice _dice{_seed};
+  Monkey _monkey{*this, _dice};
+  Mischief _mischief{*this, _dice, GetParam().servers};
+  std::int64_t _inputs = 0;
+  int _starts = 0;
+  std::map<std::string, int> _tally;
+  std::optional<ExpectedFault> _anyFault;
+  Subscription _faults = observeFaults([this](std::string_view complaint) {
+    ++_tally[fmt::format("faults: {}", firstCharacters(complaint, 100))];
+  });
+};
+
+TEST_P(MonkeyAbuse, BreaksNothingAndIsNeverStuck) {
+  launch();
+  while (_inputs < fromEnvironment("VORLA_MONKEY_INPUTS", DEFAULT_INPUTS)) {
+    SCOPED_TRACE(fmt::format("seed {}, after {} inputs", _seed, _inputs));
+    playOneMood();
+    if (findsWayOut()) continue;
+    ADD_FAILURE() << "stuck on " << currentScreen() << ", which shows:\n" << showingText();
+    picture(fmt::format("monkey-stuck-{}-{}", _seed, _inputs));
+    launch();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    With, MonkeyAbuse,
+    testing::Values(Outing{Servers::None, DeviceModel::Tv, "offline_tv"},
+                    Outing{Servers::None, DeviceModel::Mobile, "offline_phone"},
+                    Outing{Servers::Shaky, DeviceModel::Tv, "shaky_tv"},
+                    Outing{Servers::Shaky, DeviceModel::Mobile, "shaky_phone"},
+                    Outing{Servers::Hostile, DeviceModel::Tv, "hostile_tv"},
+                    Outing{Servers::Hostile, DeviceModel::Mobile, "hostile_phone"}),
+    testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace vorla::test
