@@ -149,7 +149,8 @@ void HallPeer::replyFromFixture(const Request& request) {
 }
 
 void HallPeer::send(VorlaCommand code, int state, const Json& result) {
-  pushBody(code, Json::object({{"state", state}, {"result", result}}).dump());
+  const Json message = tamper(Json::object({{"state", state}, {"result", result}}));
+  if (!message.isNull()) pushBody(code, message.dump());
 }
 
 Json HallPeer::findFixture(const Request& request) const {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/core/Json.h"
 #include "peers/Loopback.h"
 #include "peers/Peer.h"
 
@@ -34,6 +36,9 @@ public:
 
   bool poll() override;
   void tick() override;
+
+  /// Gives what goes out in place of each message; null loses it.
+  std::function<Json(const Json& message)> tamper = std::identity();
 
 protected:
   /// Takes whole messages off the front of what has arrived.

@@ -31,7 +31,8 @@ DoudizhuPeer::DoudizhuPeer(int port)
     : TcpPeer(port), table([this](int code, const Json& data) { push(Game, code, data); }) {}
 
 void DoudizhuPeer::push(Service service, int code, const Json& data) {
-  pushBody(service, Json::object({{"code", code}, {"data", data}}).dump());
+  const Json message = tamper(Json::object({{"code", code}, {"data", data}}));
+  if (!message.isNull()) pushBody(service, message.dump());
 }
 
 void DoudizhuPeer::pushBody(std::uint32_t command, std::string_view body) {
