@@ -116,9 +116,7 @@ void Hall::start() {
 
 void Hall::enterLobby() {
   start();
-  const auto inLobby = [] {
-    return G_VorlaMainMgr && G_VorlaMainMgr->GetCurrentModule() == MODULE::LOBBY;
-  };
+  const auto inLobby = [] { return currentModule() == MODULE::LOBBY; };
   // Only the first start logs in without a key.
   if (!waitUntil(inLobby, 3)) press(KeyName::Ok);
   expect(waitUntil(inLobby), "the lobby was not reached; on show is:\n" + showingText());
@@ -238,6 +236,11 @@ void Hall::chooseCell(std::string_view list, int index, Seconds then) {
     press(steps > 0 ? forward : back);
   }
   press(KeyName::Ok, then);
+}
+
+std::optional<MODULE> Hall::currentModule() {
+  if (!G_VorlaMainMgr || !G_VorlaMainMgr->isRunning()) return std::nullopt;
+  return G_VorlaMainMgr->GetCurrentModule();
 }
 
 bool Hall::onTop(BoxType type) {

@@ -10,6 +10,7 @@
 #include "app/lobby/common/KeyName.h"
 #include "app/lobby/common/Settings.h"
 #include "app/lobby/mainmgr/box/Boxes.h"
+#include "app/lobby/mainmgr/module/Module.h"
 #include "peers/HallPeer.h"
 #include "peers/WebPeer.h"
 #include "peers/doudizhu/DoudizhuPeer.h"
@@ -84,6 +85,9 @@ public:
   void chooseCell(std::string_view list, int index, Seconds then = MOMENT);
 
   // What is there; see also "SceneQuery.h"
+
+  /// Nothing until the hall's root is on the scene.
+  static std::optional<MODULE> currentModule();
 
   /// Whether the top box is of this type.
   static bool onTop(BoxType type);

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "app/lobby/mainmgr/VorlaMainMgr.h"
 #include "journeys/monkey/Mangle.h"
 #include "peers/Fixtures.h"
 
@@ -18,10 +17,6 @@ constexpr std::array REFUSALS{-1, -24, -9999};
 
 VorlaCommand codeOf(const Json& fixture) {
   return static_cast<VorlaCommand>(fixture["code"].integerOr(0));
-}
-
-bool isIn(MODULE module) {
-  return G_VorlaMainMgr && G_VorlaMainMgr->GetCurrentModule() == module;
 }
 
 }  // namespace
@@ -88,7 +83,8 @@ void Mischief::mend(TcpPeer& peer) const {
 
 void Mischief::pushNews() {
   const Json news = _dice.pick(_news).second;
-  const bool fits = isIn(MODULE::DDZ) || (isIn(MODULE::LOBBY) && !news["atTable"].flag());
+  const auto module = Hall::currentModule();
+  const bool fits = module == MODULE::DDZ || (module == MODULE::LOBBY && !news["atTable"].flag());
   if (!fits && !_hostile) return;
   _hall.server.push(codeOf(news), news.has("result") ? news["result"] : Json::object());
 }

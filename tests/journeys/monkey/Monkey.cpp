@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "app/lobby/mainmgr/VorlaMainMgr.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Director.h"
 #include "host/Accounts.h"
@@ -21,7 +20,7 @@ constexpr std::array TEXTS{"13800138000", "7", "小红", " ", "a&b|FF0000", "%s{
 
 /// The controls of the top box, or else of the whole scene.
 std::vector<Handle<Widget>> controls() {
-  const Handle<Node> box = G_VorlaMainMgr ? MsgBoxMgr().GetTopShowingBox() : nullptr;
+  const Handle<Node> box = Hall::currentModule() ? MsgBoxMgr().GetTopShowingBox() : nullptr;
   std::vector<Handle<Widget>> found;
   for (const auto& node : box ? showingNodes(*box) : showingNodes()) {
     if (auto widget = node.as<Widget>()) found.push_back(std::move(widget));

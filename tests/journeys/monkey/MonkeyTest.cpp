@@ -42,7 +42,7 @@ std::string classOf(const Node& node) {
 
 /// The top box, or else what the module shows.
 std::string currentScreen() {
-  if (!G_VorlaMainMgr) return classOf(*G_Director->runningScene());
+  if (!Hall::currentModule()) return classOf(*G_Director->runningScene());
   if (const auto box = MsgBoxMgr().GetTopShowingBox()) return classOf(*box);
   const auto module = G_VorlaMainMgr->GetCurrentModuleMgr();
   if (!module) return "nothing";
@@ -50,7 +50,7 @@ std::string currentScreen() {
 }
 
 bool isInFreeLobby() {
-  return G_VorlaMainMgr && G_VorlaMainMgr->GetCurrentModule() == MODULE::LOBBY &&
+  return Hall::currentModule() == MODULE::LOBBY &&
          Hall::boxCount() == 0 && !Hall::isBlocked();
 }
 
