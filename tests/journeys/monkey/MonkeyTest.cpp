@@ -22,7 +22,7 @@ namespace {
 constexpr std::int64_t DEFAULT_INPUTS = 2500;
 constexpr int SHORTEST_MOOD = 50;
 constexpr int LONGEST_MOOD = 700;
-constexpr int INPUTS_PER_DRAWING = 150;
+constexpr int INPUTS_PER_DRAWING = 1000;
 constexpr Size SMALL_WINDOW{480, 270};
 
 /// At half a second each, these outlast a game that has to be played to its end.
