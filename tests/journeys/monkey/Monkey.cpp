@@ -28,6 +28,14 @@ std::vector<Handle<Widget>> controls() {
   return found;
 }
 
+/// Where a box offers to quit. Left to chance, the monkey would spend its time on restarts.
+Handle<Node> buttonThatStays() {
+  if (!Hall::currentModule()) return nullptr;
+  if (Hall::onTop(BOX_TYPE::MB_LOGOUT)) return showing("Button_play");
+  if (Hall::onTop(BOX_TYPE::MB_TWO_BUTTON) && shows("连接已断开")) return showing("Button_left");
+  return nullptr;
+}
+
 }  // namespace
 
 void Monkey::changeMood() {
@@ -36,6 +44,16 @@ void Monkey::changeMood() {
 }
 
 void Monkey::act() {
+  if (const auto button = buttonThatStays(); button && !_dice.oneIn(5)) {
+    _hall.tap(button, _dice.real(0, Hall::MOMENT));
+  } else {
+    giveAnyInput();
+    wait();
+  }
+  answerForHost();
+}
+
+void Monkey::giveAnyInput() {
   const int keys = _hall.settings.IsTv() ? 10 : 1;
   const int touches = _hall.settings.IsTv() ? 1 : 10;
   _dice.choose({
@@ -51,8 +69,6 @@ void Monkey::act() {
       {G_Input->isCapturingText() ? 50 : 0, [this] { type(); }},
       {_dice.oneIn(10) ? 1 : 0, [this] { leaveAndComeBack(); }},
   });
-  wait();
-  answerForHost();
 }
 
 void Monkey::pressCalmly() {

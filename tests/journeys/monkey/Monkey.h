@@ -26,6 +26,7 @@ public:
   void letGo();
 
 private:
+  void giveAnyInput();
   void pressKey(KeyCode code);
   void holdKey();
   void holdTouch();
