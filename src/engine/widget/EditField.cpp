@@ -100,8 +100,12 @@ void EditField::close() {
 }
 
 bool EditField::handleKey(KeyCode key) {
-  // Keys that work the input method are not meant for the field.
-  if (!_composition.empty()) return true;
+  // Keys that work the input method are not meant for the field. A remote control's Back may never
+  // reach that method, so the field gives the unfinished text up itself.
+  if (!_composition.empty()) {
+    if (key == KeyCode::Back) compose("");
+    return true;
+  }
   const bool ok = key == KeyCode::Enter || key == KeyCode::RemoteOk || key == KeyCode::RemoteEnter;
   if (ok) raise(EditEvent::Return);
   if (ok || key == KeyCode::Back) endEditing();

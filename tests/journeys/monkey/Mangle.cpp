@@ -26,6 +26,8 @@ Json mangleItem(const Json& array, Dice& dice) {
 
 Json mangleMember(Json object, Dice& dice) {
   const auto [key, member] = dice.pick(object.members());
+  // A mangled host name would be looked up in earnest.
+  if (key == "ddz_ip") return object;
   return object.set(key, mangle(member, dice));
 }
 

@@ -13,19 +13,16 @@ namespace {
 
 using enum KeyCode;
 
+constexpr int FEW_WIDGETS = 4;
 constexpr std::array ARROWS{RemoteLeft, RemoteRight, RemoteUp, RemoteDown};
 constexpr std::array OTHER_KEYS{Menu, Enter, RemoteEnter, Backspace, Left, Right, Up, Down};
 constexpr std::array TEXTS{"13800138000", "7", "小红", " ", "a&b|FF0000", "%s{}\\\"", "😀\xFF\n",
                            "长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长"};
 
-/// The controls of the top box, or else of the whole scene.
-std::vector<Handle<Widget>> controls() {
+/// What the top box shows, or else the whole scene.
+std::vector<Handle<Node>> nodesInFront() {
   const Handle<Node> box = Hall::currentModule() ? MsgBoxMgr().GetTopShowingBox() : nullptr;
-  std::vector<Handle<Widget>> found;
-  for (const auto& node : box ? showingNodes(*box) : showingNodes()) {
-    if (auto widget = node.as<Widget>()) found.push_back(std::move(widget));
-  }
-  return found;
+  return box ? showingNodes(*box) : showingNodes();
 }
 
 /// Where a box offers to quit. Left to chance, the monkey would spend its time on restarts.
@@ -152,7 +149,11 @@ Vec2 Monkey::anyPoint() {
 }
 
 Vec2 Monkey::anyTarget() {
-  const auto targets = controls();
+  auto targets = nodesInFront();
+  // Cards are not widgets, and some screens have little else.
+  const auto isPlain = [](const Handle<Node>& node) { return !node.as<Widget>(); };
+  const auto widgets = std::ranges::count_if(targets, std::not_fn(isPlain));
+  if (_dice.between(0, FEW_WIDGETS) < widgets) std::erase_if(targets, isPlain);
   return targets.empty() ? anyPoint() : _dice.pick(targets)->worldBox().center();
 }
 

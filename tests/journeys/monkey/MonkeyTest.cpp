@@ -124,6 +124,9 @@ protected:
   int _starts = 0;
   std::map<std::string, int> _tally;
   std::optional<ExpectedFault> _anyFault;
+
+  /// The stand-in table's complaint about a client whose news came late.
+  ExpectedFault _lateBid{"out of turn", ExpectedFault::Need::Tolerated};
   Subscription _faults = observeFaults([this](std::string_view complaint) {
     ++_tally[fmt::format("faults: {}", firstCharacters(complaint, 100))];
   });

@@ -86,10 +86,10 @@ void ScriptedTable::onRequest(const Json& request) {
   switch (request["t"].integerOr(-1)) {
     case GO: return _running && _round > 0 ? rejoin() : startGame();
     case CALL:
-      expect(mayBid && !_hand.lord, "the client called out of turn");
+      if (!mayBid || _hand.lord) return reportFault("the client called out of turn");
       return bid(request["doLord"].integer() == YES);
     case GRAB:
-      expect(mayBid && _hand.lord, "the client grabbed out of turn");
+      if (!mayBid || !_hand.lord) return reportFault("the client grabbed out of turn");
       return bid(request["grabLord"].integer() == YES);
     case SHOW:
       doubleRate(CLIENT_SEAT);
