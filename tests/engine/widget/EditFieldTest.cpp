@@ -20,6 +20,16 @@ protected:
   std::vector<EditEvent> events;
 };
 
+TEST_F(EditFieldTest, BackGivesUpACompositionAndThenTheEdit) {
+  G_Input->tap({0, 0});
+  G_Input->composeText("dou");
+  G_Input->pressKey(KeyCode::Back);
+  EXPECT_TRUE(field->isEditing());
+  G_Input->pressKey(KeyCode::Back);
+  EXPECT_FALSE(field->isEditing());
+  EXPECT_EQ(field->text(), "");
+}
+
 TEST_F(EditFieldTest, CountsCharactersAndEndsWithReturn) {
   G_Input->typeText("x");
   G_Input->tap({0, 0});

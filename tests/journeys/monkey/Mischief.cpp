@@ -58,7 +58,10 @@ Json Mischief::tamper(Json message, std::string_view payload) {
   const int spoiling = _hostile ? 1 : 0;
   _dice.choose({
       {8, [] {}},
-      {canRefuse ? 8 : 0, [&] { message = Json::object({{"state", _dice.pick(REFUSALS)}}); }},
+      {canRefuse ? 8 : 0,
+       [&] {
+         message = Json::object({{"state", _dice.pick(REFUSALS)}});
+       }},
       {canRefuse || _hostile ? 1 : 0, [&] { message = {}; }},
       {40 * spoiling, [&] { message.set(payload, mangle(message[payload], _dice)); }},
       {2 * spoiling, [&] { message = mangle(message, _dice); }},

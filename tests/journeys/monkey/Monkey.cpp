@@ -16,8 +16,11 @@ using enum KeyCode;
 constexpr int FEW_WIDGETS = 4;
 constexpr std::array ARROWS{RemoteLeft, RemoteRight, RemoteUp, RemoteDown};
 constexpr std::array OTHER_KEYS{Menu, Enter, RemoteEnter, Backspace, Left, Right, Up, Down};
-constexpr std::array TEXTS{"13800138000", "7", "小红", " ", "a&b|FF0000", "%s{}\\\"", "😀\xFF\n",
-                           "长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长"};
+constexpr std::array TEXTS{
+    "13800138000", "7",
+    "小红",        " ",
+    "a&b|FF0000",  "%s{}\\\"",
+    "😀\xFF\n",     "长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长"};
 
 /// What the top box shows, or else the whole scene.
 std::vector<Handle<Node>> nodesInFront() {
@@ -134,7 +137,8 @@ void Monkey::answerForHost() {
   host::Accounts& accounts = _hall.host().accounts();
   for (const std::string& call : std::exchange(_hall.host().calls, {})) {
     if (call.starts_with("pay")) _hall.host().payment().finished.emit();
-    if (call.starts_with("playVideo") && _dice.oneIn(2)) _hall.host().videoPlayer().completed.emit();
+    if (call.starts_with("playVideo") && _dice.oneIn(2))
+      _hall.host().videoPlayer().completed.emit();
     if (call.starts_with("bind") || call == "accountLogin" || call == "changeAccount") {
       _dice.choose({{1, [&] { accounts.loginFailed.emit(); }},
                     {1, [&] { accounts.exited.emit(); }},

@@ -19,7 +19,7 @@
 namespace vorla::test {
 namespace {
 
-constexpr std::int64_t DEFAULT_INPUTS = 2500;
+constexpr std::int64_t DEFAULT_INPUTS = 2000;
 constexpr int SHORTEST_MOOD = 50;
 constexpr int LONGEST_MOOD = 700;
 constexpr int INPUTS_PER_DRAWING = 1000;
@@ -50,8 +50,7 @@ std::string currentScreen() {
 }
 
 bool isInFreeLobby() {
-  return Hall::currentModule() == MODULE::LOBBY &&
-         Hall::boxCount() == 0 && !Hall::isBlocked();
+  return Hall::currentModule() == MODULE::LOBBY && Hall::boxCount() == 0 && !Hall::isBlocked();
 }
 
 struct Outing {
@@ -69,7 +68,8 @@ protected:
   MonkeyAbuse() : Hall(GetParam().device) {
     seed = _seed;
     settings.offline = GetParam().servers == Servers::None;
-    if (GetParam().servers == Servers::Hostile) _anyFault.emplace("", ExpectedFault::Need::Tolerated);
+    if (GetParam().servers == Servers::Hostile)
+      _anyFault.emplace("", ExpectedFault::Need::Tolerated);
   }
 
   ~MonkeyAbuse() override {

@@ -330,6 +330,11 @@ TEST_F(TableController, TheRoomsModeDecidesWhatMenuAndBackDo) {
   advance(4);
   press(Back);
   EXPECT_TRUE(shows("比赛中，牌局结束才能退出"));
+
+  // A game whose end was lost with the connection does not hold the player for ever.
+  advance(90);
+  press(Back);
+  EXPECT_TRUE(shows("您确定退出比赛吗"));
 }
 
 TEST_F(TableController, ARefusedRoomLoginLeadsBackToTheLobby) {

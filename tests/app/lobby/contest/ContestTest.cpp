@@ -18,8 +18,6 @@ class BlankTable : public VorlaModuleMgr {
   void OnChangeModule() override {}
 };
 
-class BlankBox : public VorlaMsgBox {};
-
 std::string contentOf(const Handle<Node>& node) {
   if (!node || !node->isVisible()) return "";
   if (const auto label = node.as<Label>()) return label->text();
@@ -31,10 +29,6 @@ std::string contentOf(const Handle<Node>& node) {
 
 void ContestTest::enter() {
   enterLobby();
-  for (const auto key :
-       {BOX_TYPE::MB_SHOP, BOX_TYPE::MB_MAIL, BOX_TYPE::MB_BAG, BOX_TYPE::MB_PODIUM}) {
-    if (!G_VorlaMsgBoxDefine->IsRegistered(key)) G_VorlaMsgBoxDefine->Register<BlankBox>(key);
-  }
   G_VorlaModuleDefine->Register(MODULE::DDZ, [this](const ModuleStart&, const ModuleExtra& extra) {
     table = extra.room->id;
     return create<BlankTable>();

@@ -20,6 +20,9 @@ constexpr std::string_view MENU_KNOWN_KEY = "tip_menu";
 constexpr std::string_view QUIT_QUESTION =
     "您确定退出比赛吗？\n退出比赛视为放弃本场比赛奖励，\n您可以继续报名下一场比赛";
 
+/// Far longer than any turn. A game that stands still for this long has ended unheard.
+constexpr Seconds LONGEST_STANDSTILL = 90;
+
 }  // namespace
 
 TableMenu::TableMenu(Table& table) : _table(table) {
@@ -33,11 +36,19 @@ TableMenu::TableMenu(Table& table) : _table(table) {
   const bool tv = G_Settings->IsTv();
   layout.find("btnAddGold")->setVisible(!tv);
   layout.find("fd_tip_menu")->setVisible(tv && !HasReached(MENU_KNOWN_KEY));
+
+  const auto noteMove = [this] { _lastMove = G_Clock->elapsed(); };
+  table.onReply(Events::Network::DispatchCard, noteMove);
+  table.onReply(Events::Network::SendCardTurn, noteMove);
 }
 
 void TableMenu::onKeypadBack() {
-  if (_table.inMode(RoomMode::RoomModeRedEnvelope)) return ShowTips("比赛中，牌局结束才能退出");
-  handleDisplayQuit();
+  const bool isUnderWay = G_Clock->elapsed() - _lastMove < LONGEST_STANDSTILL;
+  if (_table.inMode(RoomMode::RoomModeRedEnvelope) && isUnderWay) {
+    ShowTips("比赛中，牌局结束才能退出");
+  } else {
+    handleDisplayQuit();
+  }
 }
 
 void TableMenu::onKeypadMenu() {

@@ -21,6 +21,7 @@ private:
   static void onWantExitRoom();
 
   Table& _table;
+  Seconds _lastMove = G_Clock->elapsed();
 };
 
 }  // namespace vorla::ddz
