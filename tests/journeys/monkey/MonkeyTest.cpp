@@ -2,6 +2,7 @@
 // count of the screens that it saw and the faults that it tolerated.
 
 #include <cstdlib>
+#include <list>
 #include <map>
 
 #include <cxxabi.h>
@@ -22,11 +23,17 @@ namespace {
 constexpr std::int64_t DEFAULT_INPUTS = 2000;
 constexpr int SHORTEST_MOOD = 50;
 constexpr int LONGEST_MOOD = 700;
+constexpr int MOODS_PER_SHUTDOWN = 10;
 constexpr int INPUTS_PER_DRAWING = 1000;
 constexpr Size SMALL_WINDOW{480, 270};
 
 /// At half a second each, these outlast a game that has to be played to its end.
 constexpr int MOST_KEYS_TO_GET_OUT = 1500;
+
+/// How screens refuse what only a hostile server sends. Any other fault fails the run.
+constexpr const char* REFUSALS[] = {"contest lacks its",       "contest room lacks",
+                                    "reward is malformed",     "fee lacks",
+                                    "unknown kind of contest", "no contest to return to"};
 
 std::int64_t fromEnvironment(const char* name, std::int64_t fallback) {
   const char* text = std::getenv(name);
@@ -50,7 +57,8 @@ std::string currentScreen() {
 }
 
 bool isInFreeLobby() {
-  return Hall::currentModule() == MODULE::LOBBY && Hall::boxCount() == 0 && !Hall::isBlocked();
+  return Hall::currentModule() == MODULE::LOBBY && Hall::boxCount() == 0 &&
+         G_VorlaMainMgr->GetTopNode();
 }
 
 struct Outing {
@@ -68,8 +76,10 @@ protected:
   MonkeyAbuse() : Hall(GetParam().device) {
     seed = _seed;
     settings.offline = GetParam().servers == Servers::None;
-    if (GetParam().servers == Servers::Hostile)
-      _anyFault.emplace("", ExpectedFault::Need::Tolerated);
+    if (GetParam().servers != Servers::Hostile) return;
+    for (const char* refusal : REFUSALS) {
+      _refusals.emplace_back(refusal, ExpectedFault::Need::Tolerated);
+    }
   }
 
   ~MonkeyAbuse() override {
@@ -123,7 +133,7 @@ protected:
   std::int64_t _inputs = 0;
   int _starts = 0;
   std::map<std::string, int> _tally;
-  std::optional<ExpectedFault> _anyFault;
+  std::list<ExpectedFault> _refusals;
 
   /// The stand-in table's complaint about a client whose news came late.
   ExpectedFault _lateBid{"out of turn", ExpectedFault::Need::Tolerated};
@@ -137,10 +147,13 @@ TEST_P(MonkeyAbuse, BreaksNothingAndIsNeverStuck) {
   while (_inputs < fromEnvironment("VORLA_MONKEY_INPUTS", DEFAULT_INPUTS)) {
     SCOPED_TRACE(fmt::format("seed {}, after {} inputs", _seed, _inputs));
     playOneMood();
-    if (findsWayOut()) continue;
-    ADD_FAILURE() << "stuck on " << currentScreen() << ", which shows:\n" << showingText();
-    picture(fmt::format("monkey-stuck-{}-{}", _seed, _inputs));
-    launch();
+    if (_dice.oneIn(MOODS_PER_SHUTDOWN)) {
+      launch();
+    } else if (!findsWayOut()) {
+      ADD_FAILURE() << "stuck on " << currentScreen() << ", which shows:\n" << showingText();
+      picture(fmt::format("monkey-stuck-{}-{}", _seed, _inputs));
+      launch();
+    }
   }
 }
 

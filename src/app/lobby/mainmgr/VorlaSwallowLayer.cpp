@@ -54,8 +54,10 @@ void VorlaSwallowLayer::ShowCircle(bool shown) {
 }
 
 void VorlaSwallowLayer::EnableScheduler() {
-  _scheduler = keep(G_Scheduler->after(VorlaDefine::RECONNECT_TIME, [] {
+  _scheduler = keep(G_Scheduler->after(VorlaDefine::RECONNECT_TIME, [this] {
     logWarning("========= OnNetError ==========");
+    // After a kick-out the close is not announced, so nothing else would free the input.
+    DisableSwallow();
     G_VorlaNetworkMgr->Disconnect();
   }));
 }

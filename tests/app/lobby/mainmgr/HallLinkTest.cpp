@@ -108,6 +108,17 @@ TEST_F(HallLink, ARefusalShowsItsTextAndAKickOutItsBoxAlone) {
   picture("logged_in_elsewhere");
 }
 
+TEST_F(HallLink, AnUnansweredRequestAfterAKickOutDoesNotBlockForEver) {
+  enterLobby();
+  server.push(KICK_USER_OUT);
+  advance();
+  server.stall(GET_MAIL);
+  G_VorlaNetworkMgr->SendMsg(GET_MAIL);
+  EXPECT_TRUE(isBlocked());
+  advance(31);
+  EXPECT_FALSE(isBlocked());
+}
+
 TEST_F(HallLink, RubbishLeavesTheHallUsable) {
   enterLobby();
   server.pushBody(GET_USER_INFO, "\xFF not JSON");
