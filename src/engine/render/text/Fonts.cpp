@@ -27,7 +27,7 @@ constexpr std::array<FontFile, 3> FONT_FILES{{{"fonts/text.ttc", SIMPLIFIED_CHIN
 /// Advances come in whole pixels, so they are taken at a size at which that loses nothing.
 constexpr int MEASURING_SIZE = 1000;
 
-constexpr std::size_t MOST_GLYPH_BYTES = 4 << 20;
+constexpr std::size_t MOST_GLYPH_BYTES = 2 << 20;
 
 struct Metrics {
   int left = 0;
