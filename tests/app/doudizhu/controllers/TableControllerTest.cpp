@@ -337,6 +337,15 @@ TEST_F(TableController, TheRoomsModeDecidesWhatMenuAndBackDo) {
   EXPECT_TRUE(shows("您确定退出比赛吗"));
 }
 
+TEST_F(TableController, ARetellingThatBreaksOffDoesNotKeepTheKeys) {
+  LoadingView::hide();
+  push(1015, {{"isContinue", 1}});
+  EXPECT_TRUE(shows("正在恢复牌局"));
+  advance(LoadingView::PATIENCE + MOMENT);
+  press(Back);
+  EXPECT_TRUE(shows("您确定退出比赛吗"));
+}
+
 TEST_F(TableController, ARefusedRoomLoginLeadsBackToTheLobby) {
   push(1027, {{"isSmall", 1}});
   EXPECT_FALSE(LoadingView::isShown());
