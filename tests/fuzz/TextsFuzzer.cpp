@@ -1,10 +1,10 @@
 // The small languages inside messages: notice markup, rewards, numbers, picture names and Base64.
 
 #include "app/lobby/common/Formats.h"
-#include "app/lobby/common/ItemPicture.h"
-#include "app/lobby/common/MarqueeMarkup.h"
 #include "app/lobby/common/Settings.h"
 #include "app/lobby/common/VorlaDefine.h"
+#include "app/lobby/common/view/ItemPicture.h"
+#include "app/lobby/common/view/MarqueeMarkup.h"
 #include "app/lobby/userdata/Reward.h"
 #include "engine/core/Base64.h"
 #include "engine/core/Json.h"

@@ -5,7 +5,7 @@
 #include "app/doudizhu/components/PopupOverlay.h"
 #include "app/doudizhu/components/SceneComponents.h"
 #include "app/lobby/common/Settings.h"
-#include "app/lobby/common/TouchTrigger.h"
+#include "app/lobby/common/view/TouchTrigger.h"
 #include "engine/layout/Layout.h"
 
 namespace vorla::ddz {

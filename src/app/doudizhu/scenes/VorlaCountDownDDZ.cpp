@@ -1,6 +1,6 @@
 #include "app/doudizhu/scenes/VorlaCountDownDDZ.h"
 
-#include "app/lobby/common/VorlaCSB.h"
+#include "app/lobby/common/view/VorlaCSB.h"
 #include "engine/audio/Audio.h"
 
 namespace vorla::ddz {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/lobby/mainmgr/module/VorlaModuleLayer.h"
-#include "app/lobby/userdata/records/ContestRoom.h"
+#include "app/lobby/userdata/records/contest/ContestRoom.h"
 
 namespace vorla::ddz {
 

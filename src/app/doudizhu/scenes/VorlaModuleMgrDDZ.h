@@ -2,7 +2,7 @@
 
 #include "app/doudizhu/rpc/ConnectionState.h"
 #include "app/lobby/mainmgr/module/VorlaModuleMgr.h"
-#include "app/lobby/userdata/records/ContestRoom.h"
+#include "app/lobby/userdata/records/contest/ContestRoom.h"
 #include "engine/render/picture/Frame.h"
 
 namespace vorla::ddz {

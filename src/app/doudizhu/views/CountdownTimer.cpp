@@ -1,7 +1,7 @@
 #include "app/doudizhu/views/CountdownTimer.h"
 
 #include "app/doudizhu/helpers/AudioHelper.h"
-#include "app/lobby/common/VorlaCSB.h"
+#include "app/lobby/common/view/VorlaCSB.h"
 #include "engine/layout/Layout.h"
 #include "engine/render/Label.h"
 

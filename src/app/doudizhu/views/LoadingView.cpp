@@ -3,7 +3,7 @@
 #include "app/doudizhu/components/SceneComponents.h"
 #include "app/doudizhu/configs/AppConfig.h"
 #include "app/lobby/common/Settings.h"
-#include "app/lobby/common/VorlaCSB.h"
+#include "app/lobby/common/view/VorlaCSB.h"
 #include "app/lobby/mainmgr/box/Boxes.h"
 
 namespace vorla::ddz {

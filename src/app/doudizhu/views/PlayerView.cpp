@@ -1,6 +1,6 @@
 #include "app/doudizhu/views/PlayerView.h"
 
-#include "app/lobby/common/HeadPicture.h"
+#include "app/lobby/common/view/HeadPicture.h"
 #include "engine/layout/Layout.h"
 
 namespace vorla::ddz {

@@ -6,7 +6,7 @@
 
 #include "app/doudizhu/configs/AppConfig.h"
 #include "app/lobby/common/Settings.h"
-#include "app/lobby/common/VorlaCSB.h"
+#include "app/lobby/common/view/VorlaCSB.h"
 #include "engine/action/Actions.h"
 #include "engine/layout/Layout.h"
 #include "engine/render/Label.h"

@@ -18,7 +18,7 @@
 #include "app/lobby/contest/standings/VorlaMsgBoxRankInGame.h"
 #include "app/lobby/mainmgr/box/BoxType.h"
 #include "app/lobby/mainmgr/box/VorlaMsgBoxDefine.h"
-#include "app/lobby/userdata/records/SignUpReplies.h"
+#include "app/lobby/userdata/records/contest/SignUpReplies.h"
 
 namespace vorla {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/lobby/userdata/records/ContestRoom.h"
+#include "app/lobby/userdata/records/contest/ContestRoom.h"
 
 namespace vorla {
 

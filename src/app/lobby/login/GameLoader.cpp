@@ -4,7 +4,7 @@
 #include "app/lobby/common/VorlaCommon.h"
 #include "app/lobby/common/VorlaEvent.h"
 #include "app/lobby/network/VorlaNetworkMgr.h"
-#include "app/lobby/userdata/records/GamePackConfig.h"
+#include "app/lobby/userdata/records/player/GamePackConfig.h"
 #include "app/views/dialogs/VorlaIswifiTips.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/FileSystem.h"

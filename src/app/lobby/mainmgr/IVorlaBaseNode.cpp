@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/lobby/common/Settings.h"
-#include "app/lobby/common/Sounds.h"
+#include "app/lobby/common/view/Sounds.h"
 #include "engine/scene/Director.h"
 
 namespace vorla {

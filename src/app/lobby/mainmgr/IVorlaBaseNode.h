@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "app/lobby/common/KeyName.h"
-#include "app/lobby/common/VorlaCSB.h"
-#include "app/lobby/common/VorlaMyListView.h"
+#include "app/lobby/common/view/VorlaCSB.h"
+#include "app/lobby/common/view/VorlaMyListView.h"
 #include "engine/widget/Widget.h"
 
 namespace vorla {

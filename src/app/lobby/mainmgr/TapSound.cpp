@@ -1,6 +1,6 @@
 #include "app/lobby/mainmgr/TapSound.h"
 
-#include "app/lobby/common/Sounds.h"
+#include "app/lobby/common/view/Sounds.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
 #include "engine/widget/WidgetEvents.h"

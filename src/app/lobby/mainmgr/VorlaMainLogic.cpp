@@ -10,8 +10,8 @@
 #include "app/lobby/network/VorlaNetworkMgr.h"
 #include "app/lobby/userdata/VorlaAllData.h"
 #include "app/lobby/userdata/VorlaRoomData.h"
-#include "app/lobby/userdata/records/ContestResult.h"
-#include "app/lobby/userdata/records/ShopRow.h"
+#include "app/lobby/userdata/records/contest/ContestResult.h"
+#include "app/lobby/userdata/records/rewards/ShopRow.h"
 
 namespace vorla {
 namespace {

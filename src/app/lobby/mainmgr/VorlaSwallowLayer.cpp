@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/lobby/common/VorlaCSB.h"
 #include "app/lobby/common/VorlaDefine.h"
+#include "app/lobby/common/view/VorlaCSB.h"
 #include "app/lobby/mainmgr/box/Boxes.h"
 #include "app/lobby/network/VorlaNetworkMgr.h"
 #include "app/lobby/userdata/VorlaAllData.h"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/lobby/userdata/records/MarqueeNotice.h"
+#include "app/lobby/userdata/records/messages/MarqueeNotice.h"
 #include "engine/core/Signal.h"
 
 namespace vorla {

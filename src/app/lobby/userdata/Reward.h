@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/lobby/userdata/records/ItemConfigEntry.h"
+#include "app/lobby/userdata/records/rewards/ItemConfigEntry.h"
 
 namespace vorla {
 

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/lobby/userdata/records/ContestRoom.h"
+#include "app/lobby/userdata/records/contest/ContestRoom.h"
 
 namespace vorla {
 

@@ -3,9 +3,9 @@
 #include "app/lobby/common/VorlaCommon.h"
 #include "app/lobby/common/VorlaEvent.h"
 #include "app/lobby/userdata/VorlaUserData.h"
-#include "app/lobby/userdata/records/Horn.h"
-#include "app/lobby/userdata/records/Prizes.h"
-#include "app/lobby/userdata/records/ShopRow.h"
+#include "app/lobby/userdata/records/messages/Horn.h"
+#include "app/lobby/userdata/records/rewards/Prizes.h"
+#include "app/lobby/userdata/records/rewards/ShopRow.h"
 #include "engine/core/Log.h"
 
 namespace vorla {

@@ -4,13 +4,13 @@
 #include "app/lobby/common/VorlaEvent.h"
 #include "app/lobby/common/WireId.h"
 #include "app/lobby/userdata/VorlaRoomData.h"
-#include "app/lobby/userdata/records/ContestResult.h"
-#include "app/lobby/userdata/records/GameListEntry.h"
-#include "app/lobby/userdata/records/Gifts.h"
-#include "app/lobby/userdata/records/PromotionInfo.h"
-#include "app/lobby/userdata/records/RedEnvelopeRoomInfo.h"
-#include "app/lobby/userdata/records/SignUpReplies.h"
-#include "app/lobby/userdata/records/TableEnvelope.h"
+#include "app/lobby/userdata/records/contest/ContestResult.h"
+#include "app/lobby/userdata/records/contest/PromotionInfo.h"
+#include "app/lobby/userdata/records/contest/RedEnvelopeRoomInfo.h"
+#include "app/lobby/userdata/records/contest/SignUpReplies.h"
+#include "app/lobby/userdata/records/contest/TableEnvelope.h"
+#include "app/lobby/userdata/records/player/GameListEntry.h"
+#include "app/lobby/userdata/records/rewards/Gifts.h"
 
 namespace vorla {
 

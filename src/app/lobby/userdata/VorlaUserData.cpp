@@ -6,9 +6,9 @@
 #include "app/lobby/network/VorlaNetworkMgr.h"
 #include "app/lobby/userdata/VorlaRoomData.h"
 #include "app/lobby/userdata/offline/OfflineData.h"
-#include "app/lobby/userdata/records/ActivityEntry.h"
-#include "app/lobby/userdata/records/LogoutSummary.h"
-#include "app/lobby/userdata/records/ShopRow.h"
+#include "app/lobby/userdata/records/player/LogoutSummary.h"
+#include "app/lobby/userdata/records/rewards/ActivityEntry.h"
+#include "app/lobby/userdata/records/rewards/ShopRow.h"
 #include "engine/storage/Storage.h"
 #include "host/Host.h"
 

@@ -7,8 +7,8 @@
 
 #include "app/lobby/userdata/IVorlaData.h"
 #include "app/lobby/userdata/NoticeQueue.h"
-#include "app/lobby/userdata/records/ItemConfigEntry.h"
-#include "app/lobby/userdata/records/UserInfo.h"
+#include "app/lobby/userdata/records/player/UserInfo.h"
+#include "app/lobby/userdata/records/rewards/ItemConfigEntry.h"
 
 namespace vorla {
 

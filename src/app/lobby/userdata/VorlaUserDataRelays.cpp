@@ -3,13 +3,13 @@
 #include "app/lobby/common/VorlaCommon.h"
 #include "app/lobby/common/VorlaEvent.h"
 #include "app/lobby/userdata/VorlaUserData.h"
-#include "app/lobby/userdata/records/GamePackConfig.h"
-#include "app/lobby/userdata/records/Gifts.h"
-#include "app/lobby/userdata/records/GoldSquare.h"
-#include "app/lobby/userdata/records/Horn.h"
-#include "app/lobby/userdata/records/Prizes.h"
-#include "app/lobby/userdata/records/RankBoard.h"
-#include "app/lobby/userdata/records/RotaryTable.h"
+#include "app/lobby/userdata/records/messages/Horn.h"
+#include "app/lobby/userdata/records/messages/RankBoard.h"
+#include "app/lobby/userdata/records/player/GamePackConfig.h"
+#include "app/lobby/userdata/records/rewards/Gifts.h"
+#include "app/lobby/userdata/records/rewards/GoldSquare.h"
+#include "app/lobby/userdata/records/rewards/Prizes.h"
+#include "app/lobby/userdata/records/rewards/RotaryTable.h"
 
 namespace vorla {
 

@@ -1,6 +1,6 @@
 #include "app/views/dialogs/LoadingUpdateTips.h"
 
-#include "app/lobby/common/Sounds.h"
+#include "app/lobby/common/view/Sounds.h"
 #include "engine/render/Label.h"
 #include "engine/widget/Widget.h"
 

@@ -1,7 +1,7 @@
 #include "app/views/dialogs/StartupDialog.h"
 
-#include "app/lobby/common/Sounds.h"
-#include "app/lobby/common/VorlaCSB.h"
+#include "app/lobby/common/view/Sounds.h"
+#include "app/lobby/common/view/VorlaCSB.h"
 #include "engine/scene/Director.h"
 #include "engine/widget/Widget.h"
 

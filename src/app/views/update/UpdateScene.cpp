@@ -4,7 +4,7 @@
 #include "app/lobby/common/OfflineMode.h"
 #include "app/lobby/common/Quit.h"
 #include "app/lobby/common/Settings.h"
-#include "app/lobby/common/VorlaCSB.h"
+#include "app/lobby/common/view/VorlaCSB.h"
 #include "app/views/MyApp.h"
 #include "app/views/update/ResourceVersion.h"
 #include "app/views/update/UpdateModuleZip.h"

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "app/lobby/common/MarqueeMarkup.h"
+#include "app/lobby/common/view/MarqueeMarkup.h"
 
 namespace vorla::test {
 namespace {

@@ -1,6 +1,6 @@
-#include "app/lobby/common/HeadPicture.h"
-#include "app/lobby/common/ItemPicture.h"
 #include "app/lobby/common/VorlaDefine.h"
+#include "app/lobby/common/view/HeadPicture.h"
+#include "app/lobby/common/view/ItemPicture.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/FileSystem.h"
 #include "support/Hall.h"

@@ -3,7 +3,7 @@
 #include "app/lobby/common/VorlaEvent.h"
 #include "app/lobby/userdata/VorlaAllData.h"
 #include "app/lobby/userdata/VorlaUserData.h"
-#include "app/lobby/userdata/records/ContestResult.h"
+#include "app/lobby/userdata/records/contest/ContestResult.h"
 #include "engine/render/Sprite.h"
 
 namespace vorla::test {

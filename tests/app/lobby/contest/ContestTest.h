@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/lobby/userdata/records/ContestRoom.h"
+#include "app/lobby/userdata/records/contest/ContestRoom.h"
 #include "support/Hall.h"
 
 namespace vorla::test {

@@ -1,7 +1,7 @@
 #include "app/lobby/common/VorlaEvent.h"
 #include "app/lobby/userdata/VorlaAllData.h"
 #include "app/lobby/userdata/VorlaRoomData.h"
-#include "app/lobby/userdata/records/ContestResult.h"
+#include "app/lobby/userdata/records/contest/ContestResult.h"
 #include "support/Hall.h"
 
 namespace vorla::test {

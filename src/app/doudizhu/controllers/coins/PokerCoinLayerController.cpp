@@ -8,7 +8,7 @@
 #include "app/doudizhu/controllers/ready/GameReadyNextSelectorController.h"
 #include "app/doudizhu/services/GameRPCService.h"
 #include "app/doudizhu/views/LoadingView.h"
-#include "app/lobby/common/VorlaCSB.h"
+#include "app/lobby/common/view/VorlaCSB.h"
 #include "engine/action/Actions.h"
 #include "engine/render/Label.h"
 #include "engine/storage/Storage.h"

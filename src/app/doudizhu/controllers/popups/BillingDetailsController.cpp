@@ -3,8 +3,8 @@
 #include <array>
 
 #include "app/doudizhu/components/PopupOverlay.h"
-#include "app/lobby/common/HeadPicture.h"
-#include "app/lobby/common/VorlaCSB.h"
+#include "app/lobby/common/view/HeadPicture.h"
+#include "app/lobby/common/view/VorlaCSB.h"
 #include "engine/layout/Layout.h"
 #include "engine/render/Label.h"
 

@@ -1,7 +1,7 @@
 #include "app/doudizhu/controllers/popups/CancelDelegateController.h"
 
 #include "app/doudizhu/helpers/AudioHelper.h"
-#include "app/lobby/common/VorlaCSB.h"
+#include "app/lobby/common/view/VorlaCSB.h"
 #include "engine/render/Sprite.h"
 #include "engine/widget/Widget.h"
 

@@ -7,7 +7,7 @@
 #include "app/lobby/common/VorlaEvent.h"
 #include "app/lobby/mainmgr/box/Boxes.h"
 #include "app/lobby/network/VorlaNetworkMgr.h"
-#include "app/lobby/userdata/records/SignUpReplies.h"
+#include "app/lobby/userdata/records/contest/SignUpReplies.h"
 #include "engine/widget/Button.h"
 
 namespace vorla::ddz {

@@ -8,7 +8,7 @@
 #include "app/doudizhu/helpers/WaysOut.h"
 #include "app/doudizhu/models/PlayerDetailModel.h"
 #include "app/doudizhu/views/LoadingView.h"
-#include "app/lobby/common/VorlaCSB.h"
+#include "app/lobby/common/view/VorlaCSB.h"
 #include "app/lobby/network/VorlaNetworkMgr.h"
 #include "engine/action/Actions.h"
 #include "engine/core/Text.h"

@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "app/lobby/common/ItemPicture.h"
+#include "app/lobby/common/view/ItemPicture.h"
 #include "app/lobby/contest/bag/VorlaMsgBoxBag.h"
 #include "app/lobby/contest/podium/PrizePicture.h"
 #include "app/lobby/contest/podium/claim/PrizeClaim.h"

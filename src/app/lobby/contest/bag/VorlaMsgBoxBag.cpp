@@ -6,7 +6,7 @@
 #include "app/lobby/contest/podium/claim/RedEnvelopeAnswer.h"
 #include "app/lobby/mainmgr/box/Boxes.h"
 #include "app/lobby/network/VorlaNetworkMgr.h"
-#include "app/lobby/userdata/records/Horn.h"
+#include "app/lobby/userdata/records/messages/Horn.h"
 
 namespace vorla {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/lobby/userdata/records/Prizes.h"
+#include "app/lobby/userdata/records/rewards/Prizes.h"
 
 namespace vorla {
 

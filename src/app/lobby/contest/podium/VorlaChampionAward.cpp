@@ -2,9 +2,9 @@
 
 #include "app/lobby/common/Milestones.h"
 #include "app/lobby/common/Settings.h"
-#include "app/lobby/common/VorlaCSB.h"
 #include "app/lobby/common/VorlaCommon.h"
 #include "app/lobby/common/VorlaEvent.h"
+#include "app/lobby/common/view/VorlaCSB.h"
 #include "app/lobby/contest/podium/VorlaChampionAwardCell.h"
 #include "app/lobby/contest/podium/claim/RedEnvelopeAnswer.h"
 #include "app/lobby/mainmgr/box/Boxes.h"

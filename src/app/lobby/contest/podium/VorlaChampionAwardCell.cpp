@@ -1,7 +1,7 @@
 #include "app/lobby/contest/podium/VorlaChampionAwardCell.h"
 
-#include "app/lobby/common/ItemPicture.h"
-#include "app/lobby/common/VorlaCSB.h"
+#include "app/lobby/common/view/ItemPicture.h"
+#include "app/lobby/common/view/VorlaCSB.h"
 #include "app/lobby/contest/podium/PrizePicture.h"
 #include "app/lobby/contest/podium/claim/PrizeClaim.h"
 #include "app/lobby/mainmgr/box/Boxes.h"

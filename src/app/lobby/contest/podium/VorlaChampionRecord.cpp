@@ -1,8 +1,8 @@
 #include "app/lobby/contest/podium/VorlaChampionRecord.h"
 
-#include "app/lobby/common/VorlaCSB.h"
 #include "app/lobby/common/VorlaCommon.h"
 #include "app/lobby/common/VorlaEvent.h"
+#include "app/lobby/common/view/VorlaCSB.h"
 #include "app/lobby/contest/podium/VorlaChampionRecordCell.h"
 #include "engine/scene/Director.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/lobby/common/VorlaMyListViewCell.h"
-#include "app/lobby/userdata/records/Prizes.h"
+#include "app/lobby/common/view/VorlaMyListViewCell.h"
+#include "app/lobby/userdata/records/rewards/Prizes.h"
 
 namespace vorla {
 

@@ -1,8 +1,8 @@
 #include "app/lobby/contest/result/VorlaMsgBoxResult.h"
 
-#include "app/lobby/common/Sounds.h"
 #include "app/lobby/common/VorlaCommon.h"
 #include "app/lobby/common/VorlaEvent.h"
+#include "app/lobby/common/view/Sounds.h"
 #include "app/lobby/mainmgr/NewPlayer.h"
 #include "app/lobby/userdata/VorlaAllData.h"
 #include "app/lobby/userdata/VorlaUserData.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/lobby/mainmgr/box/VorlaMsgBox.h"
-#include "app/lobby/userdata/records/ContestResult.h"
+#include "app/lobby/userdata/records/contest/ContestResult.h"
 
 namespace vorla {
 

@@ -1,6 +1,6 @@
 #include "app/lobby/contest/standings/StandingsCells.h"
 
-#include "app/lobby/common/VorlaCSB.h"
+#include "app/lobby/common/view/VorlaCSB.h"
 #include "app/lobby/contest/Prize.h"
 #include "app/lobby/contest/RankMark.h"
 #include "engine/render/Label.h"

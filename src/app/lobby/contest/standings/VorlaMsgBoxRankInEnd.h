@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "app/lobby/mainmgr/box/VorlaMsgBox.h"
-#include "app/lobby/userdata/records/ContestResult.h"
+#include "app/lobby/userdata/records/contest/ContestResult.h"
 
 namespace vorla {
 

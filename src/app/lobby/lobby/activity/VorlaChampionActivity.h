@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "app/lobby/mainmgr/box/VorlaMsgBox.h"
-#include "app/lobby/userdata/records/ActivityEntry.h"
+#include "app/lobby/userdata/records/rewards/ActivityEntry.h"
 
 namespace vorla {
 

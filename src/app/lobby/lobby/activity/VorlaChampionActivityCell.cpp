@@ -1,6 +1,6 @@
 #include "app/lobby/lobby/activity/VorlaChampionActivityCell.h"
 
-#include "app/lobby/common/VorlaCSB.h"
+#include "app/lobby/common/view/VorlaCSB.h"
 #include "engine/render/Label.h"
 
 namespace vorla {

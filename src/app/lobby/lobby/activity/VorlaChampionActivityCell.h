@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "app/lobby/common/VorlaMyListViewCell.h"
+#include "app/lobby/common/view/VorlaMyListViewCell.h"
 
 namespace vorla {
 

@@ -8,7 +8,7 @@
 #include "app/lobby/common/VorlaEvent.h"
 #include "app/lobby/mainmgr/box/Boxes.h"
 #include "app/lobby/network/VorlaNetworkMgr.h"
-#include "app/lobby/userdata/records/Gifts.h"
+#include "app/lobby/userdata/records/rewards/Gifts.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/Label.h"
 

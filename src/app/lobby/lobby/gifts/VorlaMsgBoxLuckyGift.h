@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/lobby/lobby/gifts/OfferBox.h"
-#include "app/lobby/userdata/records/Gifts.h"
+#include "app/lobby/userdata/records/rewards/Gifts.h"
 
 namespace vorla {
 

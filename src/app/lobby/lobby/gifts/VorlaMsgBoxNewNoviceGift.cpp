@@ -6,7 +6,7 @@
 #include "app/lobby/mainmgr/box/Boxes.h"
 #include "app/lobby/userdata/VorlaAllData.h"
 #include "app/lobby/userdata/VorlaTakeTokenAction.h"
-#include "app/lobby/userdata/records/ContestRoom.h"
+#include "app/lobby/userdata/records/contest/ContestRoom.h"
 
 namespace vorla {
 namespace {

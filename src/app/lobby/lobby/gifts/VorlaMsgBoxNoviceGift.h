@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/lobby/mainmgr/box/VorlaMsgBox.h"
-#include "app/lobby/userdata/records/Gifts.h"
+#include "app/lobby/userdata/records/rewards/Gifts.h"
 
 namespace vorla {
 

@@ -1,9 +1,9 @@
 #include "app/lobby/lobby/goldsquare/GoldSquareDialog.h"
 
-#include "app/lobby/common/HeadPicture.h"
+#include "app/lobby/common/view/HeadPicture.h"
 #include "app/lobby/mainmgr/box/Boxes.h"
 #include "app/lobby/network/VorlaNetworkMgr.h"
-#include "app/lobby/userdata/records/GoldSquare.h"
+#include "app/lobby/userdata/records/rewards/GoldSquare.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "engine/widget/EditField.h"

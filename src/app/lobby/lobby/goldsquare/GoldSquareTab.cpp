@@ -1,6 +1,6 @@
 #include "app/lobby/lobby/goldsquare/GoldSquareTab.h"
 
-#include "app/lobby/common/VorlaCSB.h"
+#include "app/lobby/common/view/VorlaCSB.h"
 
 namespace vorla {
 

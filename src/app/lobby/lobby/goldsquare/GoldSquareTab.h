@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/lobby/common/VorlaMyListView.h"
+#include "app/lobby/common/view/VorlaMyListView.h"
 
 namespace vorla {
 

@@ -5,7 +5,7 @@
 #include "app/lobby/lobby/goldsquare/VorlaGoldSquareOperation.h"
 #include "app/lobby/lobby/goldsquare/VorlaGoldSquareWelfare.h"
 #include "app/lobby/mainmgr/box/Boxes.h"
-#include "app/lobby/userdata/records/GoldSquare.h"
+#include "app/lobby/userdata/records/rewards/GoldSquare.h"
 
 namespace vorla {
 

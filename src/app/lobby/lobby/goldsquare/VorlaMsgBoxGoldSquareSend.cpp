@@ -4,7 +4,7 @@
 #include "app/lobby/common/VorlaEvent.h"
 #include "app/lobby/mainmgr/box/Boxes.h"
 #include "app/lobby/network/VorlaNetworkMgr.h"
-#include "app/lobby/userdata/records/GoldSquare.h"
+#include "app/lobby/userdata/records/rewards/GoldSquare.h"
 #include "engine/render/Label.h"
 #include "engine/widget/EditField.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/lobby/lobby/goldsquare/GoldSquareDialog.h"
-#include "app/lobby/userdata/records/GoldSquare.h"
+#include "app/lobby/userdata/records/rewards/GoldSquare.h"
 
 namespace vorla {
 

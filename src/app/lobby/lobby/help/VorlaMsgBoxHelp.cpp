@@ -1,7 +1,7 @@
 #include "app/lobby/lobby/help/VorlaMsgBoxHelp.h"
 
-#include "app/lobby/common/PageSteps.h"
 #include "app/lobby/common/Settings.h"
+#include "app/lobby/common/view/PageSteps.h"
 #include "app/lobby/userdata/VorlaAllData.h"
 #include "app/lobby/userdata/VorlaUserData.h"
 #include "engine/render/Label.h"

@@ -3,8 +3,8 @@
 #include <functional>
 #include <optional>
 
-#include "app/lobby/common/VorlaMyListView.h"
-#include "app/lobby/userdata/records/SignUpReplies.h"
+#include "app/lobby/common/view/VorlaMyListView.h"
+#include "app/lobby/userdata/records/contest/SignUpReplies.h"
 
 namespace vorla {
 

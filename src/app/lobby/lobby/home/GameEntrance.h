@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "app/lobby/common/VorlaMyListView.h"
+#include "app/lobby/common/view/VorlaMyListView.h"
 #include "app/lobby/login/GameLoader.h"
-#include "app/lobby/userdata/records/GameListEntry.h"
+#include "app/lobby/userdata/records/player/GameListEntry.h"
 
 namespace vorla {
 

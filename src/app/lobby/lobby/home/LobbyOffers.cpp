@@ -4,7 +4,7 @@
 #include "app/lobby/common/VorlaEvent.h"
 #include "app/lobby/lobby/gifts/VorlaRedEnvelopeAni.h"
 #include "app/lobby/mainmgr/box/Boxes.h"
-#include "app/lobby/userdata/records/ActivityEntry.h"
+#include "app/lobby/userdata/records/rewards/ActivityEntry.h"
 
 namespace vorla {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/lobby/common/VorlaMyListView.h"
+#include "app/lobby/common/view/VorlaMyListView.h"
 
 namespace vorla {
 

@@ -1,7 +1,7 @@
 #include "app/lobby/lobby/home/MirroredCardCell.h"
 
-#include "app/lobby/common/VorlaCSB.h"
 #include "app/lobby/common/VorlaCommon.h"
+#include "app/lobby/common/view/VorlaCSB.h"
 #include "engine/action/Actions.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"

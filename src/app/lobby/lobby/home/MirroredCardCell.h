@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "app/lobby/common/VorlaMyListViewCell.h"
+#include "app/lobby/common/view/VorlaMyListViewCell.h"
 
 namespace vorla {
 

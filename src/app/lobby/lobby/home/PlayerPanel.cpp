@@ -1,9 +1,9 @@
 #include "app/lobby/lobby/home/PlayerPanel.h"
 
 #include "app/lobby/common/Formats.h"
-#include "app/lobby/common/HeadPicture.h"
 #include "app/lobby/common/VorlaCommon.h"
 #include "app/lobby/common/VorlaEvent.h"
+#include "app/lobby/common/view/HeadPicture.h"
 #include "app/lobby/userdata/VorlaAllData.h"
 #include "app/lobby/userdata/VorlaUserData.h"
 #include "engine/render/Label.h"

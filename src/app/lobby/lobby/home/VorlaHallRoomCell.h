@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/lobby/lobby/home/MirroredCardCell.h"
-#include "app/lobby/userdata/records/GameListEntry.h"
+#include "app/lobby/userdata/records/player/GameListEntry.h"
 
 namespace vorla {
 

@@ -5,10 +5,10 @@
 #include <fmt/format.h>
 
 #include "app/lobby/common/Formats.h"
-#include "app/lobby/common/ItemPicture.h"
 #include "app/lobby/common/Settings.h"
 #include "app/lobby/common/VorlaCommon.h"
 #include "app/lobby/common/VorlaEvent.h"
+#include "app/lobby/common/view/ItemPicture.h"
 #include "app/lobby/userdata/VorlaAllData.h"
 #include "app/lobby/userdata/VorlaRoomData.h"
 #include "app/lobby/userdata/VorlaTakeTokenAction.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/lobby/userdata/records/Horn.h"
+#include "app/lobby/userdata/records/messages/Horn.h"
 #include "engine/widget/ScrollView.h"
 
 namespace vorla {

@@ -1,11 +1,11 @@
 #include "app/lobby/lobby/horn/VorlaMsgBoxHorn.h"
 
 #include "app/lobby/common/Milestones.h"
-#include "app/lobby/common/PageSteps.h"
 #include "app/lobby/common/Settings.h"
-#include "app/lobby/common/TouchTrigger.h"
 #include "app/lobby/common/VorlaCommon.h"
 #include "app/lobby/common/VorlaEvent.h"
+#include "app/lobby/common/view/PageSteps.h"
+#include "app/lobby/common/view/TouchTrigger.h"
 #include "app/lobby/lobby/horn/HornLines.h"
 #include "app/lobby/mainmgr/box/Boxes.h"
 #include "app/lobby/mainmgr/dialogs/VorlaChampionMsgBoxBack.h"

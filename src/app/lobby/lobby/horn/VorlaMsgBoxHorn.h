@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/lobby/mainmgr/box/VorlaMsgBox.h"
-#include "app/lobby/userdata/records/Horn.h"
+#include "app/lobby/userdata/records/messages/Horn.h"
 
 namespace vorla {
 

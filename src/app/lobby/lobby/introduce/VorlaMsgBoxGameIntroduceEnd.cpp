@@ -1,6 +1,6 @@
 #include "app/lobby/lobby/introduce/VorlaMsgBoxGameIntroduceEnd.h"
 
-#include "app/lobby/common/Sounds.h"
+#include "app/lobby/common/view/Sounds.h"
 #include "app/lobby/mainmgr/VorlaMainMgr.h"
 #include "app/lobby/userdata/VorlaAllData.h"
 #include "app/lobby/userdata/VorlaTakeTokenAction.h"

@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "app/lobby/common/ItemPicture.h"
+#include "app/lobby/common/view/ItemPicture.h"
 #include "app/lobby/lobby/mail/VorlaMainCell.h"
 #include "app/lobby/userdata/Reward.h"
 #include "app/lobby/userdata/VorlaAllData.h"

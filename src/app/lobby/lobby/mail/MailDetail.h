@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/lobby/userdata/records/MailItem.h"
+#include "app/lobby/userdata/records/messages/MailItem.h"
 #include "engine/scene/Node.h"
 
 namespace vorla {

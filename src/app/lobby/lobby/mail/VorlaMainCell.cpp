@@ -1,7 +1,7 @@
 #include "app/lobby/lobby/mail/VorlaMainCell.h"
 
 #include "app/lobby/common/Formats.h"
-#include "app/lobby/common/VorlaCSB.h"
+#include "app/lobby/common/view/VorlaCSB.h"
 #include "engine/render/Label.h"
 
 namespace vorla {

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "app/lobby/common/VorlaMyListViewCell.h"
-#include "app/lobby/userdata/records/MailItem.h"
+#include "app/lobby/common/view/VorlaMyListViewCell.h"
+#include "app/lobby/userdata/records/messages/MailItem.h"
 
 namespace vorla {
 

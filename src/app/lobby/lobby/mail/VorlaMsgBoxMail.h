@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "app/lobby/mainmgr/box/VorlaMsgBox.h"
-#include "app/lobby/userdata/records/MailItem.h"
+#include "app/lobby/userdata/records/messages/MailItem.h"
 
 namespace vorla {
 

@@ -5,10 +5,10 @@
 #include <fmt/core.h>
 
 #include "app/lobby/common/Formats.h"
-#include "app/lobby/common/HeadPicture.h"
-#include "app/lobby/common/MarqueeMarkup.h"
 #include "app/lobby/common/VorlaCommon.h"
 #include "app/lobby/common/VorlaEvent.h"
+#include "app/lobby/common/view/HeadPicture.h"
+#include "app/lobby/common/view/MarqueeMarkup.h"
 #include "app/lobby/mainmgr/box/Boxes.h"
 #include "app/lobby/network/VorlaNetworkMgr.h"
 #include "app/lobby/userdata/VorlaAllData.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/lobby/userdata/records/RankBoard.h"
+#include "app/lobby/userdata/records/messages/RankBoard.h"
 #include "engine/widget/Button.h"
 
 namespace vorla {

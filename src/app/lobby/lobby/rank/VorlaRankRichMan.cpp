@@ -5,10 +5,10 @@
 #include <fmt/core.h>
 
 #include "app/lobby/common/Settings.h"
-#include "app/lobby/common/TouchTrigger.h"
-#include "app/lobby/common/VorlaCSB.h"
 #include "app/lobby/common/VorlaCommon.h"
 #include "app/lobby/common/VorlaEvent.h"
+#include "app/lobby/common/view/TouchTrigger.h"
+#include "app/lobby/common/view/VorlaCSB.h"
 #include "app/lobby/network/VorlaNetworkMgr.h"
 #include "engine/render/Label.h"
 

@@ -2,8 +2,8 @@
 
 #include <fmt/core.h>
 
-#include "app/lobby/common/HeadPicture.h"
 #include "app/lobby/common/Settings.h"
+#include "app/lobby/common/view/HeadPicture.h"
 #include "app/lobby/mainmgr/VorlaMainMgr.h"
 #include "app/lobby/mainmgr/box/Boxes.h"
 #include "app/lobby/mainmgr/native/VorlaNativeBridge.h"

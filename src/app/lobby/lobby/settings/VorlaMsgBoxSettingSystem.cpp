@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "app/lobby/common/VorlaCSB.h"
+#include "app/lobby/common/view/VorlaCSB.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/Label.h"
 #include "engine/storage/Storage.h"

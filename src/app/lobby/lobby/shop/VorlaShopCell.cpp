@@ -1,8 +1,8 @@
 #include "app/lobby/lobby/shop/VorlaShopCell.h"
 
-#include "app/lobby/common/ItemPicture.h"
-#include "app/lobby/common/VorlaCSB.h"
 #include "app/lobby/common/VorlaCommon.h"
+#include "app/lobby/common/view/ItemPicture.h"
+#include "app/lobby/common/view/VorlaCSB.h"
 #include "app/lobby/mainmgr/native/VorlaNativeBridge.h"
 #include "engine/render/DigitLabel.h"
 #include "engine/render/Label.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/lobby/common/VorlaMyListViewCell.h"
+#include "app/lobby/common/view/VorlaMyListViewCell.h"
 
 namespace vorla {
 

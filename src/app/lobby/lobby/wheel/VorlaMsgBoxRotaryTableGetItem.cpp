@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/lobby/common/ItemPicture.h"
+#include "app/lobby/common/view/ItemPicture.h"
 #include "app/lobby/mainmgr/box/Boxes.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/Label.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "app/lobby/mainmgr/box/VorlaMsgBox.h"
-#include "app/lobby/userdata/records/RotaryTable.h"
+#include "app/lobby/userdata/records/rewards/RotaryTable.h"
 
 namespace vorla {
 

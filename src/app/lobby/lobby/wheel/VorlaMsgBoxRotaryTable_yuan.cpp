@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "app/lobby/common/ItemPicture.h"
+#include "app/lobby/common/view/ItemPicture.h"
 #include "app/lobby/mainmgr/box/Boxes.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"

@@ -7,7 +7,7 @@
 #include "app/lobby/common/VorlaEvent.h"
 #include "app/lobby/mainmgr/VorlaMainMgr.h"
 #include "app/lobby/network/VorlaNetworkMgr.h"
-#include "app/lobby/userdata/records/LogoutSummary.h"
+#include "app/lobby/userdata/records/player/LogoutSummary.h"
 #include "engine/core/Random.h"
 #include "engine/render/Label.h"
 

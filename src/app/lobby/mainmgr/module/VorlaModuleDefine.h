@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/lobby/mainmgr/module/VorlaModuleMgr.h"
-#include "app/lobby/userdata/records/GameListEntry.h"
+#include "app/lobby/userdata/records/player/GameListEntry.h"
 #include "engine/core/Global.h"
 
 namespace vorla {

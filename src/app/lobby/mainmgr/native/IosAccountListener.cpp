@@ -11,7 +11,7 @@
 #include "app/lobby/network/VorlaNetworkMgr.h"
 #include "app/lobby/userdata/VorlaAllData.h"
 #include "app/lobby/userdata/VorlaUserData.h"
-#include "app/lobby/userdata/records/ShopRow.h"
+#include "app/lobby/userdata/records/rewards/ShopRow.h"
 #include "engine/storage/Storage.h"
 #include "host/Host.h"
 #include "host/LoginManager.h"

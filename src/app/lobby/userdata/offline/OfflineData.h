@@ -3,9 +3,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/lobby/userdata/records/ContestResult.h"
-#include "app/lobby/userdata/records/ShopRow.h"
-#include "app/lobby/userdata/records/UserInfo.h"
+#include "app/lobby/userdata/records/contest/ContestResult.h"
+#include "app/lobby/userdata/records/player/UserInfo.h"
+#include "app/lobby/userdata/records/rewards/ShopRow.h"
 
 /// What the hall runs on when there is no server.
 namespace vorla::OfflineData {

@@ -6,7 +6,7 @@
 #include "app/lobby/userdata/VorlaRoomData.h"
 #include "app/lobby/userdata/VorlaUserData.h"
 #include "app/lobby/userdata/offline/OfflineData.h"
-#include "app/lobby/userdata/records/ActivityEntry.h"
+#include "app/lobby/userdata/records/rewards/ActivityEntry.h"
 #include "engine/storage/Storage.h"
 
 namespace vorla {

@@ -1,5 +1,5 @@
 #include "app/lobby/lobby/gifts/VorlaRedEnvelopeAni.h"
-#include "app/lobby/userdata/records/Gifts.h"
+#include "app/lobby/userdata/records/rewards/Gifts.h"
 #include "support/Hall.h"
 
 namespace vorla::test {

@@ -1,4 +1,4 @@
-#include "app/lobby/common/VorlaMyListView.h"
+#include "app/lobby/common/view/VorlaMyListView.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/Storage.h"

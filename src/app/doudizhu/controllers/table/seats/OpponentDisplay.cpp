@@ -4,7 +4,7 @@
 #include "app/doudizhu/controllers/table/seats/SideNodes.h"
 #include "app/doudizhu/views/cards/OpenHandView.h"
 #include "app/doudizhu/views/cards/OpponentCardView.h"
-#include "app/lobby/common/VorlaCSB.h"
+#include "app/lobby/common/view/VorlaCSB.h"
 #include "engine/action/Actions.h"
 #include "engine/render/Label.h"
 

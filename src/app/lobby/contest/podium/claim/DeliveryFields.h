@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/lobby/userdata/records/UserInfo.h"
+#include "app/lobby/userdata/records/player/UserInfo.h"
 #include "engine/widget/EditField.h"
 
 namespace vorla {

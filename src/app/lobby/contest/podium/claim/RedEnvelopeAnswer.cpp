@@ -3,7 +3,7 @@
 #include "app/lobby/common/Settings.h"
 #include "app/lobby/mainmgr/box/Boxes.h"
 #include "app/lobby/mainmgr/native/VorlaNativeBridge.h"
-#include "app/lobby/userdata/records/Prizes.h"
+#include "app/lobby/userdata/records/rewards/Prizes.h"
 
 namespace vorla {
 

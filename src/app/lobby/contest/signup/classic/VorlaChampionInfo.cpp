@@ -4,11 +4,11 @@
 
 #include "app/lobby/common/Formats.h"
 #include "app/lobby/common/Settings.h"
-#include "app/lobby/common/VorlaCSB.h"
 #include "app/lobby/common/VorlaCommon.h"
 #include "app/lobby/common/VorlaEvent.h"
+#include "app/lobby/common/view/VorlaCSB.h"
 #include "app/lobby/contest/ContestRequests.h"
-#include "app/lobby/userdata/records/SignUpReplies.h"
+#include "app/lobby/userdata/records/contest/SignUpReplies.h"
 #include "engine/render/Label.h"
 
 namespace vorla {

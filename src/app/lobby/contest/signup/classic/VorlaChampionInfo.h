@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/lobby/userdata/records/ContestRoom.h"
+#include "app/lobby/userdata/records/contest/ContestRoom.h"
 #include "engine/scene/Node.h"
 
 namespace vorla {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/lobby/common/VorlaCSB.h"
+#include "app/lobby/common/view/VorlaCSB.h"
 #include "app/lobby/contest/signup/classic/VorlaChampionRewardCell.h"
 
 namespace vorla {

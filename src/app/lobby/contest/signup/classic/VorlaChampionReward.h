@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "app/lobby/common/VorlaMyListView.h"
-#include "app/lobby/userdata/records/ContestRoom.h"
+#include "app/lobby/common/view/VorlaMyListView.h"
+#include "app/lobby/userdata/records/contest/ContestRoom.h"
 
 namespace vorla {
 

@@ -2,8 +2,8 @@
 
 #include <fmt/core.h>
 
-#include "app/lobby/common/ItemPicture.h"
-#include "app/lobby/common/VorlaCSB.h"
+#include "app/lobby/common/view/ItemPicture.h"
+#include "app/lobby/common/view/VorlaCSB.h"
 #include "app/lobby/contest/Prize.h"
 #include "app/lobby/contest/RankMark.h"
 #include "engine/render/Label.h"

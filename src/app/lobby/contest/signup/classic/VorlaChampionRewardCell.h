@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/lobby/common/VorlaMyListViewCell.h"
-#include "app/lobby/userdata/records/ContestRoom.h"
+#include "app/lobby/common/view/VorlaMyListViewCell.h"
+#include "app/lobby/userdata/records/contest/ContestRoom.h"
 
 namespace vorla {
 

@@ -1,6 +1,6 @@
 #include "app/lobby/contest/signup/classic/VorlaChampionRule.h"
 
-#include "app/lobby/common/VorlaCSB.h"
+#include "app/lobby/common/view/VorlaCSB.h"
 #include "app/lobby/contest/RuleFigures.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"

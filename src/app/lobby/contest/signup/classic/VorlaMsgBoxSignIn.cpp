@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "app/lobby/common/Settings.h"
-#include "app/lobby/common/Sounds.h"
 #include "app/lobby/common/VorlaCommon.h"
 #include "app/lobby/common/VorlaEvent.h"
+#include "app/lobby/common/view/Sounds.h"
 #include "app/lobby/contest/ContestRequests.h"
 #include "app/lobby/contest/signup/classic/VorlaChampionInfo.h"
 #include "app/lobby/contest/signup/classic/VorlaChampionReward.h"

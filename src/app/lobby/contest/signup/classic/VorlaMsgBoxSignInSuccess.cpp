@@ -5,7 +5,7 @@
 #include "app/lobby/common/VorlaCommon.h"
 #include "app/lobby/common/VorlaEvent.h"
 #include "app/lobby/contest/StartText.h"
-#include "app/lobby/userdata/records/SignUpReplies.h"
+#include "app/lobby/userdata/records/contest/SignUpReplies.h"
 #include "engine/render/Label.h"
 #include "host/Host.h"
 

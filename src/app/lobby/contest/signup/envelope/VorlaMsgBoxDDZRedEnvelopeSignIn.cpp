@@ -4,12 +4,12 @@
 
 #include <fmt/core.h>
 
-#include "app/lobby/common/HeadPicture.h"
 #include "app/lobby/common/VorlaCommon.h"
 #include "app/lobby/common/VorlaEvent.h"
+#include "app/lobby/common/view/HeadPicture.h"
 #include "app/lobby/contest/ContestRequests.h"
 #include "app/lobby/network/VorlaNetworkMgr.h"
-#include "app/lobby/userdata/records/RedEnvelopeRoomInfo.h"
+#include "app/lobby/userdata/records/contest/RedEnvelopeRoomInfo.h"
 #include "engine/render/Label.h"
 
 namespace vorla {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "app/lobby/common/VorlaMyListView.h"
+#include "app/lobby/common/view/VorlaMyListView.h"
 
 namespace vorla {
 

@@ -1,7 +1,7 @@
 #include "app/lobby/contest/signup/promotion/VorlaDDZGameRewardCell.h"
 
-#include "app/lobby/common/ItemPicture.h"
-#include "app/lobby/common/VorlaCSB.h"
+#include "app/lobby/common/view/ItemPicture.h"
+#include "app/lobby/common/view/VorlaCSB.h"
 #include "engine/render/Label.h"
 
 namespace vorla {

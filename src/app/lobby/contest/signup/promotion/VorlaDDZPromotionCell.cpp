@@ -1,6 +1,6 @@
 #include "app/lobby/contest/signup/promotion/VorlaDDZPromotionCell.h"
 
-#include "app/lobby/common/VorlaCSB.h"
+#include "app/lobby/common/view/VorlaCSB.h"
 #include "engine/render/DigitLabel.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/lobby/common/VorlaMyListViewCell.h"
-#include "app/lobby/userdata/records/PromotionInfo.h"
+#include "app/lobby/common/view/VorlaMyListViewCell.h"
+#include "app/lobby/userdata/records/contest/PromotionInfo.h"
 
 namespace vorla {
 

@@ -7,7 +7,7 @@
 #include "app/lobby/common/VorlaEvent.h"
 #include "app/lobby/contest/ContestRequests.h"
 #include "app/lobby/contest/signup/promotion/VorlaDDZGameRewardCell.h"
-#include "app/lobby/userdata/records/SignUpReplies.h"
+#include "app/lobby/userdata/records/contest/SignUpReplies.h"
 #include "engine/action/Actions.h"
 #include "engine/core/Random.h"
 #include "engine/render/Label.h"

@@ -2,8 +2,8 @@
 
 #include "app/lobby/contest/signup/promotion/StepScroller.h"
 #include "app/lobby/mainmgr/box/VorlaMsgBox.h"
-#include "app/lobby/userdata/records/ContestRoom.h"
-#include "app/lobby/userdata/records/PromotionInfo.h"
+#include "app/lobby/userdata/records/contest/ContestRoom.h"
+#include "app/lobby/userdata/records/contest/PromotionInfo.h"
 
 namespace vorla {
 

@@ -1,8 +1,8 @@
 #include "app/lobby/contest/signup/promotion/VorlaMsgBoxStages.h"
 
-#include "app/lobby/common/Sounds.h"
 #include "app/lobby/common/VorlaCommon.h"
 #include "app/lobby/common/VorlaEvent.h"
+#include "app/lobby/common/view/Sounds.h"
 #include "app/lobby/contest/signup/promotion/VorlaDDZPromotionCell.h"
 #include "app/lobby/mainmgr/box/Boxes.h"
 #include "app/lobby/network/VorlaNetworkMgr.h"

@@ -5,7 +5,7 @@
 
 #include "app/lobby/contest/signup/promotion/StepScroller.h"
 #include "app/lobby/mainmgr/box/VorlaMsgBox.h"
-#include "app/lobby/userdata/records/PromotionInfo.h"
+#include "app/lobby/userdata/records/contest/PromotionInfo.h"
 
 namespace vorla {
 
