@@ -73,12 +73,12 @@ TEST_P(ContestResults, ALoserReadsTheStandingsAndPlaysAgain) {
   finish(TIMED, R"({"myRank": 4, "rewards": ""})");
   EXPECT_EQ(textOf("AtlasLabel_rank"), "4");
   picture("contest-lose");
-  tap("Button_rank");
+  choose("Button_rank");
   EXPECT_EQ(column("List_ranks", "Text_name").at(3), "小明");
   EXPECT_EQ(column("List_ranks", "Text_reward").at(3), "");
   picture("contest-final-standings");
   confirm("Button_reward");
-  confirm("Button_close");
+  choose("Button_close");
   EXPECT_THAT(roomsSent(DDZ_SIGN_IN), ElementsAre(TIMED));
 
   finish(TIMED, R"({"myRank": 4, "rewards": "", "isExtra": true})");

@@ -13,13 +13,13 @@ void VorlaMsgBoxLoseInEnd::OnCreate() {
     find("Node_rank")->setVisible(false);
     find<Label>("Text_detail")->setText("很遗憾您在本场加时赛中被淘汰出局，未能获得奖励");
   }
-  find<Widget>("Button_rank")->onClick([this] {
-    OpenBox(BOX_TYPE::MB_RANK_IN_END, _result.ranks);
-  });
-  AddButton(*this, "Button_close", [this] {
+  const auto again = AddButton(*this, "Button_close", [this] {
     G_VorlaAllData->GetRoomData().ContinueSignInDDZ();
     LeaveForRoomList();
   });
+  const auto standings =
+      AddButton(*this, "Button_rank", [this] { OpenBox(BOX_TYPE::MB_RANK_IN_END, _result.ranks); });
+  LinkRow({standings, again});
 }
 
 }  // namespace vorla
