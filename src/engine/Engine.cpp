@@ -10,7 +10,7 @@
 #include "engine/net/Http.h"
 #include "engine/net/Sockets.h"
 #include "engine/render/Display.h"
-#include "engine/render/PictureCache.h"
+#include "engine/render/picture/PictureCache.h"
 #include "engine/render/text/Fonts.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/FileSystem.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Global.h"
-#include "engine/core/Signal.h"
+#include "engine/core/events/Signal.h"
 #include "host/Analytics.h"
 
 namespace vorla::host {

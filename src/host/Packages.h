@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Signal.h"
+#include "engine/core/events/Signal.h"
 
 namespace vorla::host {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/Signal.h"
+#include "engine/core/events/Signal.h"
 
 namespace vorla::host {
 

@@ -2,11 +2,11 @@
 
 #include <array>
 
-#include "app/lobby/userdata/GameMarqueeData.h"
-#include "app/lobby/userdata/VorlaItemData.h"
-#include "app/lobby/userdata/VorlaMailData.h"
-#include "app/lobby/userdata/VorlaRoomData.h"
-#include "app/lobby/userdata/VorlaUserData.h"
+#include "app/lobby/userdata/contest/VorlaRoomData.h"
+#include "app/lobby/userdata/items/VorlaItemData.h"
+#include "app/lobby/userdata/messages/GameMarqueeData.h"
+#include "app/lobby/userdata/messages/VorlaMailData.h"
+#include "app/lobby/userdata/player/VorlaUserData.h"
 #include "engine/scene/Director.h"
 #include "fuzz/support/DataLayer.h"
 #include "fuzz/support/Fuzzing.h"

@@ -5,10 +5,10 @@
 #include "app/lobby/common/VorlaDefine.h"
 #include "app/lobby/common/view/ItemPicture.h"
 #include "app/lobby/common/view/MarqueeMarkup.h"
-#include "app/lobby/userdata/Reward.h"
-#include "engine/core/Base64.h"
-#include "engine/core/Json.h"
+#include "app/lobby/userdata/records/rewards/Reward.h"
 #include "engine/core/Text.h"
+#include "engine/core/encoding/Base64.h"
+#include "engine/core/encoding/Json.h"
 #include "fuzz/support/Fuzzing.h"
 
 namespace vorla::test {

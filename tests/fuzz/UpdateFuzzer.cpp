@@ -1,7 +1,7 @@
 // The documents of an update: the version reply, the version file, the sync list and the manifest.
 
 #include "app/views/update/ClientVersionReply.h"
-#include "engine/core/Json.h"
+#include "engine/core/encoding/Json.h"
 #include "fuzz/support/Fuzzing.h"
 #include "host/update/UpdateFormat.h"
 

@@ -36,7 +36,8 @@ def hall():
     # A code without a fixture gets every member that any handler insists on.
     login, room_list = 100001, 100006
     rooms = {**results[room_list], "DDZ": results[room_list]["DDZ"][:2]}
-    sources = "".join(file.read_text() for file in (APP / "lobby/userdata").glob("*.cpp"))
+    parts = [file for file in (APP / "lobby/userdata").rglob("*.cpp") if not {"records", "offline"} & set(file.relative_to(APP).parts)]
+    sources = "".join(file.read_text() for file in sorted(parts))
     required = re.findall(r'"(\w+)"', " ".join(re.findall(r'\{"[\w", ]+\}', sources)))
     anything = {**dict.fromkeys(required, 1), "roomId": rooms["DDZ"][0]["id"], "DDZ": rooms["DDZ"][:1],
                 "new": {"gold": 2, "ticket": 2, "exp": 2, "level": 2, "payed": 1}}

@@ -5,7 +5,7 @@
 #include "app/doudizhu/views/cards/BigCardView.h"
 #include "app/lobby/mainmgr/VorlaMainMgr.h"
 #include "app/lobby/userdata/VorlaAllData.h"
-#include "app/lobby/userdata/VorlaUserData.h"
+#include "app/lobby/userdata/player/VorlaUserData.h"
 #include "support/TablePlay.h"
 
 namespace vorla::test {

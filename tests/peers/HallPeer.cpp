@@ -6,8 +6,8 @@
 #include <arpa/inet.h>
 #include <fmt/core.h>
 
-#include "engine/core/Digest.h"
 #include "engine/core/Fault.h"
+#include "engine/core/encoding/Digest.h"
 #include "peers/Fixtures.h"
 
 namespace vorla::test {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/lobby/config/VorlaCommand.h"
-#include "engine/core/Json.h"
+#include "engine/core/encoding/Json.h"
 #include "peers/TcpPeer.h"
 
 namespace vorla::test {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Json.h"
+#include "engine/core/encoding/Json.h"
 #include "peers/Loopback.h"
 #include "peers/Peer.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Json.h"
+#include "engine/core/encoding/Json.h"
 #include "peers/Loopback.h"
 #include "peers/Peer.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/render/DigitLabel.h"
-#include "engine/render/Label.h"
+#include "engine/render/text/DigitLabel.h"
+#include "engine/render/text/Label.h"
 #include "engine/scene/Director.h"
 
 namespace vorla::test {

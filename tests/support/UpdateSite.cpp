@@ -2,7 +2,7 @@
 
 #include <zip.h>
 
-#include "engine/core/Digest.h"
+#include "engine/core/encoding/Digest.h"
 #include "engine/storage/FileSystem.h"
 #include "support/engine/Folders.h"
 

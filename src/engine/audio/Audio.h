@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "engine/core/Global.h"
-#include "engine/core/Signal.h"
+#include "engine/core/events/Signal.h"
 
 namespace vorla {
 

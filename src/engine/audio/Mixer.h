@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "engine/audio/Audio.h"
-#include "engine/core/Subscription.h"
+#include "engine/core/events/Subscription.h"
 
 namespace vorla {
 

@@ -1,7 +1,7 @@
 #include "engine/core/Fault.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Signal.h"
+#include "engine/core/events/Signal.h"
 
 namespace vorla {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Subscription.h"
+#include "engine/core/events/Subscription.h"
 
 namespace vorla {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Clock.h"
-#include "engine/core/Subscription.h"
+#include "engine/core/events/Subscription.h"
 
 namespace vorla {
 

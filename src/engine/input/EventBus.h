@@ -6,8 +6,8 @@
 #include <type_traits>
 #include <typeinfo>
 
-#include "engine/core/EventKey.h"
 #include "engine/core/Global.h"
+#include "engine/core/events/EventKey.h"
 #include "engine/input/ListenerList.h"
 
 namespace vorla {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/Subscription.h"
+#include "engine/core/events/Subscription.h"
 #include "engine/scene/Handle.h"
 
 namespace vorla {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Clock.h"
-#include "engine/core/Subscription.h"
+#include "engine/core/events/Subscription.h"
 #include "engine/net/Url.h"
 
 namespace vorla {

@@ -1,7 +1,7 @@
 #include "engine/render/Display.h"
 
 #include "engine/render/Canvas.h"
-#include "engine/render/PictureCache.h"
+#include "engine/render/picture/PictureCache.h"
 #include "engine/scene/Director.h"
 
 namespace vorla {

@@ -9,7 +9,7 @@
 
 #include "engine/action/Action.h"
 #include "engine/core/Geometry.h"
-#include "engine/core/Signal.h"
+#include "engine/core/events/Signal.h"
 #include "engine/input/EventBus.h"
 #include "engine/input/Listeners.h"
 #include "engine/scene/Handle.h"

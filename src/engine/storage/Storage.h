@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "engine/core/Global.h"
-#include "engine/core/Json.h"
-#include "engine/core/Subscription.h"
+#include "engine/core/encoding/Json.h"
+#include "engine/core/events/Subscription.h"
 
 namespace vorla {
 

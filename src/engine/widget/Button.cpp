@@ -1,6 +1,6 @@
 #include "engine/widget/Button.h"
 
-#include "engine/render/Label.h"
+#include "engine/render/text/Label.h"
 
 namespace vorla {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/render/NineSlice.h"
+#include "engine/render/nodes/NineSlice.h"
 #include "engine/widget/Widget.h"
 
 namespace vorla {

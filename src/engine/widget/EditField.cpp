@@ -5,8 +5,8 @@
 #include "engine/core/Scheduler.h"
 #include "engine/core/Text.h"
 #include "engine/input/Input.h"
-#include "engine/render/ColorLayer.h"
-#include "engine/render/Label.h"
+#include "engine/render/nodes/ColorLayer.h"
+#include "engine/render/text/Label.h"
 #include "engine/widget/WidgetEvents.h"
 
 namespace vorla {

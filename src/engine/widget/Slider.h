@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/render/NineSlice.h"
+#include "engine/render/nodes/NineSlice.h"
 #include "engine/widget/Widget.h"
 
 namespace vorla {

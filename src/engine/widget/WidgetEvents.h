@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/EventKey.h"
+#include "engine/core/events/EventKey.h"
 
 namespace vorla {
 

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "engine/core/Subscription.h"
+#include "engine/core/events/Subscription.h"
 #include "engine/input/Listeners.h"
 
 namespace vorla {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Json.h"
+#include "engine/core/encoding/Json.h"
 #include "host/Device.h"
 #include "host/LoginManager.h"
 #include "host/desktop/Replies.h"

@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "engine/core/Digest.h"
-#include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "engine/core/encoding/Digest.h"
+#include "engine/core/encoding/Json.h"
 #include "engine/storage/FileSystem.h"
 #include "host/desktop/Refusals.h"
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/core/Signal.h"
+#include "engine/core/events/Signal.h"
 #include "host/update/UpdateDownload.h"
 
 namespace vorla::host {

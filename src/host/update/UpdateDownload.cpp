@@ -1,8 +1,8 @@
 #include "host/update/UpdateDownload.h"
 
-#include "engine/core/Digest.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
+#include "engine/core/encoding/Digest.h"
 #include "engine/layout/LayoutCache.h"
 #include "engine/storage/FileSystem.h"
 #include "host/update/Archive.h"

@@ -1,7 +1,7 @@
 #include "host/update/UpdateFormat.h"
 
-#include "engine/core/Json.h"
 #include "engine/core/Text.h"
+#include "engine/core/encoding/Json.h"
 #include "engine/net/Url.h"
 #include "engine/storage/FileSystem.h"
 

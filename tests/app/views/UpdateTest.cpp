@@ -4,7 +4,7 @@
 #include "app/lobby/mainmgr/update/VorlaDownloadInGame.h"
 #include "app/views/dialogs/CommonFailedBox.h"
 #include "engine/audio/Audio.h"
-#include "engine/render/ProgressBar.h"
+#include "engine/render/nodes/ProgressBar.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/FileSystem.h"
 #include "engine/storage/Storage.h"

@@ -1,8 +1,8 @@
 #include "support/engine/LayoutTest.h"
 
 #include "engine/input/Input.h"
-#include "engine/render/Label.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/nodes/Sprite.h"
+#include "engine/render/text/Label.h"
 #include "engine/widget/Button.h"
 
 namespace vorla::test {

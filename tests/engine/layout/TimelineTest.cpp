@@ -1,5 +1,5 @@
 #include "engine/layout/Timeline.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/nodes/Sprite.h"
 #include "support/engine/LayoutTest.h"
 
 namespace vorla::test {

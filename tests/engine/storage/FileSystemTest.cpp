@@ -1,4 +1,4 @@
-#include "engine/core/Digest.h"
+#include "engine/core/encoding/Digest.h"
 #include "engine/storage/FileSystem.h"
 #include "support/engine/EngineTest.h"
 

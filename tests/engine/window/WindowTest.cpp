@@ -1,8 +1,8 @@
 #include <SDL2/SDL.h>
 
 #include "engine/input/Input.h"
-#include "engine/render/ColorLayer.h"
 #include "engine/render/Display.h"
+#include "engine/render/nodes/ColorLayer.h"
 #include "engine/window/MainLoop.h"
 #include "engine/window/Window.h"
 #include "support/engine/EngineTest.h"

@@ -7,8 +7,8 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/Json.h"
 #include "engine/core/Text.h"
+#include "engine/core/encoding/Json.h"
 #include "fuzz/support/Fuzzing.h"
 
 extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* bytes, std::size_t size, std::size_t room);

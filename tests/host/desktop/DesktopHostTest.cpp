@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "engine/core/Digest.h"
 #include "engine/core/Text.h"
+#include "engine/core/encoding/Digest.h"
 #include "host/Accounts.h"
 #include "host/Device.h"
 #include "host/LoginManager.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Json.h"
+#include "engine/core/encoding/Json.h"
 #include "journeys/monkey/Dice.h"
 
 namespace vorla::test {

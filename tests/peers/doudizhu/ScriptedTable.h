@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/doudizhu/utils/CardCode.h"
-#include "engine/core/Json.h"
+#include "engine/core/encoding/Json.h"
 #include "peers/doudizhu/PendingStep.h"
 
 namespace vorla::test {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/doudizhu/components/PopupOptions.h"
-#include "engine/render/ColorLayer.h"
+#include "engine/render/nodes/ColorLayer.h"
 
 namespace vorla::ddz {
 

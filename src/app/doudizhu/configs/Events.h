@@ -3,7 +3,7 @@
 #include "app/doudizhu/rpc/ConnectionState.h"
 #include "app/doudizhu/services/ContestMessages.h"
 #include "app/doudizhu/services/TableMessages.h"
-#include "engine/core/EventKey.h"
+#include "engine/core/events/EventKey.h"
 
 namespace vorla::ddz::Events {
 

@@ -1,7 +1,7 @@
 #include "app/doudizhu/helpers/DeviceHelper.h"
 
 #include "app/lobby/common/Settings.h"
-#include "engine/core/Digest.h"
+#include "engine/core/encoding/Digest.h"
 #include "host/Device.h"
 #include "host/Host.h"
 

@@ -2,7 +2,7 @@
 
 #include "app/doudizhu/models/PlayerProfile.h"
 #include "engine/core/Global.h"
-#include "engine/core/Json.h"
+#include "engine/core/encoding/Json.h"
 
 namespace vorla::ddz {
 

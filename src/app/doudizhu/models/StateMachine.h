@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/core/Log.h"
-#include "engine/core/Signal.h"
+#include "engine/core/events/Signal.h"
 
 namespace vorla::ddz {
 

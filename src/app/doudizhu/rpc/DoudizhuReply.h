@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/core/Json.h"
+#include "engine/core/encoding/Json.h"
 
 namespace vorla::ddz {
 

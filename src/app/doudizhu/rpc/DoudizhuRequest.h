@@ -3,7 +3,7 @@
 #include <initializer_list>
 
 #include "app/doudizhu/configs/Protocol.h"
-#include "engine/core/Json.h"
+#include "engine/core/encoding/Json.h"
 
 namespace vorla::ddz {
 

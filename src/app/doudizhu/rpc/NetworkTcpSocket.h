@@ -5,7 +5,7 @@
 
 #include "app/doudizhu/rpc/ConnectionState.h"
 #include "app/doudizhu/rpc/DoudizhuFrame.h"
-#include "engine/core/Signal.h"
+#include "engine/core/events/Signal.h"
 
 namespace vorla {
 class TcpSocket;

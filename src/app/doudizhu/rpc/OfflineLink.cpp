@@ -4,7 +4,7 @@
 #include "app/lobby/common/VorlaCommon.h"
 #include "app/lobby/common/VorlaEvent.h"
 #include "app/lobby/userdata/VorlaAllData.h"
-#include "app/lobby/userdata/VorlaRoomData.h"
+#include "app/lobby/userdata/contest/VorlaRoomData.h"
 #include "app/lobby/userdata/offline/OfflineData.h"
 #include "engine/core/Scheduler.h"
 

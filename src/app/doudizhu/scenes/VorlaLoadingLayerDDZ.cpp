@@ -4,7 +4,7 @@
 
 #include "app/lobby/contest/StartText.h"
 #include "app/lobby/mainmgr/module/VorlaModuleMgr.h"
-#include "engine/render/Label.h"
+#include "engine/render/text/Label.h"
 
 namespace vorla::ddz {
 namespace {

@@ -7,7 +7,7 @@
 #include "app/lobby/common/Settings.h"
 #include "app/lobby/mainmgr/box/Boxes.h"
 #include "app/lobby/userdata/VorlaAllData.h"
-#include "app/lobby/userdata/VorlaUserData.h"
+#include "app/lobby/userdata/player/VorlaUserData.h"
 #include "engine/core/Text.h"
 #include "host/Host.h"
 

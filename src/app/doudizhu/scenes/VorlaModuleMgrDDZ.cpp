@@ -9,9 +9,9 @@
 #include "app/lobby/common/VorlaEvent.h"
 #include "app/lobby/mainmgr/box/Boxes.h"
 #include "app/lobby/userdata/VorlaAllData.h"
-#include "app/lobby/userdata/VorlaUserData.h"
+#include "app/lobby/userdata/player/VorlaUserData.h"
 #include "engine/audio/Audio.h"
-#include "engine/render/PictureCache.h"
+#include "engine/render/picture/PictureCache.h"
 
 namespace vorla::ddz {
 

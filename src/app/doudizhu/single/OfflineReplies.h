@@ -3,7 +3,7 @@
 #include "app/doudizhu/models/Seat.h"
 #include "app/doudizhu/utils/CardCode.h"
 #include "app/doudizhu/utils/CardType.h"
-#include "engine/core/Json.h"
+#include "engine/core/encoding/Json.h"
 
 /// What the offline server says, each in the {code, data} form of the real one.
 namespace vorla::ddz::OfflineReplies {

@@ -7,8 +7,8 @@
 #include "app/doudizhu/single/OfflineReplies.h"
 #include "app/doudizhu/single/SPlayer.h"
 #include "engine/core/Clock.h"
-#include "engine/core/Json.h"
-#include "engine/core/Subscription.h"
+#include "engine/core/encoding/Json.h"
+#include "engine/core/events/Subscription.h"
 
 namespace vorla::ddz {
 

@@ -3,7 +3,7 @@
 #include "app/doudizhu/helpers/AudioHelper.h"
 #include "app/lobby/common/view/VorlaCSB.h"
 #include "engine/layout/Layout.h"
-#include "engine/render/Label.h"
+#include "engine/render/text/Label.h"
 
 namespace vorla::ddz {
 namespace {

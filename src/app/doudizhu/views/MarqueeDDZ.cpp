@@ -1,8 +1,8 @@
 #include "app/doudizhu/views/MarqueeDDZ.h"
 
 #include "app/lobby/network/VorlaNetworkMgr.h"
-#include "app/lobby/userdata/GameMarqueeData.h"
 #include "app/lobby/userdata/VorlaAllData.h"
+#include "app/lobby/userdata/messages/GameMarqueeData.h"
 
 namespace vorla::ddz {
 

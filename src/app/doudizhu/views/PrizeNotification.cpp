@@ -2,7 +2,7 @@
 
 #include "engine/action/Actions.h"
 #include "engine/layout/Layout.h"
-#include "engine/render/Label.h"
+#include "engine/render/text/Label.h"
 
 namespace vorla::ddz {
 namespace {

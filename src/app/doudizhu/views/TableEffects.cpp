@@ -9,8 +9,8 @@
 #include "app/lobby/common/view/VorlaCSB.h"
 #include "engine/action/Actions.h"
 #include "engine/layout/Layout.h"
-#include "engine/render/Label.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/nodes/Sprite.h"
+#include "engine/render/text/Label.h"
 #include "engine/scene/Director.h"
 
 namespace vorla::ddz {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/EventKey.h"
+#include "engine/core/events/EventKey.h"
 
 namespace vorla {
 

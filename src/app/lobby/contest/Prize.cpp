@@ -1,7 +1,7 @@
 #include "app/lobby/contest/Prize.h"
 
 #include "app/lobby/userdata/VorlaAllData.h"
-#include "app/lobby/userdata/VorlaItemData.h"
+#include "app/lobby/userdata/items/VorlaItemData.h"
 #include "engine/core/Fault.h"
 
 namespace vorla {

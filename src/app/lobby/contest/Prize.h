@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "app/lobby/userdata/Reward.h"
+#include "app/lobby/userdata/records/rewards/Reward.h"
 
 namespace vorla {
 

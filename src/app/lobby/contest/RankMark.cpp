@@ -2,8 +2,8 @@
 
 #include <fmt/core.h>
 
-#include "engine/render/DigitLabel.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/nodes/Sprite.h"
+#include "engine/render/text/DigitLabel.h"
 
 namespace vorla {
 namespace {

@@ -1,6 +1,6 @@
 #include "app/lobby/contest/RuleFigures.h"
 
-#include "engine/render/Label.h"
+#include "engine/render/text/Label.h"
 
 namespace vorla {
 

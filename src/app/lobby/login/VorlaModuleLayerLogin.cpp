@@ -11,9 +11,9 @@
 #include "app/lobby/mainmgr/native/VorlaNativeBridge.h"
 #include "app/lobby/network/VorlaHttpRequest.h"
 #include "app/lobby/userdata/VorlaAllData.h"
-#include "app/lobby/userdata/VorlaUserData.h"
+#include "app/lobby/userdata/player/VorlaUserData.h"
 #include "engine/action/Actions.h"
-#include "engine/render/Label.h"
+#include "engine/render/text/Label.h"
 #include "engine/storage/Storage.h"
 #include "host/Host.h"
 

@@ -10,7 +10,7 @@
 #include "app/lobby/mainmgr/native/VorlaNativeBridge.h"
 #include "app/lobby/network/VorlaNetworkMgr.h"
 #include "app/lobby/userdata/VorlaAllData.h"
-#include "app/lobby/userdata/VorlaUserData.h"
+#include "app/lobby/userdata/player/VorlaUserData.h"
 
 namespace vorla {
 namespace {

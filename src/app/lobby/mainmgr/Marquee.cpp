@@ -6,9 +6,9 @@
 #include "app/lobby/common/view/VorlaCSB.h"
 #include "app/lobby/mainmgr/box/Boxes.h"
 #include "app/lobby/userdata/VorlaAllData.h"
-#include "app/lobby/userdata/VorlaUserData.h"
+#include "app/lobby/userdata/player/VorlaUserData.h"
 #include "engine/action/Actions.h"
-#include "engine/render/Label.h"
+#include "engine/render/text/Label.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/Stack.h"
 

@@ -9,7 +9,7 @@
 #include "app/lobby/mainmgr/box/Boxes.h"
 #include "app/lobby/network/VorlaNetworkMgr.h"
 #include "app/lobby/userdata/VorlaAllData.h"
-#include "app/lobby/userdata/VorlaRoomData.h"
+#include "app/lobby/userdata/contest/VorlaRoomData.h"
 #include "app/lobby/userdata/records/contest/ContestResult.h"
 #include "app/lobby/userdata/records/rewards/ShopRow.h"
 

@@ -18,7 +18,7 @@
 #include "app/lobby/mainmgr/update/VorlaDownloadInGame.h"
 #include "app/lobby/network/VorlaNetworkMgr.h"
 #include "engine/core/Log.h"
-#include "engine/render/PictureCache.h"
+#include "engine/render/picture/PictureCache.h"
 #include "engine/scene/Director.h"
 #include "host/Host.h"
 

@@ -7,7 +7,7 @@
 
 #include "app/lobby/network/HallFrame.h"
 #include "app/lobby/network/NetworkDelegate.h"
-#include "engine/core/EventKey.h"
+#include "engine/core/events/EventKey.h"
 #include "engine/net/TcpSocket.h"
 
 namespace vorla {

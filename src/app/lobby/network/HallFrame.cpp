@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/core/Digest.h"
+#include "engine/core/encoding/Digest.h"
 
 namespace vorla {
 namespace {

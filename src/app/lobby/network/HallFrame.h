@@ -7,7 +7,7 @@
 
 #include "app/lobby/config/VorlaCommand.h"
 #include "engine/core/Clock.h"
-#include "engine/core/Json.h"
+#include "engine/core/encoding/Json.h"
 
 namespace vorla {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/lobby/config/VorlaCommand.h"
-#include "engine/core/Json.h"
+#include "engine/core/encoding/Json.h"
 
 namespace vorla {
 

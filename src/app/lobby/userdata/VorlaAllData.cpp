@@ -1,13 +1,13 @@
 #include "app/lobby/userdata/VorlaAllData.h"
 
 #include "app/lobby/network/VorlaNetworkMgr.h"
-#include "app/lobby/userdata/GameMarqueeData.h"
-#include "app/lobby/userdata/VorlaItemData.h"
-#include "app/lobby/userdata/VorlaMailData.h"
-#include "app/lobby/userdata/VorlaRoomData.h"
-#include "app/lobby/userdata/VorlaTakeTokenAction.h"
-#include "app/lobby/userdata/VorlaUserData.h"
+#include "app/lobby/userdata/contest/VorlaRoomData.h"
+#include "app/lobby/userdata/items/VorlaItemData.h"
+#include "app/lobby/userdata/messages/GameMarqueeData.h"
+#include "app/lobby/userdata/messages/VorlaMailData.h"
 #include "app/lobby/userdata/offline/OfflineHall.h"
+#include "app/lobby/userdata/player/VorlaTakeTokenAction.h"
+#include "app/lobby/userdata/player/VorlaUserData.h"
 
 namespace vorla {
 

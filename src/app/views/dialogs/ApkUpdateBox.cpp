@@ -4,8 +4,8 @@
 
 #include <fmt/core.h>
 
-#include "engine/render/Label.h"
-#include "engine/render/ProgressBar.h"
+#include "engine/render/nodes/ProgressBar.h"
+#include "engine/render/text/Label.h"
 
 namespace vorla {
 namespace {

@@ -1,7 +1,7 @@
 #include "app/views/dialogs/CommonFailedBox.h"
 
 #include "engine/action/Actions.h"
-#include "engine/render/Label.h"
+#include "engine/render/text/Label.h"
 
 namespace vorla {
 namespace {

@@ -1,8 +1,8 @@
 #include "app/views/dialogs/CommonYesNoBox.h"
 
 #include "app/lobby/common/Quit.h"
-#include "engine/render/Label.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/nodes/Sprite.h"
+#include "engine/render/text/Label.h"
 #include "engine/widget/Button.h"
 
 namespace vorla {

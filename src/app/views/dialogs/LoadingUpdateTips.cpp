@@ -1,7 +1,7 @@
 #include "app/views/dialogs/LoadingUpdateTips.h"
 
 #include "app/lobby/common/view/Sounds.h"
-#include "engine/render/Label.h"
+#include "engine/render/text/Label.h"
 #include "engine/widget/Widget.h"
 
 namespace vorla {

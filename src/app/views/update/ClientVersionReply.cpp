@@ -1,6 +1,6 @@
 #include "app/views/update/ClientVersionReply.h"
 
-#include "engine/core/Json.h"
+#include "engine/core/encoding/Json.h"
 
 namespace vorla {
 namespace {

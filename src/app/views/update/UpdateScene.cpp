@@ -10,8 +10,8 @@
 #include "app/views/update/UpdateModuleZip.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
-#include "engine/render/Label.h"
-#include "engine/render/ProgressBar.h"
+#include "engine/render/nodes/ProgressBar.h"
+#include "engine/render/text/Label.h"
 #include "engine/storage/Storage.h"
 #include "host/Host.h"
 

@@ -5,12 +5,12 @@
 #include <fmt/format.h>
 
 #include "engine/layout/reading/Placement.h"
-#include "engine/render/ColorLayer.h"
-#include "engine/render/DigitLabel.h"
-#include "engine/render/Label.h"
-#include "engine/render/ParticleEmitter.h"
-#include "engine/render/ProgressBar.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/nodes/ColorLayer.h"
+#include "engine/render/nodes/ProgressBar.h"
+#include "engine/render/nodes/Sprite.h"
+#include "engine/render/particles/ParticleEmitter.h"
+#include "engine/render/text/DigitLabel.h"
+#include "engine/render/text/Label.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/EditField.h"
 #include "engine/widget/ListView.h"

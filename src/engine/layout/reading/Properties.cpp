@@ -1,8 +1,8 @@
 #include "engine/layout/reading/Properties.h"
 
-#include "engine/render/Label.h"
-#include "engine/render/NineSlice.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/nodes/NineSlice.h"
+#include "engine/render/nodes/Sprite.h"
+#include "engine/render/text/Label.h"
 
 namespace vorla {
 

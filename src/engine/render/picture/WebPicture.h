@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/Subscription.h"
+#include "engine/core/events/Subscription.h"
 #include "engine/render/picture/Frame.h"
 
 namespace vorla {

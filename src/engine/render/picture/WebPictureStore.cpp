@@ -5,8 +5,8 @@
 #include <functional>
 #include <vector>
 
-#include "engine/core/Digest.h"
 #include "engine/core/Log.h"
+#include "engine/core/encoding/Digest.h"
 #include "engine/storage/FileSystem.h"
 
 namespace vorla {

@@ -10,7 +10,7 @@
 #include "app/doudizhu/views/cards/OpenHandView.h"
 #include "app/lobby/mainmgr/VorlaMainMgr.h"
 #include "app/lobby/userdata/records/contest/ContestRoom.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/nodes/Sprite.h"
 #include "engine/storage/Storage.h"
 #include "support/TablePlay.h"
 

@@ -1,6 +1,6 @@
 #include "app/doudizhu/helpers/DeviceHelper.h"
 #include "app/doudizhu/services/ConfigurationService.h"
-#include "engine/core/Digest.h"
+#include "engine/core/encoding/Digest.h"
 #include "support/Hall.h"
 
 namespace vorla::test {

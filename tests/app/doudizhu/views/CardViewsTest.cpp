@@ -1,7 +1,7 @@
 #include "app/doudizhu/views/cards/BigCardView.h"
 #include "app/doudizhu/views/cards/CurrentCardView.h"
 #include "app/doudizhu/views/cards/OpenHandView.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/nodes/Sprite.h"
 #include "support/engine/AllResources.h"
 #include "support/engine/EngineTest.h"
 

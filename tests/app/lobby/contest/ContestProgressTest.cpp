@@ -1,6 +1,6 @@
 #include "ContestTest.h"
 #include "app/lobby/userdata/VorlaAllData.h"
-#include "app/lobby/userdata/VorlaRoomData.h"
+#include "app/lobby/userdata/contest/VorlaRoomData.h"
 #include "support/engine/ExpectedFault.h"
 
 namespace vorla::test {

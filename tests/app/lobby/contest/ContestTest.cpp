@@ -5,10 +5,10 @@
 #include "app/lobby/common/VorlaDefine.h"
 #include "app/lobby/mainmgr/module/VorlaModuleDefine.h"
 #include "app/lobby/userdata/VorlaAllData.h"
-#include "app/lobby/userdata/VorlaRoomData.h"
-#include "engine/render/DigitLabel.h"
-#include "engine/render/Label.h"
-#include "engine/render/Sprite.h"
+#include "app/lobby/userdata/contest/VorlaRoomData.h"
+#include "engine/render/nodes/Sprite.h"
+#include "engine/render/text/DigitLabel.h"
+#include "engine/render/text/Label.h"
 
 namespace vorla::test {
 namespace {

@@ -1,7 +1,7 @@
 #include <set>
 
 #include "ContestTest.h"
-#include "engine/render/ProgressBar.h"
+#include "engine/render/nodes/ProgressBar.h"
 #include "support/engine/ExpectedFault.h"
 
 namespace vorla::test {

@@ -1,5 +1,5 @@
 #include "ContestTest.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/nodes/Sprite.h"
 
 namespace vorla::test {
 namespace {

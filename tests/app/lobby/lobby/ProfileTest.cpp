@@ -1,5 +1,5 @@
 #include "engine/input/Input.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/nodes/Sprite.h"
 #include "engine/widget/EditField.h"
 #include "support/Hall.h"
 

@@ -1,6 +1,6 @@
 #include "app/lobby/mainmgr/VorlaMainMgr.h"
 #include "app/lobby/userdata/VorlaAllData.h"
-#include "app/lobby/userdata/VorlaUserData.h"
+#include "app/lobby/userdata/player/VorlaUserData.h"
 #include "engine/audio/Audio.h"
 #include "engine/widget/ScrollView.h"
 #include "support/Hall.h"

@@ -1,7 +1,7 @@
 #include "app/lobby/mainmgr/VorlaMainMgr.h"
 #include "app/lobby/mainmgr/native/VorlaNativeBridge.h"
 #include "app/lobby/userdata/VorlaAllData.h"
-#include "app/lobby/userdata/VorlaUserData.h"
+#include "app/lobby/userdata/player/VorlaUserData.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/Storage.h"
 #include "support/Hall.h"

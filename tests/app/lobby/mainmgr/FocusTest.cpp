@@ -1,6 +1,6 @@
 #include "app/lobby/mainmgr/VorlaMainMgr.h"
 #include "app/lobby/mainmgr/module/VorlaModuleMgr.h"
-#include "engine/render/PictureCache.h"
+#include "engine/render/picture/PictureCache.h"
 #include "support/Hall.h"
 
 namespace vorla::test {

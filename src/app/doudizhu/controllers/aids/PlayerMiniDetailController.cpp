@@ -4,8 +4,8 @@
 #include "app/doudizhu/models/PlayerDetailModel.h"
 #include "app/doudizhu/models/TableModel.h"
 #include "engine/layout/Layout.h"
-#include "engine/render/Label.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/nodes/Sprite.h"
+#include "engine/render/text/Label.h"
 
 namespace vorla::ddz {
 

@@ -1,7 +1,7 @@
 #include "app/doudizhu/controllers/boards/CallGrabLordController.h"
 
 #include "app/doudizhu/configs/AppConfig.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/nodes/Sprite.h"
 
 namespace vorla::ddz {
 namespace {

@@ -10,7 +10,7 @@
 #include "app/doudizhu/views/LoadingView.h"
 #include "app/lobby/common/view/VorlaCSB.h"
 #include "engine/action/Actions.h"
-#include "engine/render/Label.h"
+#include "engine/render/text/Label.h"
 #include "engine/storage/Storage.h"
 
 namespace vorla::ddz {

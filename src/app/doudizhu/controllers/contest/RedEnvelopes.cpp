@@ -12,7 +12,7 @@
 #include "app/lobby/network/VorlaNetworkMgr.h"
 #include "app/lobby/userdata/records/contest/TableEnvelope.h"
 #include "engine/action/Actions.h"
-#include "engine/render/Label.h"
+#include "engine/render/text/Label.h"
 #include "engine/scene/Director.h"
 
 namespace vorla::ddz {

@@ -6,7 +6,7 @@
 #include "app/lobby/common/view/HeadPicture.h"
 #include "app/lobby/common/view/VorlaCSB.h"
 #include "engine/layout/Layout.h"
-#include "engine/render/Label.h"
+#include "engine/render/text/Label.h"
 
 namespace vorla::ddz {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "app/doudizhu/helpers/AudioHelper.h"
 #include "app/lobby/common/view/VorlaCSB.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/nodes/Sprite.h"
 #include "engine/widget/Widget.h"
 
 namespace vorla::ddz {

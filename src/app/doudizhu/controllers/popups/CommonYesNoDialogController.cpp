@@ -1,7 +1,7 @@
 #include "app/doudizhu/controllers/popups/CommonYesNoDialogController.h"
 
 #include "engine/layout/Timeline.h"
-#include "engine/render/Label.h"
+#include "engine/render/text/Label.h"
 #include "engine/widget/Widget.h"
 
 namespace vorla::ddz {

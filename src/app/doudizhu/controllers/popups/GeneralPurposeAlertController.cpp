@@ -1,7 +1,7 @@
 #include "app/doudizhu/controllers/popups/GeneralPurposeAlertController.h"
 
 #include "app/doudizhu/helpers/AudioHelper.h"
-#include "engine/render/Label.h"
+#include "engine/render/text/Label.h"
 #include "engine/widget/Widget.h"
 
 namespace vorla::ddz {

@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "engine/render/Sprite.h"
+#include "engine/render/nodes/Sprite.h"
 #include "engine/widget/Widget.h"
 
 namespace vorla::ddz {

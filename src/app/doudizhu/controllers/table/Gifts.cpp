@@ -1,8 +1,8 @@
 #include "app/doudizhu/controllers/table/Gifts.h"
 
 #include "app/doudizhu/components/SceneComponents.h"
-#include "app/doudizhu/controllers/popups/PrizeAnimationController.h"
-#include "app/doudizhu/controllers/popups/PrizeButtonController.h"
+#include "app/doudizhu/controllers/popups/prizes/PrizeAnimationController.h"
+#include "app/doudizhu/controllers/popups/prizes/PrizeButtonController.h"
 #include "app/doudizhu/controllers/table/TableNotices.h"
 #include "app/doudizhu/services/PropsRPCService.h"
 

@@ -13,8 +13,8 @@
 #include "engine/action/Actions.h"
 #include "engine/core/Text.h"
 #include "engine/layout/Layout.h"
-#include "engine/render/Label.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/nodes/Sprite.h"
+#include "engine/render/text/Label.h"
 
 namespace vorla::ddz {
 namespace {

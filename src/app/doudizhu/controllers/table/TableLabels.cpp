@@ -1,7 +1,7 @@
 #include "app/doudizhu/controllers/table/TableLabels.h"
 
 #include "app/doudizhu/models/PlayerDetailModel.h"
-#include "engine/render/Label.h"
+#include "engine/render/text/Label.h"
 
 namespace vorla::ddz {
 

@@ -5,7 +5,7 @@
 #include "app/doudizhu/components/SceneComponents.h"
 #include "app/doudizhu/configs/AppConfig.h"
 #include "app/doudizhu/controllers/popups/GeneralPurposeAlertController.h"
-#include "app/doudizhu/controllers/popups/NoticeBoxController.h"
+#include "app/doudizhu/controllers/strips/NoticeBoxController.h"
 #include "app/doudizhu/models/NoticeQueues.h"
 #include "app/doudizhu/models/PlayerDetailModel.h"
 #include "app/doudizhu/views/PrizeNotification.h"

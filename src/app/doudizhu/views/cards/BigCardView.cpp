@@ -1,7 +1,7 @@
 #include "app/doudizhu/views/cards/BigCardView.h"
 
 #include "engine/action/Actions.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/nodes/Sprite.h"
 
 namespace vorla::ddz {
 namespace {

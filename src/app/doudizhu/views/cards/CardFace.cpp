@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/layout/Layout.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/nodes/Sprite.h"
 
 namespace vorla::ddz {
 namespace {

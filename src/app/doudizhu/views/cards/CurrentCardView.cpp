@@ -4,7 +4,7 @@
 
 #include "app/doudizhu/views/cards/SmallCardView.h"
 #include "engine/layout/Layout.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/nodes/Sprite.h"
 
 namespace vorla::ddz {
 namespace {

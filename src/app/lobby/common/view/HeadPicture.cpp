@@ -5,7 +5,7 @@
 #include "app/lobby/common/Settings.h"
 #include "engine/core/Text.h"
 #include "engine/net/Url.h"
-#include "engine/render/PictureCache.h"
+#include "engine/render/picture/PictureCache.h"
 
 namespace vorla {
 namespace {

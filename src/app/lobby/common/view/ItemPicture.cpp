@@ -7,7 +7,7 @@
 #include "app/lobby/common/VorlaDefine.h"
 #include "engine/core/Text.h"
 #include "engine/net/Url.h"
-#include "engine/render/PictureCache.h"
+#include "engine/render/picture/PictureCache.h"
 #include "engine/storage/FileSystem.h"
 
 namespace vorla {

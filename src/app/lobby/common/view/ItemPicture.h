@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/render/Sprite.h"
+#include "engine/render/nodes/Sprite.h"
 
 namespace vorla {
 

@@ -8,7 +8,7 @@
 #include "app/lobby/contest/podium/claim/PrizeClaim.h"
 #include "app/lobby/mainmgr/box/Boxes.h"
 #include "app/lobby/network/VorlaNetworkMgr.h"
-#include "engine/render/Label.h"
+#include "engine/render/text/Label.h"
 #include "engine/widget/Button.h"
 
 namespace vorla {

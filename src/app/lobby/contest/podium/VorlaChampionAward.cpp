@@ -8,7 +8,7 @@
 #include "app/lobby/contest/podium/VorlaChampionAwardCell.h"
 #include "app/lobby/contest/podium/claim/RedEnvelopeAnswer.h"
 #include "app/lobby/mainmgr/box/Boxes.h"
-#include "engine/render/Label.h"
+#include "engine/render/text/Label.h"
 #include "engine/scene/Director.h"
 
 namespace vorla {

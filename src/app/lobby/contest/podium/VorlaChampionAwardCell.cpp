@@ -7,8 +7,8 @@
 #include "app/lobby/mainmgr/box/Boxes.h"
 #include "app/lobby/network/VorlaNetworkMgr.h"
 #include "app/lobby/userdata/VorlaAllData.h"
-#include "app/lobby/userdata/VorlaUserData.h"
-#include "engine/render/Label.h"
+#include "app/lobby/userdata/player/VorlaUserData.h"
+#include "engine/render/text/Label.h"
 
 namespace vorla {
 

@@ -7,9 +7,9 @@
 #include "app/lobby/mainmgr/native/VorlaNativeBridge.h"
 #include "app/lobby/network/VorlaNetworkMgr.h"
 #include "app/lobby/userdata/VorlaAllData.h"
-#include "app/lobby/userdata/VorlaUserData.h"
-#include "engine/render/Label.h"
-#include "engine/render/Sprite.h"
+#include "app/lobby/userdata/player/VorlaUserData.h"
+#include "engine/render/nodes/Sprite.h"
+#include "engine/render/text/Label.h"
 
 namespace vorla {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "app/lobby/mainmgr/VorlaMainMgr.h"
 #include "app/lobby/userdata/VorlaAllData.h"
-#include "app/lobby/userdata/VorlaRoomData.h"
+#include "app/lobby/userdata/contest/VorlaRoomData.h"
 
 namespace vorla {
 

@@ -1,6 +1,6 @@
 #include "app/lobby/contest/progress/VorlaMsgBoxCountdown.h"
 
-#include "engine/render/DigitLabel.h"
+#include "engine/render/text/DigitLabel.h"
 
 namespace vorla {
 

@@ -1,8 +1,8 @@
 #include "app/lobby/contest/progress/VorlaMsgBoxEliminateInGame.h"
 
 #include "app/lobby/userdata/VorlaAllData.h"
-#include "app/lobby/userdata/VorlaRoomData.h"
-#include "engine/render/Label.h"
+#include "app/lobby/userdata/contest/VorlaRoomData.h"
+#include "engine/render/text/Label.h"
 
 namespace vorla {
 

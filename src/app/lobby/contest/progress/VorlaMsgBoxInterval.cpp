@@ -1,7 +1,7 @@
 #include "app/lobby/contest/progress/VorlaMsgBoxInterval.h"
 
 #include "app/lobby/contest/progress/ReturnToTable.h"
-#include "engine/render/DigitLabel.h"
+#include "engine/render/text/DigitLabel.h"
 
 namespace vorla {
 

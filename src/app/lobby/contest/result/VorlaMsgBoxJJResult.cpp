@@ -6,7 +6,7 @@
 
 #include "app/lobby/common/Formats.h"
 #include "app/lobby/contest/ContestRequests.h"
-#include "engine/render/Label.h"
+#include "engine/render/text/Label.h"
 
 namespace vorla {
 namespace {

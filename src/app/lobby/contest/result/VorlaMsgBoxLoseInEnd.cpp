@@ -2,8 +2,8 @@
 
 #include "app/lobby/mainmgr/box/Boxes.h"
 #include "app/lobby/userdata/VorlaAllData.h"
-#include "app/lobby/userdata/VorlaRoomData.h"
-#include "engine/render/Label.h"
+#include "app/lobby/userdata/contest/VorlaRoomData.h"
+#include "engine/render/text/Label.h"
 
 namespace vorla {
 

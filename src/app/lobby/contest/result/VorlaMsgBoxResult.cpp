@@ -5,9 +5,9 @@
 #include "app/lobby/common/view/Sounds.h"
 #include "app/lobby/mainmgr/NewPlayer.h"
 #include "app/lobby/userdata/VorlaAllData.h"
-#include "app/lobby/userdata/VorlaUserData.h"
+#include "app/lobby/userdata/player/VorlaUserData.h"
 #include "engine/audio/Audio.h"
-#include "engine/render/DigitLabel.h"
+#include "engine/render/text/DigitLabel.h"
 
 namespace vorla {
 

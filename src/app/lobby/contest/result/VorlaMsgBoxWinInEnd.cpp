@@ -9,11 +9,11 @@
 #include "app/lobby/contest/RankMark.h"
 #include "app/lobby/mainmgr/box/Boxes.h"
 #include "app/lobby/userdata/VorlaAllData.h"
-#include "app/lobby/userdata/VorlaRoomData.h"
-#include "app/lobby/userdata/VorlaUserData.h"
+#include "app/lobby/userdata/contest/VorlaRoomData.h"
 #include "app/lobby/userdata/offline/OfflineData.h"
-#include "engine/render/Label.h"
-#include "engine/render/Sprite.h"
+#include "app/lobby/userdata/player/VorlaUserData.h"
+#include "engine/render/nodes/Sprite.h"
+#include "engine/render/text/Label.h"
 #include "host/Host.h"
 
 namespace vorla {

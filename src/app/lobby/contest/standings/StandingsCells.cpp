@@ -3,7 +3,7 @@
 #include "app/lobby/common/view/VorlaCSB.h"
 #include "app/lobby/contest/Prize.h"
 #include "app/lobby/contest/RankMark.h"
-#include "engine/render/Label.h"
+#include "engine/render/text/Label.h"
 
 namespace vorla {
 

@@ -2,7 +2,7 @@
 
 #include "app/lobby/contest/RuleFigures.h"
 #include "app/lobby/contest/standings/StandingsCells.h"
-#include "engine/render/Label.h"
+#include "engine/render/text/Label.h"
 
 namespace vorla {
 namespace {

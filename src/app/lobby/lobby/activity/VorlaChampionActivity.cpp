@@ -6,9 +6,9 @@
 #include "app/lobby/mainmgr/box/Boxes.h"
 #include "engine/action/Actions.h"
 #include "engine/layout/Timeline.h"
-#include "engine/render/Label.h"
-#include "engine/render/ParticleEmitter.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/nodes/Sprite.h"
+#include "engine/render/particles/ParticleEmitter.h"
+#include "engine/render/text/Label.h"
 
 namespace vorla {
 namespace {

@@ -1,7 +1,7 @@
 #include "app/lobby/lobby/activity/VorlaChampionActivityCell.h"
 
 #include "app/lobby/common/view/VorlaCSB.h"
-#include "engine/render/Label.h"
+#include "engine/render/text/Label.h"
 
 namespace vorla {
 

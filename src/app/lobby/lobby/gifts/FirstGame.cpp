@@ -1,7 +1,7 @@
 #include "app/lobby/lobby/gifts/FirstGame.h"
 
 #include "app/lobby/common/WireId.h"
-#include "app/lobby/lobby/home/VorlaHallRoomCell.h"
+#include "app/lobby/lobby/home/lists/VorlaHallRoomCell.h"
 #include "app/lobby/network/VorlaNetworkMgr.h"
 
 namespace vorla {

@@ -1,6 +1,6 @@
 #include "app/lobby/lobby/gifts/VorlaMsgBoxFirstGiftBuy.h"
 
-#include "engine/render/Sprite.h"
+#include "engine/render/nodes/Sprite.h"
 
 namespace vorla {
 

@@ -5,7 +5,7 @@
 #include "app/lobby/mainmgr/NewPlayer.h"
 #include "app/lobby/mainmgr/box/Boxes.h"
 #include "app/lobby/userdata/VorlaAllData.h"
-#include "app/lobby/userdata/VorlaTakeTokenAction.h"
+#include "app/lobby/userdata/player/VorlaTakeTokenAction.h"
 #include "app/lobby/userdata/records/contest/ContestRoom.h"
 
 namespace vorla {

@@ -1,8 +1,8 @@
 #include "app/lobby/lobby/gifts/VorlaMsgBoxNoviceGift.h"
 
 #include "app/lobby/lobby/gifts/FirstGame.h"
-#include "app/lobby/userdata/Reward.h"
-#include "engine/render/Label.h"
+#include "app/lobby/userdata/records/rewards/Reward.h"
+#include "engine/render/text/Label.h"
 
 namespace vorla {
 

@@ -2,7 +2,7 @@
 
 #include "engine/action/Actions.h"
 #include "engine/core/Random.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/nodes/Sprite.h"
 #include "engine/scene/Director.h"
 
 namespace vorla {

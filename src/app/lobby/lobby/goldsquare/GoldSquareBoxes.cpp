@@ -1,9 +1,9 @@
 #include "app/lobby/lobby/goldsquare/GoldSquareBoxes.h"
 
 #include "app/lobby/lobby/goldsquare/VorlaMsgBoxGoldSquare.h"
-#include "app/lobby/lobby/goldsquare/VorlaMsgBoxGoldSquareGuess.h"
-#include "app/lobby/lobby/goldsquare/VorlaMsgBoxGoldSquareSend.h"
-#include "app/lobby/lobby/goldsquare/VorlaMsgBoxGoldSquareShelve.h"
+#include "app/lobby/lobby/goldsquare/dialogs/VorlaMsgBoxGoldSquareGuess.h"
+#include "app/lobby/lobby/goldsquare/dialogs/VorlaMsgBoxGoldSquareSend.h"
+#include "app/lobby/lobby/goldsquare/dialogs/VorlaMsgBoxGoldSquareShelve.h"
 #include "app/lobby/mainmgr/box/BoxType.h"
 #include "app/lobby/mainmgr/box/VorlaMsgBoxDefine.h"
 

@@ -2,8 +2,8 @@
 
 #include "app/lobby/common/VorlaCommon.h"
 #include "app/lobby/common/VorlaEvent.h"
-#include "app/lobby/lobby/goldsquare/VorlaGoldSquareOperation.h"
-#include "app/lobby/lobby/goldsquare/VorlaGoldSquareWelfare.h"
+#include "app/lobby/lobby/goldsquare/tabs/VorlaGoldSquareOperation.h"
+#include "app/lobby/lobby/goldsquare/tabs/VorlaGoldSquareWelfare.h"
 #include "app/lobby/mainmgr/box/Boxes.h"
 #include "app/lobby/userdata/records/rewards/GoldSquare.h"
 

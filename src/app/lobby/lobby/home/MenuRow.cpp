@@ -8,8 +8,8 @@
 #include "app/lobby/mainmgr/box/Boxes.h"
 #include "app/lobby/network/VorlaNetworkMgr.h"
 #include "app/lobby/userdata/VorlaAllData.h"
-#include "app/lobby/userdata/VorlaTakeTokenAction.h"
-#include "app/lobby/userdata/VorlaUserData.h"
+#include "app/lobby/userdata/player/VorlaTakeTokenAction.h"
+#include "app/lobby/userdata/player/VorlaUserData.h"
 #include "engine/layout/Layout.h"
 #include "engine/layout/Timeline.h"
 

@@ -5,8 +5,8 @@
 #include "app/lobby/common/VorlaEvent.h"
 #include "app/lobby/common/view/HeadPicture.h"
 #include "app/lobby/userdata/VorlaAllData.h"
-#include "app/lobby/userdata/VorlaUserData.h"
-#include "engine/render/Label.h"
+#include "app/lobby/userdata/player/VorlaUserData.h"
+#include "engine/render/text/Label.h"
 
 namespace vorla {
 namespace {

@@ -11,8 +11,8 @@
 #include "app/lobby/mainmgr/dialogs/VorlaChampionMsgBoxBack.h"
 #include "app/lobby/network/VorlaNetworkMgr.h"
 #include "app/lobby/userdata/VorlaAllData.h"
-#include "app/lobby/userdata/VorlaUserData.h"
-#include "engine/render/Label.h"
+#include "app/lobby/userdata/player/VorlaUserData.h"
+#include "engine/render/text/Label.h"
 #include "engine/widget/Button.h"
 
 namespace vorla {

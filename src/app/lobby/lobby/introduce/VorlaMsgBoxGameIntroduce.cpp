@@ -4,7 +4,7 @@
 #include "app/lobby/mainmgr/VorlaMainMgr.h"
 #include "app/lobby/mainmgr/box/Boxes.h"
 #include "app/lobby/userdata/VorlaAllData.h"
-#include "app/lobby/userdata/VorlaTakeTokenAction.h"
+#include "app/lobby/userdata/player/VorlaTakeTokenAction.h"
 #include "engine/action/Actions.h"
 #include "engine/audio/Audio.h"
 

@@ -3,7 +3,7 @@
 #include "app/lobby/common/view/Sounds.h"
 #include "app/lobby/mainmgr/VorlaMainMgr.h"
 #include "app/lobby/userdata/VorlaAllData.h"
-#include "app/lobby/userdata/VorlaTakeTokenAction.h"
+#include "app/lobby/userdata/player/VorlaTakeTokenAction.h"
 #include "engine/action/Actions.h"
 #include "engine/audio/Audio.h"
 

@@ -4,11 +4,11 @@
 
 #include "app/lobby/common/view/ItemPicture.h"
 #include "app/lobby/lobby/mail/VorlaMainCell.h"
-#include "app/lobby/userdata/Reward.h"
 #include "app/lobby/userdata/VorlaAllData.h"
-#include "app/lobby/userdata/VorlaUserData.h"
+#include "app/lobby/userdata/player/VorlaUserData.h"
+#include "app/lobby/userdata/records/rewards/Reward.h"
 #include "engine/core/Log.h"
-#include "engine/render/Label.h"
+#include "engine/render/text/Label.h"
 
 namespace vorla {
 namespace {

@@ -12,9 +12,9 @@
 #include "app/lobby/mainmgr/dialogs/VorlaChampionMsgBoxBack.h"
 #include "app/lobby/network/VorlaNetworkMgr.h"
 #include "app/lobby/userdata/VorlaAllData.h"
-#include "app/lobby/userdata/VorlaUserData.h"
-#include "engine/render/Label.h"
-#include "engine/render/ProgressBar.h"
+#include "app/lobby/userdata/player/VorlaUserData.h"
+#include "engine/render/nodes/ProgressBar.h"
+#include "engine/render/text/Label.h"
 
 namespace vorla {
 namespace {

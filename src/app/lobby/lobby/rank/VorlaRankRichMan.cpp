@@ -10,7 +10,7 @@
 #include "app/lobby/common/view/TouchTrigger.h"
 #include "app/lobby/common/view/VorlaCSB.h"
 #include "app/lobby/network/VorlaNetworkMgr.h"
-#include "engine/render/Label.h"
+#include "engine/render/text/Label.h"
 
 namespace vorla {
 namespace {

@@ -3,8 +3,8 @@
 #include "app/lobby/lobby/settings/VorlaMsgBoxSettingAccount.h"
 #include "app/lobby/lobby/settings/VorlaMsgBoxSettingSystem.h"
 #include "app/lobby/userdata/VorlaAllData.h"
-#include "app/lobby/userdata/VorlaUserData.h"
-#include "engine/render/Label.h"
+#include "app/lobby/userdata/player/VorlaUserData.h"
+#include "engine/render/text/Label.h"
 
 namespace vorla {
 

@@ -4,7 +4,7 @@
 
 #include "app/lobby/common/view/VorlaCSB.h"
 #include "engine/audio/Audio.h"
-#include "engine/render/Label.h"
+#include "engine/render/text/Label.h"
 #include "engine/storage/Storage.h"
 
 namespace vorla {

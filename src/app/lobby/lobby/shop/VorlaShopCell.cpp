@@ -4,9 +4,9 @@
 #include "app/lobby/common/view/ItemPicture.h"
 #include "app/lobby/common/view/VorlaCSB.h"
 #include "app/lobby/mainmgr/native/VorlaNativeBridge.h"
-#include "engine/render/DigitLabel.h"
-#include "engine/render/Label.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/nodes/Sprite.h"
+#include "engine/render/text/DigitLabel.h"
+#include "engine/render/text/Label.h"
 
 namespace vorla {
 namespace {

@@ -1,8 +1,8 @@
 #include "app/lobby/lobby/shop/VorlaVideoCell.h"
 
 #include "app/lobby/common/view/VorlaCSB.h"
-#include "engine/render/Label.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/nodes/Sprite.h"
+#include "engine/render/text/Label.h"
 
 namespace vorla {
 

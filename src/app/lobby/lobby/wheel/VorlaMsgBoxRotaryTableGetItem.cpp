@@ -5,8 +5,8 @@
 #include "app/lobby/common/view/ItemPicture.h"
 #include "app/lobby/mainmgr/box/Boxes.h"
 #include "engine/audio/Audio.h"
-#include "engine/render/Label.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/nodes/Sprite.h"
+#include "engine/render/text/Label.h"
 
 namespace vorla {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "app/lobby/mainmgr/box/VorlaMsgBoxMgr.h"
 #include "engine/action/Actions.h"
-#include "engine/render/ColorLayer.h"
+#include "engine/render/nodes/ColorLayer.h"
 
 namespace vorla {
 namespace {

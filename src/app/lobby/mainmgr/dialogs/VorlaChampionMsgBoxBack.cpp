@@ -1,7 +1,7 @@
 #include "app/lobby/mainmgr/dialogs/VorlaChampionMsgBoxBack.h"
 
 #include "app/lobby/mainmgr/box/Boxes.h"
-#include "engine/render/ColorLayer.h"
+#include "engine/render/nodes/ColorLayer.h"
 
 namespace vorla {
 namespace {

@@ -1,7 +1,7 @@
 #include "app/lobby/mainmgr/dialogs/VorlaMsgBoxKickedOut.h"
 
 #include "app/lobby/common/Quit.h"
-#include "engine/render/Label.h"
+#include "engine/render/text/Label.h"
 
 namespace vorla {
 

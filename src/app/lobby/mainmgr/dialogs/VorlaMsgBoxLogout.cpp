@@ -9,7 +9,7 @@
 #include "app/lobby/network/VorlaNetworkMgr.h"
 #include "app/lobby/userdata/records/player/LogoutSummary.h"
 #include "engine/core/Random.h"
-#include "engine/render/Label.h"
+#include "engine/render/text/Label.h"
 
 namespace vorla {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "app/lobby/mainmgr/box/Boxes.h"
 #include "engine/action/Actions.h"
-#include "engine/render/Label.h"
+#include "engine/render/text/Label.h"
 
 namespace vorla {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "app/lobby/common/Settings.h"
 #include "app/lobby/mainmgr/module/VorlaModuleMgr.h"
-#include "engine/render/Label.h"
+#include "engine/render/text/Label.h"
 
 namespace vorla {
 

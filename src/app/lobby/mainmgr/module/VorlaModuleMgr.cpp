@@ -1,7 +1,7 @@
 #include "app/lobby/mainmgr/module/VorlaModuleMgr.h"
 
 #include "app/lobby/mainmgr/module/VorlaLoadingLayer.h"
-#include "engine/render/PictureCache.h"
+#include "engine/render/picture/PictureCache.h"
 #include "engine/scene/Director.h"
 
 namespace vorla {

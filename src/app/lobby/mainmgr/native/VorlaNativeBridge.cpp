@@ -4,8 +4,8 @@
 
 #include "app/lobby/common/Settings.h"
 #include "app/lobby/mainmgr/native/AccountKeys.h"
-#include "engine/core/Base64.h"
-#include "engine/core/Json.h"
+#include "engine/core/encoding/Base64.h"
+#include "engine/core/encoding/Json.h"
 #include "engine/storage/Storage.h"
 #include "host/Accounts.h"
 #include "host/Device.h"

@@ -5,7 +5,7 @@
 #include "app/lobby/common/VorlaEvent.h"
 #include "app/lobby/mainmgr/update/UpdateModule.h"
 #include "app/lobby/userdata/VorlaAllData.h"
-#include "app/lobby/userdata/VorlaRoomData.h"
+#include "app/lobby/userdata/contest/VorlaRoomData.h"
 #include "engine/core/Log.h"
 
 namespace vorla {

@@ -3,9 +3,9 @@
 #include "app/lobby/common/Settings.h"
 #include "app/lobby/common/VorlaCommon.h"
 #include "app/lobby/common/VorlaEvent.h"
-#include "app/lobby/userdata/VorlaRoomData.h"
-#include "app/lobby/userdata/VorlaUserData.h"
+#include "app/lobby/userdata/contest/VorlaRoomData.h"
 #include "app/lobby/userdata/offline/OfflineData.h"
+#include "app/lobby/userdata/player/VorlaUserData.h"
 #include "app/lobby/userdata/records/rewards/ActivityEntry.h"
 #include "engine/storage/Storage.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Clock.h"
-#include "engine/core/Json.h"
+#include "engine/core/encoding/Json.h"
 
 namespace vorla {
 

@@ -2,7 +2,7 @@
 #include "app/lobby/contest/podium/claim/PrizeClaim.h"
 #include "app/lobby/contest/podium/claim/VorlaMsgBoxWechatCode.h"
 #include "engine/input/Input.h"
-#include "engine/render/Label.h"
+#include "engine/render/text/Label.h"
 #include "engine/widget/EditField.h"
 #include "support/Hall.h"
 

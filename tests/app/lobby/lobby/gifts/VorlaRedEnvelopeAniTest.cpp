@@ -1,5 +1,5 @@
 #include "app/lobby/lobby/gifts/VorlaRedEnvelopeAni.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/nodes/Sprite.h"
 #include "support/engine/EngineTest.h"
 
 namespace vorla::test {

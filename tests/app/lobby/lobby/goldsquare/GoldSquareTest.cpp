@@ -1,5 +1,5 @@
 #include "app/lobby/userdata/VorlaAllData.h"
-#include "app/lobby/userdata/VorlaUserData.h"
+#include "app/lobby/userdata/player/VorlaUserData.h"
 #include "support/Hall.h"
 
 namespace vorla::test {

@@ -1,5 +1,5 @@
 #include "app/lobby/common/view/VorlaMyListView.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/nodes/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/Storage.h"
 #include "support/Hall.h"

@@ -1,4 +1,4 @@
-#include "engine/render/Label.h"
+#include "engine/render/text/Label.h"
 #include "support/Hall.h"
 
 namespace vorla::test {

@@ -1,7 +1,7 @@
 #include "app/lobby/lobby/shop/VorlaShopCell.h"
 #include "app/lobby/lobby/shop/VorlaVideoCell.h"
-#include "engine/render/DigitLabel.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/nodes/Sprite.h"
+#include "engine/render/text/DigitLabel.h"
 #include "host/Payment.h"
 #include "support/Hall.h"
 

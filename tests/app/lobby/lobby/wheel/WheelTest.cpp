@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "app/lobby/lobby/wheel/VorlaMsgBoxRotaryTable_yuan.h"
-#include "engine/render/Label.h"
+#include "engine/render/text/Label.h"
 #include "support/Hall.h"
 
 namespace vorla::test {

@@ -3,7 +3,7 @@
 #include "app/doudizhu/components/SceneComponents.h"
 #include "app/doudizhu/configs/AppConfig.h"
 #include "app/doudizhu/controllers/boards/CallGrabLordController.h"
-#include "app/doudizhu/controllers/popups/PublicCardViewController.h"
+#include "app/doudizhu/controllers/strips/PublicCardViewController.h"
 #include "app/doudizhu/controllers/table/hand/MyHand.h"
 #include "app/doudizhu/services/GameRPCService.h"
 #include "engine/core/Log.h"

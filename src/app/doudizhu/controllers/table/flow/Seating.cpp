@@ -3,7 +3,7 @@
 #include "app/doudizhu/controllers/table/seats/SideNodes.h"
 #include "app/doudizhu/models/PlayerDetailModel.h"
 #include "app/doudizhu/views/LoadingView.h"
-#include "engine/render/Label.h"
+#include "engine/render/text/Label.h"
 
 namespace vorla::ddz {
 namespace {

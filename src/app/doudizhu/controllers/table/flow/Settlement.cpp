@@ -12,7 +12,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/layout/Layout.h"
 #include "engine/layout/Timeline.h"
-#include "engine/render/Label.h"
+#include "engine/render/text/Label.h"
 
 namespace vorla::ddz {
 namespace {

@@ -6,7 +6,7 @@
 #include "app/doudizhu/views/cards/OpponentCardView.h"
 #include "app/lobby/common/view/VorlaCSB.h"
 #include "engine/action/Actions.h"
-#include "engine/render/Label.h"
+#include "engine/render/text/Label.h"
 
 namespace vorla::ddz {
 namespace {

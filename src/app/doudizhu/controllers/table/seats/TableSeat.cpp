@@ -3,7 +3,7 @@
 #include "app/doudizhu/configs/AppConfig.h"
 #include "app/doudizhu/controllers/table/seats/SideNodes.h"
 #include "app/doudizhu/views/CountdownTimer.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/nodes/Sprite.h"
 
 namespace vorla::ddz {
 

@@ -3,7 +3,7 @@
 #include "app/lobby/mainmgr/dialogs/VorlaChampionMsgBoxBack.h"
 #include "app/lobby/network/VorlaNetworkMgr.h"
 #include "app/lobby/userdata/VorlaAllData.h"
-#include "app/lobby/userdata/VorlaUserData.h"
+#include "app/lobby/userdata/player/VorlaUserData.h"
 #include "engine/core/Text.h"
 
 namespace vorla {

@@ -3,7 +3,7 @@
 #include "app/lobby/common/VorlaCommon.h"
 #include "app/lobby/common/VorlaEvent.h"
 #include "app/lobby/mainmgr/native/VorlaNativeBridge.h"
-#include "engine/render/Label.h"
+#include "engine/render/text/Label.h"
 
 namespace vorla {
 

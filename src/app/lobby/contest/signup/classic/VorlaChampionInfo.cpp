@@ -9,7 +9,7 @@
 #include "app/lobby/common/view/VorlaCSB.h"
 #include "app/lobby/contest/ContestRequests.h"
 #include "app/lobby/userdata/records/contest/SignUpReplies.h"
-#include "engine/render/Label.h"
+#include "engine/render/text/Label.h"
 
 namespace vorla {
 namespace {

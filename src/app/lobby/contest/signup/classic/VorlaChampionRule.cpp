@@ -2,8 +2,8 @@
 
 #include "app/lobby/common/view/VorlaCSB.h"
 #include "app/lobby/contest/RuleFigures.h"
-#include "engine/render/Label.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/nodes/Sprite.h"
+#include "engine/render/text/Label.h"
 
 namespace vorla {
 namespace {

@@ -11,11 +11,11 @@
 #include "app/lobby/contest/signup/classic/VorlaChampionReward.h"
 #include "app/lobby/contest/signup/classic/VorlaChampionRule.h"
 #include "app/lobby/mainmgr/box/Boxes.h"
-#include "app/lobby/userdata/Reward.h"
 #include "app/lobby/userdata/VorlaAllData.h"
-#include "app/lobby/userdata/VorlaRoomData.h"
-#include "app/lobby/userdata/VorlaTakeTokenAction.h"
-#include "engine/render/Label.h"
+#include "app/lobby/userdata/contest/VorlaRoomData.h"
+#include "app/lobby/userdata/player/VorlaTakeTokenAction.h"
+#include "app/lobby/userdata/records/rewards/Reward.h"
+#include "engine/render/text/Label.h"
 #include "host/Host.h"
 
 namespace vorla {

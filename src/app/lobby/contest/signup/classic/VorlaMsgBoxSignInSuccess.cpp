@@ -6,7 +6,7 @@
 #include "app/lobby/common/VorlaEvent.h"
 #include "app/lobby/contest/StartText.h"
 #include "app/lobby/userdata/records/contest/SignUpReplies.h"
-#include "engine/render/Label.h"
+#include "engine/render/text/Label.h"
 #include "host/Host.h"
 
 namespace vorla {

@@ -10,7 +10,7 @@
 #include "app/lobby/contest/ContestRequests.h"
 #include "app/lobby/network/VorlaNetworkMgr.h"
 #include "app/lobby/userdata/records/contest/RedEnvelopeRoomInfo.h"
-#include "engine/render/Label.h"
+#include "engine/render/text/Label.h"
 
 namespace vorla {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "app/lobby/contest/ContestRequests.h"
 #include "app/lobby/mainmgr/box/Boxes.h"
-#include "engine/render/Label.h"
+#include "engine/render/text/Label.h"
 
 namespace vorla {
 

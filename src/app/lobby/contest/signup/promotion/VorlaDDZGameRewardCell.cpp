@@ -2,7 +2,7 @@
 
 #include "app/lobby/common/view/ItemPicture.h"
 #include "app/lobby/common/view/VorlaCSB.h"
-#include "engine/render/Label.h"
+#include "engine/render/text/Label.h"
 
 namespace vorla {
 

@@ -1,9 +1,9 @@
 #include "app/lobby/contest/signup/promotion/VorlaDDZPromotionCell.h"
 
 #include "app/lobby/common/view/VorlaCSB.h"
-#include "engine/render/DigitLabel.h"
-#include "engine/render/Label.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/nodes/Sprite.h"
+#include "engine/render/text/DigitLabel.h"
+#include "engine/render/text/Label.h"
 
 namespace vorla {
 

@@ -9,8 +9,8 @@
 #include "app/lobby/mainmgr/box/Boxes.h"
 #include "app/lobby/network/VorlaNetworkMgr.h"
 #include "engine/core/Random.h"
-#include "engine/render/DigitLabel.h"
-#include "engine/render/Label.h"
+#include "engine/render/text/DigitLabel.h"
+#include "engine/render/text/Label.h"
 
 namespace vorla {
 namespace {

@@ -10,7 +10,7 @@
 #include "app/lobby/userdata/records/contest/SignUpReplies.h"
 #include "engine/action/Actions.h"
 #include "engine/core/Random.h"
-#include "engine/render/Label.h"
+#include "engine/render/text/Label.h"
 
 namespace vorla {
 namespace {

@@ -4,9 +4,9 @@
 
 #include "engine/action/Actions.h"
 #include "engine/core/Random.h"
-#include "engine/render/DigitLabel.h"
-#include "engine/render/Label.h"
-#include "engine/render/ProgressBar.h"
+#include "engine/render/nodes/ProgressBar.h"
+#include "engine/render/text/DigitLabel.h"
+#include "engine/render/text/Label.h"
 
 namespace vorla {
 namespace {

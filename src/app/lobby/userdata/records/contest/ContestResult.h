@@ -6,7 +6,7 @@
 
 #include "app/lobby/userdata/records/contest/ContestRoom.h"
 #include "engine/core/Clock.h"
-#include "engine/core/Json.h"
+#include "engine/core/encoding/Json.h"
 
 namespace vorla {
 

@@ -5,7 +5,7 @@
 
 #include "app/lobby/userdata/records/contest/ContestRoom.h"
 #include "app/lobby/userdata/records/contest/PromotionInfo.h"
-#include "engine/core/Json.h"
+#include "engine/core/encoding/Json.h"
 
 namespace vorla {
 

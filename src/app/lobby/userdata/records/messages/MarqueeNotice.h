@@ -5,7 +5,7 @@
 
 #include "app/lobby/common/WireId.h"
 #include "engine/core/Clock.h"
-#include "engine/core/Json.h"
+#include "engine/core/encoding/Json.h"
 
 namespace vorla {
 

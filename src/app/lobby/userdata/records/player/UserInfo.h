@@ -8,7 +8,7 @@
 #include "app/lobby/common/WireId.h"
 #include "app/lobby/userdata/records/player/GameListEntry.h"
 #include "engine/core/Clock.h"
-#include "engine/core/Json.h"
+#include "engine/core/encoding/Json.h"
 
 namespace vorla {
 

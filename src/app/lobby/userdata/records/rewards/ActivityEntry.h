@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Clock.h"
-#include "engine/core/Json.h"
+#include "engine/core/encoding/Json.h"
 
 namespace vorla {
 

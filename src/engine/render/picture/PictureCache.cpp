@@ -1,0 +1,136 @@
+#include "engine/render/picture/PictureCache.h"
+
+#include <fstream>
+
+#include <fmt/core.h>
+
+#include "engine/core/encoding/Json.h"
+#include "engine/render/Display.h"
+#include "engine/render/picture/Picture.h"
+#include "engine/render/picture/Sheet.h"
+#include "engine/storage/FileSystem.h"
+
+namespace vorla {
+namespace {
+
+constexpr char FRAME_MARK = '#';
+constexpr std::size_t PNG_HEADER_BYTES = 32;
+
+/// A smaller picture is decoded in about the time that a thread takes to start.
+constexpr float LEAST_PIXELS_PREFETCHED = 256 * 256;
+
+std::optional<Size> measureFile(const std::string& path) {
+  std::string header(PNG_HEADER_BYTES, '\0');
+  std::ifstream(path, std::ios::binary).read(header.data(), std::ssize(header));
+  if (const auto size = Bitmap::measure(header)) return size;
+  return Bitmap::measure(readFile(path).value_or(""));
+}
+
+std::shared_ptr<Picture> pictureOfFile(const std::string& path, Size size) {
+  const auto decode = [path] { return Bitmap::decode(readFile(path).value_or("")); };
+  auto picture = std::make_shared<Picture>(size, decode, path);
+  if (G_Display->hasWindow() && size.width * size.height >= LEAST_PIXELS_PREFETCHED) {
+    picture->prefetch();
+  }
+  return picture;
+}
+
+/// A sheet lists x, y, width and height from the top-left corner.
+Rect areaOf(const Json& box, Size picture) {
+  const auto field = [&box](std::size_t index) {
+    return static_cast<float>(box.at(index).smallIntegerOr(0));
+  };
+  return {{field(0), picture.height - field(1) - field(3)}, {field(2), field(3)}};
+}
+
+}  // namespace
+
+PictureCache::PictureCache() {
+  Bitmap::prepareDecoders();
+}
+
+Frame PictureCache::frame(std::string_view name) {
+  if (name.empty()) return {};
+  if (const Frame* found = findFrame(name)) return *found;
+  if (name.starts_with(FRAME_MARK)) {
+    reportFault(fmt::format("missing picture: {} (is its sheet added?)", name));
+    return {};
+  }
+  std::shared_ptr<Picture> whole = picture(name);
+  return whole ? Frame::whole(std::move(whole)) : Frame();
+}
+
+bool PictureCache::has(std::string_view name) const {
+  return findFrame(name) || G_Files->exists(name);
+}
+
+void PictureCache::addSheet(std::string_view name) {
+  _addedSheets[std::string(name)] = sheet(name);
+}
+
+void PictureCache::removeSheet(std::string_view name) {
+  _addedSheets.erase(std::string(name));
+}
+
+std::shared_ptr<const Sheet> PictureCache::sheet(std::string_view name) {
+  const auto path = G_Files->find(name);
+  if (!path) {
+    reportFault(fmt::format("missing sheet: {}", name));
+    return std::make_shared<Sheet>();
+  }
+  std::shared_ptr<const Sheet>& cached = _sheets[*path];
+  if (!cached) cached = std::make_shared<Sheet>(readSheet(name, *path));
+  return cached;
+}
+
+void PictureCache::purgeUnused() {
+  const auto unused = [](const auto& entry) { return entry.second.use_count() <= 1; };
+  std::erase_if(_sheets, unused);
+  std::erase_if(_pictures, unused);
+}
+
+const Frame* PictureCache::findFrame(std::string_view name) const {
+  if (name.starts_with(FRAME_MARK)) name.remove_prefix(1);
+  for (const auto& [sheetName, added] : _addedSheets) {
+    const auto found = added->frames.find(name);
+    if (found != added->frames.end()) return &found->second;
+  }
+  return nullptr;
+}
+
+std::shared_ptr<Picture> PictureCache::picture(std::string_view name) {
+  const auto path = G_Files->find(name);
+  if (!path) {
+    reportFault(fmt::format("missing picture: {}", name));
+    return nullptr;
+  }
+  std::shared_ptr<Picture>& cached = _pictures[*path];
+  if (cached) return cached;
+  if (const auto size = measureFile(*path)) {
+    cached = pictureOfFile(*path, *size);
+  } else {
+    reportFault("damaged picture: " + *path);
+  }
+  return cached;
+}
+
+Sheet PictureCache::readSheet(std::string_view name, const std::string& path) {
+  const Json json = Json::parse(readFile(path).value_or("")).value_or(Json());
+  const auto texture = json["texture"].text();
+  if (!texture) {
+    reportFault("damaged sheet: " + path);
+    return {};
+  }
+  const std::string folder(name.substr(0, name.rfind('/') + 1));
+  Sheet read{.picture = picture(folder + *texture),
+             .spacing = static_cast<float>(json["spacing"].number().value_or(0))};
+  if (!read.picture) return read;
+  read.picture->loadBothSizesAtOnce();
+  for (const auto& [frameName, box] : json["frames"].members()) {
+    const auto density = static_cast<float>(json["densities"][frameName].number().value_or(1));
+    read.frames[frameName] = {read.picture, areaOf(box, read.picture->size()), density};
+  }
+  return read;
+}
+
+}  // namespace vorla

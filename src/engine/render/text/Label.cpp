@@ -1,0 +1,112 @@
+#include "engine/render/text/Label.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Canvas.h"
+#include "engine/render/device/Texture.h"
+#include "engine/render/text/TextPainter.h"
+
+namespace vorla {
+namespace {
+
+constexpr float SCALE_TOLERANCE = 0.001F;
+
+/// A text too large for these is rasterised more coarsely than it shows.
+constexpr float LONGEST_TEXTURE_SIDE = 8000;
+constexpr float MOST_TEXTURE_PIXELS = 4e6;
+
+bool isSameScale(float first, float second) {
+  return std::abs(first - second) <= SCALE_TOLERANCE * second;
+}
+
+float finestScaleFor(Size text) {
+  return std::min(LONGEST_TEXTURE_SIDE / std::max(text.width, text.height),
+                  std::sqrt(MOST_TEXTURE_PIXELS / (text.width * text.height)));
+}
+
+}  // namespace
+
+Label::Label(std::string_view text, TextStyle style) : _text(text), _style(std::move(style)) {
+  setAnchor(ANCHOR_CENTER);
+  layOut();
+}
+
+void Label::setText(std::string_view text) {
+  if (text == _text) return;
+  _text = text;
+  layOut();
+}
+
+void Label::setStyle(TextStyle style) {
+  if (style == _style) return;
+  _style = std::move(style);
+  layOut();
+}
+
+void Label::setFontSize(float size) {
+  TextStyle style = _style;
+  style.size = size;
+  setStyle(std::move(style));
+}
+
+void Label::setTextColor(Color color) {
+  TextStyle style = _style;
+  style.color = color;
+  style.gradient.clear();
+  setStyle(std::move(style));
+}
+
+void Label::setBox(Size box) {
+  if (std::exchange(_box, box) != box) layOut();
+}
+
+void Label::setMaxWidth(float width) {
+  if (std::exchange(_maxWidth, width) != width) layOut();
+}
+
+void Label::layOut() {
+  _layout = layOutText(_text, _style, {_box.width > 0 ? _box.width : _maxWidth, _box.height});
+  _texture.reset();
+  setSize({_box.width > 0 ? _box.width : _layout.size.width,
+           _box.height > 0 ? _box.height : _layout.size.height});
+  markDirty();
+}
+
+Vec2 Label::textCorner() const {
+  const float left = alignedOffset(_style.align, size().width - _layout.size.width);
+  const float down = alignedOffset(_style.verticalAlign, size().height - _layout.size.height);
+  return {left, size().height - down};
+}
+
+void Label::draw(Canvas& canvas, const Paint& paint) {
+  const Vec2 corner = textCorner();
+  const Rect letters{corner - Vec2{0, _layout.size.height}, _layout.size};
+  if (letters.empty() || !canvas.isInView(letters, paint)) return;
+  const float scale = canvas.pixelScale(paint);
+  keepSharp(canvas, scale);
+
+  const float unit = 1 / _textureScale;
+  const float margin = static_cast<float>(textMargin(_layout, _style, _textureScale)) * unit;
+  const Size extent{_texture->size().width * unit, _texture->size().height * unit};
+  const Rect target{corner + Vec2{-margin, margin - extent.height}, extent};
+  const bool pixelForPixel = isSameScale(scale, _textureScale);
+  canvas.draw(*_texture, target, pixelForPixel ? canvas.snapped(paint, target.origin) : paint);
+}
+
+/// While the scale moves, the texture is merely stretched. It is made anew once the scale has
+/// held for two frames, the second of which the label asks for itself.
+void Label::keepSharp(Canvas& canvas, float scale) {
+  const bool settled = isSameScale(std::exchange(_lastScale, scale), scale);
+  const float finest = finestScaleFor(_layout.size);
+  const float wanted = std::min(scale, finest);
+  if (!_texture || (settled && !isSameScale(wanted, _textureScale))) {
+    const float unscaled = std::min(canvas.pixelScale({}), finest);
+    _textureScale = settled ? wanted : std::max(wanted, unscaled);
+    _texture.reset();
+    _texture = canvas.makeTexture(paintText(_layout, _style, _textureScale));
+  }
+  if (!isSameScale(wanted, _textureScale)) markDirty();
+}
+
+}  // namespace vorla
