@@ -1,6 +1,7 @@
 #include "app/lobby/mainmgr/IVorlaBaseNode.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/lobby/common/Settings.h"
 #include "app/lobby/common/view/Sounds.h"
@@ -75,9 +76,24 @@ void IVorlaBaseNode::OnDirection(KeyName direction) {
 void IVorlaBaseNode::Focus(const Handle<Widget>& control) {
   const auto focused = _selectedButton = control;
   UnhighlightAllBut(focused);
-  focused->setHighlighted(true);
+  if (_covered) {
+    _focusHidden = true;
+  } else {
+    focused->setHighlighted(true);
+  }
   OnHighlightButton(focused);
   if (ControlOf(focused).type == ButtonType::Selected) OnSelectButton(focused);
+}
+
+void IVorlaBaseNode::ShowFocus(bool shown) {
+  _covered = !shown;
+  if (!_selectedButton) return;
+  if (!shown && _selectedButton->isHighlighted()) {
+    _focusHidden = true;
+    _selectedButton->setHighlighted(false);
+  } else if (shown && std::exchange(_focusHidden, false)) {
+    _selectedButton->setHighlighted(true);
+  }
 }
 
 void IVorlaBaseNode::UnhighlightAllBut(const Handle<Widget>& control) {

@@ -51,6 +51,10 @@ public:
   /// Gives the control the focus and the highlight.
   void Focus(const Handle<Widget>& control);
 
+  /// While a box lies over the screen its focus does not show, so that only one thing has it.
+  /// Shown again, the focus is where it was.
+  void ShowFocus(bool shown);
+
 protected:
   /// Adds a layout at the screen's centre, with its timeline playing.
   Handle<Node> AddLayout(std::string_view file, Playback playback = Playback::Once);
@@ -101,6 +105,8 @@ private:
   void UnhighlightAllBut(const Handle<Widget>& control);
 
   std::vector<Control> _allButtons;
+  bool _covered = false;
+  bool _focusHidden = false;  ///< the focused control lost its highlight to a box above
 };
 
 }  // namespace vorla

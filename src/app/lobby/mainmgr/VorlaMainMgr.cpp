@@ -50,6 +50,9 @@ void VorlaMainMgr::OnCreate() {
 
 void VorlaMainMgr::onEnter() {
   _msgBoxMgr = addCentered(create<VorlaMsgBoxMgr>(), VorlaDefine::MSG_BOX_ZORDER);
+  _msgBoxMgr->SetScreen([this]() -> Handle<IVorlaBaseNode> {
+    return _currentModuleMgr ? _currentModuleMgr->GetModuleLayer() : nullptr;
+  });
   addChild(create<VorlaKeypad>([this](KeyName key) { return OnKeyClick(key); }),
            VorlaDefine::MSG_BOX_ZORDER);
   _swallowLayer = addCentered(create<VorlaSwallowLayer>(), VorlaDefine::SWALLOW_ZORDER);

@@ -29,6 +29,9 @@ public:
   /// True: a tap outside the box does not close it.
   virtual bool IsModelBox() const { return true; }
 
+  /// True: the focus of the screen beneath stays in sight, as under a passing notice.
+  virtual bool KeepsFocusBeneath() const { return false; }
+
 protected:
   /// A first request waits this long, so that its spinner does not cover the box's entrance.
   static constexpr Seconds REQUEST_DELAY = 0.2;

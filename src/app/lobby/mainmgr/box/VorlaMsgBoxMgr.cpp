@@ -1,6 +1,7 @@
 #include "app/lobby/mainmgr/box/VorlaMsgBoxMgr.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "app/lobby/common/VorlaDefine.h"
 #include "engine/scene/Director.h"
@@ -45,11 +46,13 @@ void VorlaMsgBoxMgr::ShowBox(VorlaMsgBox& box) {
   _builtBoxes.erase(built);
   _arrShowingBoxes.emplace_back(box);
   addCentered(std::move(owned));
+  ShowOnlyTopFocus();
 }
 
 void VorlaMsgBoxMgr::CloseBox(VorlaMsgBox& box) {
   std::erase(_arrShowingBoxes, Handle(box));
   box.removeFromParent();
+  ShowOnlyTopFocus();
 }
 
 void VorlaMsgBoxMgr::CloseAllBox() {
@@ -58,6 +61,15 @@ void VorlaMsgBoxMgr::CloseAllBox() {
     // A box whose own `OnClose` led here is already closing, and leaves the stack now.
     CloseBox(*top);
   }
+}
+
+void VorlaMsgBoxMgr::ShowOnlyTopFocus() const {
+  bool covered = false;
+  for (const auto& box : std::views::reverse(_arrShowingBoxes)) {
+    box->ShowFocus(!covered);
+    covered = covered || !box->KeepsFocusBeneath();
+  }
+  if (const auto screen = _screen ? _screen() : nullptr) screen->ShowFocus(!covered);
 }
 
 bool VorlaMsgBoxMgr::IsOutsideTopBox(const Touch& touch) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "app/lobby/mainmgr/box/VorlaMsgBox.h"
@@ -29,6 +30,9 @@ public:
   /// From the top down, and also those that the closing opens.
   void CloseAllBox();
 
+  /// The screen under the boxes, whose focus hides while a box covers it.
+  void SetScreen(std::function<Handle<IVorlaBaseNode>()> screen) { _screen = std::move(screen); }
+
 protected:
   void OnCreate() override;
   void onExitTransitionStart() override { CloseAllBox(); }
@@ -41,9 +45,11 @@ private:
   void CloseBox(VorlaMsgBox& box);
   bool IsOutsideTopBox(const Touch& touch) const;
   void OnOutsideTouchEnded(const Touch& touch);
+  void ShowOnlyTopFocus() const;
 
   std::vector<Owned<VorlaMsgBox>> _builtBoxes;
   std::vector<Handle<VorlaMsgBox>> _arrShowingBoxes;
+  std::function<Handle<IVorlaBaseNode>()> _screen;
 };
 
 }  // namespace vorla

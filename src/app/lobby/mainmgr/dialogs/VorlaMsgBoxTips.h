@@ -10,6 +10,7 @@ public:
   explicit VorlaMsgBoxTips(std::string text) : _text(std::move(text)) {}
 
   void OnKeyClick(KeyName /*key*/) override { Close(); }
+  bool KeepsFocusBeneath() const override { return true; }
 
 protected:
   void OnCreate() override;

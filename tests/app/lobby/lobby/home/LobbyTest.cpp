@@ -62,9 +62,15 @@ TEST_P(Lobby, EveryMenuButtonOpensItsBoxAndBackReturnsTheFocus) {
   for (const auto& [button, box] : menu) {
     choose(button, 1);
     EXPECT_TRUE(onTop(box)) << button;
+    // The lobby's ring does not show through the box, and it is back when the box closes.
+    const int underTheBox = highlightsShowing();
     press(Back);
     EXPECT_EQ(boxCount(), 0U) << button;
     EXPECT_EQ(focused(), settings.IsTv() ? button : "List_games");
+    if (settings.IsTv()) {
+      EXPECT_EQ(underTheBox, 1) << button;
+      EXPECT_EQ(highlightsShowing(), 1) << button;
+    }
   }
   EXPECT_FALSE(showing("Sprite_new_mail_notice"));
   EXPECT_FALSE(showing("Sprite_new_reward"));
