@@ -9,6 +9,9 @@ namespace {
 /// Beyond the edge of any window.
 constexpr float FAR = 10'000;
 
+/// Room for the bright line of the field's focus ring, short of the controls around it.
+constexpr float RING_REACH = 16;
+
 }  // namespace
 
 void VorlaChampionMsgBoxBack::Spare(const Rect& area) {
@@ -28,7 +31,10 @@ void GuardEditing(EditField& field, std::function<void()> onBegan, std::function
   field.onEdit([&field, onBegan, onEnded](EditEvent event) {
     if (event == EditEvent::Began) {
       if (onBegan) onBegan();
-      OpenBox(BOX_TYPE::MB_MSGBOX_BACK).as<VorlaChampionMsgBoxBack>()->Spare(field.worldBox());
+      const Rect box = field.worldBox();
+      const Rect ringed{box.origin - Vec2{RING_REACH, RING_REACH},
+                        {box.size.width + 2 * RING_REACH, box.size.height + 2 * RING_REACH}};
+      OpenBox(BOX_TYPE::MB_MSGBOX_BACK).as<VorlaChampionMsgBoxBack>()->Spare(ringed);
     } else if (event == EditEvent::Ended) {
       CloseBoxOfType(BOX_TYPE::MB_MSGBOX_BACK);
       if (onEnded) onEnded();

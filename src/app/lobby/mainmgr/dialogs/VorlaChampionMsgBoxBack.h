@@ -13,6 +13,9 @@ public:
   /// Leaves this part of the screen undimmed, so that what is typed can be read.
   void Spare(const Rect& area);
 
+  /// The field that is typed in keeps its ring.
+  bool KeepsFocusBeneath() const override { return true; }
+
 protected:
   bool IsShowAnimation() const override { return false; }
 };
