@@ -1,4 +1,4 @@
-#include "ContestTest.h"
+#include "app/lobby/contest/ContestTest.h"
 
 #include <algorithm>
 

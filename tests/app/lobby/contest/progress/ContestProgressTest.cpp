@@ -1,4 +1,4 @@
-#include "ContestTest.h"
+#include "app/lobby/contest/ContestTest.h"
 #include "app/lobby/userdata/VorlaAllData.h"
 #include "app/lobby/userdata/contest/VorlaRoomData.h"
 #include "support/engine/ExpectedFault.h"

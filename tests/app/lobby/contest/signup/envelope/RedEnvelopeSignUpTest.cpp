@@ -1,4 +1,4 @@
-#include "ContestTest.h"
+#include "app/lobby/contest/ContestTest.h"
 #include "engine/render/nodes/Sprite.h"
 
 namespace vorla::test {

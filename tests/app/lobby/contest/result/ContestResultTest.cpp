@@ -1,6 +1,6 @@
-#include "ContestTest.h"
 #include "app/lobby/common/VorlaCommon.h"
 #include "app/lobby/common/VorlaEvent.h"
+#include "app/lobby/contest/ContestTest.h"
 #include "app/lobby/userdata/VorlaAllData.h"
 #include "app/lobby/userdata/player/VorlaUserData.h"
 #include "app/lobby/userdata/records/contest/ContestResult.h"

@@ -1,6 +1,6 @@
 #include <set>
 
-#include "ContestTest.h"
+#include "app/lobby/contest/ContestTest.h"
 #include "engine/render/nodes/ProgressBar.h"
 #include "support/engine/ExpectedFault.h"
 
