@@ -152,6 +152,7 @@ TEST_P(OnlineTable, AHandIsRebuiltInSilenceWhenTheNetworkComesBack) {
   server.drop();
   advance(1);
   ASSERT_TRUE(onTop(BOX_TYPE::MB_TWO_BUTTON));
+  picture("table-connection-lost");
   choose("Button_left", 0);
 
   sounds.clear();

@@ -13,8 +13,9 @@ public:
 
 protected:
   void OnLoadingOver() override {
-    ddz::attachSceneComponents();
-    ShowModuleLayer(create<VorlaModuleLayer>(*this))->addChild(loadLayout("ccb/PokerLayer"));
+    const auto layer = ShowModuleLayer(create<VorlaModuleLayer>(*this));
+    ddz::attachSceneComponents(layer);
+    layer->addChild(loadLayout("ccb/PokerLayer"));
   }
 
   void OnClose() override { ddz::detachSceneComponents(); }

@@ -18,7 +18,7 @@ void PopupManager::open(Owned<Node> popup, const PopupOptions& options) {
   for (int zOrder = AppConfig::PopupStartZOrder; const auto& open : _popups) {
     open->setZOrder(zOrder++);
   }
-  parent()->addChild(std::move(overlay));
+  (_stage ? *_stage : *parent()).addChild(std::move(overlay));
 }
 
 void PopupManager::dismissPopupByName(std::string_view name) {

@@ -10,9 +10,12 @@ namespace vorla::ddz {
 
 class PopupOverlay;
 
-/// Puts the table's popups on the scene, each on an overlay, with topmost ones above all others.
+/// Puts the table's popups on the stage, or on the scene without one, each on an overlay, with
+/// topmost ones above all others.
 class PopupManager : public Node {
 public:
+  explicit PopupManager(Handle<Node> stage = {}) : _stage(std::move(stage)) {}
+
   template <std::derived_from<Popup> T>
   Handle<T> createPopup(Owned<T> popup, const PopupOptions& options) {
     const Handle<T> handle(*popup);
@@ -26,6 +29,7 @@ public:
 private:
   void open(Owned<Node> popup, const PopupOptions& options);
 
+  Handle<Node> _stage;
   std::vector<Handle<PopupOverlay>> _popups;  ///< from the bottom up
 };
 

@@ -4,9 +4,9 @@
 
 namespace vorla::ddz {
 
-void attachSceneComponents() {
+void attachSceneComponents(Handle<Node> stage) {
   detachSceneComponents();
-  G_Director->runningScene()->add<PopupManager>();
+  G_Director->runningScene()->add<PopupManager>(std::move(stage));
   G_Director->runningScene()->add<KeypadDispatcher>();
 }
 

@@ -5,7 +5,9 @@
 namespace vorla::ddz {
 
 /// Gives the running scene a popup manager and a keypad dispatcher, in place of any that it has.
-void attachSceneComponents();
+/// The popups go on `stage`, the table, so that the hall's boxes still cover them; on the scene
+/// without one.
+void attachSceneComponents(Handle<Node> stage = {});
 
 /// Takes them away again, and every popup with them. It does nothing when there are none.
 void detachSceneComponents();

@@ -7,7 +7,7 @@
 namespace vorla::ddz {
 
 void PokerScene::OnCreate() {
-  attachSceneComponents();
+  attachSceneComponents(Handle<Node>(*this));
   if (_kind == Kind::Contest) {
     add<PokerContestLayerController>(_room);
   } else {

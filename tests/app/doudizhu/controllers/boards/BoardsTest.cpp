@@ -3,6 +3,7 @@
 #include "app/doudizhu/controllers/boards/PlayCardMustBoardController.h"
 #include "app/doudizhu/controllers/boards/PlayCardOptionBoardController.h"
 #include "app/doudizhu/views/CountdownTimer.h"
+#include "app/lobby/mainmgr/box/Boxes.h"
 #include "support/BareTable.h"
 
 namespace vorla::test {
@@ -114,6 +115,14 @@ TEST_P(Boards, TheFollowBoardRestsAfterAPressAndHurriesAPlayerWhoCannotBeat) {
   picture("ddz_board_cannot_beat");
   advance(5.1);
   EXPECT_THAT(table.heard, ElementsAre("no hint", "automatic"));
+}
+
+TEST_P(Boards, AHallBoxCoversTheBoardAndTakesItsTaps) {
+  open<PlayCardMustBoardController>(table);
+  OpenBox(BOX_TYPE::MB_ONE_BUTTON, {"服务器连接已断开..."});
+  advance();
+  work(KeyName::Ok, "btnConfirm");
+  EXPECT_THAT(table.heard, IsEmpty());
 }
 
 TEST_P(Boards, OfflineAnExpiryMakesOneMoveOnly) {
