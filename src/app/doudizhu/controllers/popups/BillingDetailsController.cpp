@@ -12,7 +12,8 @@ namespace vorla::ddz {
 namespace {
 
 constexpr float DROP = 170;
-constexpr float RED_ENVELOPE_DROP = 100;
+/// Higher, to leave room for the play-again buttons below the panel.
+constexpr float RED_ENVELOPE_DROP = 50;
 constexpr Color WINNER_COLOR{255, 0, 0};
 constexpr Color LOSER_COLOR{37, 255, 88};
 

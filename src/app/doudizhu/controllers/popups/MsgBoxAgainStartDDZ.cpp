@@ -13,10 +13,10 @@
 namespace vorla::ddz {
 namespace {
 
-/// The phone's pictures carry their words, and no keys.
+/// The phone's pictures carry their words, and no keys, in every state.
 void usePhonePicture(Button& button, std::string_view picture) {
   button.find("face")->setVisible(false);
-  button.setPicture(picture);
+  button.setPictures({.normal = std::string(picture)});
 }
 
 }  // namespace
@@ -27,6 +27,8 @@ void MsgBoxAgainStartDDZ::OnCreate() {
   const auto back = layout->find<Button>("Button_back");
   again->onClick([this] { OnAgainStartClick(); });
   back->onClick(OnBackClick);
+  // OK always plays again, whichever button a finger would choose.
+  again->setHighlighted(G_Settings->IsTv());
   if (!G_Settings->IsTv()) {
     usePhonePicture(*again, "hall/ddzRedEnvelope/btn_again_start_m_ddz.png");
     usePhonePicture(*back, "hall/ddzRedEnvelope/btn_back_hall_m_ddz.png");
