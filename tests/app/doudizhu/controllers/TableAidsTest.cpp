@@ -73,6 +73,7 @@ TEST_F(TableAids, OnlyTheSecondChoiceEndsTheIntroductionsForGood) {
 
 TEST_F(TableAids, TheWaitingCoverCountsItsUsesAndGoesInTheEnd) {
   const auto notice = openPopup<ConnLostViewController>({}, [this] { log += '!'; });
+  picture("ddz_connection_lost");
   UIHelper::hideWaiting();
   UIHelper::showWaiting();
   UIHelper::showWaiting();

@@ -56,4 +56,9 @@ void VorlaMsgBoxRankInGame::ReloadRankListView() {
   AddButton(list);
 }
 
+void VorlaMsgBoxRankInGame::OnHighlightButton(const Handle<Widget>& /*control*/) {
+  // The list is the one control: the ring round it says where the arrows go.
+  find("Image_list_focus")->setVisible(true);
+}
+
 }  // namespace vorla

@@ -12,6 +12,7 @@ public:
 
 protected:
   void OnCreate() override;
+  void OnHighlightButton(const Handle<Widget>& control) override;
 
 private:
   void ShowRules();

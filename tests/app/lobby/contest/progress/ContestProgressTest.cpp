@@ -105,6 +105,7 @@ TEST_P(ContestProgress, AWaitingPlayerLooksAtTheStandings) {
   enter();
   server.push(GAME_WAIT_IN_GAME, json(R"({"remainTable": 2})"));
   advance();
+  picture("contest-wait");
   press(KeyName::Ok, 1);
   ASSERT_TRUE(onTop(MB_RANK_IN_GAME));
   EXPECT_EQ(textOf("Text_cur_rank") + "/" + textOf("Text_max_rank"), "4/9");
