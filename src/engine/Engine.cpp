@@ -2,6 +2,7 @@
 
 #include "engine/action/ActionManager.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Heap.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scheduler.h"
 #include "engine/input/EventBus.h"
@@ -40,7 +41,10 @@ struct Engine::Parts {
   Published<Director> director{G_Director};
 };
 
-Engine::Engine(const EngineOptions& options) : _parts(new Parts{options}) {}
+Engine::Engine(const EngineOptions& options) {
+  heap::shape();
+  _parts.reset(new Parts{options});
+}
 
 Engine::~Engine() {
   _parts->director->clear();

@@ -7,9 +7,6 @@
 #include <span>
 
 #include <SDL_image.h>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include "engine/core/Fault.h"
 #include "engine/render/device/SdlPointers.h"
@@ -112,10 +109,6 @@ Bitmap::Bitmap(int width, int height, Pixel fill)
 
 void Bitmap::prepareDecoders() {
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-#ifdef __GLIBC__
-  // With a heap for each thread, every one would keep the room of its largest picture for good.
-  mallopt(M_ARENA_MAX, 1);
-#endif
 }
 
 std::optional<Size> Bitmap::measure(std::string_view bytes) {
