@@ -66,6 +66,7 @@ void Display::draw() {
   if (!_device) open({});
   if (!_hasWindow) _device->setOutputSize(G_Director->windowSize());
 
+  G_Pictures->beginDrawing();
   const std::int64_t bytesBefore = _device->pageBytes();
   _canvas->begin(G_Director->visibleRect());
   if (const auto scene = G_Director->runningScene()) drawTree(*_canvas, *scene, {});

@@ -183,6 +183,25 @@ TEST_F(Drawing, PixelsAreLoadedWhenDrawnAndFreedByAPurge) {
   EXPECT_EQ(G_Display->stats().textureBytes, bytesAtRest);
 }
 
+TEST_F(Drawing, APurgeAskedForAsAScreenGoesFreesItsPicturesBeforeTheNextAreLoaded) {
+  provide("old.png", halves(1000, 500));
+  provide("new.png", halves(500, 1000));
+  look();
+  const auto bytesAtRest = G_Display->stats().textureBytes;
+  const auto old = place<Sprite>({0, 0}, "old.png");
+  look();
+
+  old->removeFromParent();
+  place<Sprite>({0, 0}, "new.png");
+  G_Pictures->purgeBeforeDrawing();
+  G_Pictures->purgeUnused();
+  EXPECT_EQ(G_Display->stats().textureBytes, bytesAtRest + 1000 * 500 * 4)
+      << "the removed sprite is freed only at the end of the frame";
+  advance(FRAME_TIME);
+  look();
+  EXPECT_EQ(G_Display->stats().textureBytes, bytesAtRest + 500 * 1000 * 4);
+}
+
 TEST_F(Drawing, LabelsAndSmallPicturesGoOutInOneCall) {
   for (float x = 0; x < 1500; x += 50) {
     place<Sprite>({x, 100}, "blue.png")->setBlend(Blend::Additive);

@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/Heap.h"
 #include "engine/core/encoding/Json.h"
 #include "engine/render/Display.h"
 #include "engine/render/picture/Picture.h"
@@ -87,6 +88,12 @@ void PictureCache::purgeUnused() {
   const auto unused = [](const auto& entry) { return entry.second.use_count() <= 1; };
   std::erase_if(_sheets, unused);
   std::erase_if(_pictures, unused);
+}
+
+void PictureCache::beginDrawing() {
+  if (!std::exchange(_purgeDue, false)) return;
+  purgeUnused();
+  heap::giveBackFreePages();
 }
 
 const Frame* PictureCache::findFrame(std::string_view name) const {

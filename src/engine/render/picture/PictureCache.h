@@ -34,6 +34,14 @@ public:
   /// Frees every picture that no node and no added sheet uses.
   void purgeUnused();
 
+  /// Purges as the next frame begins to be drawn, when the nodes removed meanwhile are freed and
+  /// their pictures have not yet been joined by those that take their place. For when a whole
+  /// screen goes; the memory that it held is given back to the system.
+  void purgeBeforeDrawing() { _purgeDue = true; }
+
+  /// Called by the display as it begins a frame.
+  void beginDrawing();
+
 private:
   template <class T>
   using ByName = std::map<std::string, std::shared_ptr<T>, std::less<>>;
@@ -47,6 +55,7 @@ private:
   ByName<const Sheet> _sheets;
 
   ByName<const Sheet> _addedSheets;
+  bool _purgeDue = false;
 };
 
 inline Global<PictureCache> G_Pictures{"G_Pictures"};

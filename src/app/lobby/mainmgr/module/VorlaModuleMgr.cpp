@@ -12,7 +12,7 @@ VorlaModuleMgr::VorlaModuleMgr(ModuleStart start)
 }
 
 void VorlaModuleMgr::onEnter() {
-  G_Pictures->purgeUnused();
+  G_Pictures->purgeBeforeDrawing();
   OnShow();
   if (_plists.empty()) {
     OnLoadingOver();
