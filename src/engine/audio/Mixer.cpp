@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "engine/audio/EffectCache.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
 
@@ -22,6 +23,18 @@ constexpr int BUFFER_SAMPLES = 1024;
 constexpr int CHANNEL_COUNT = 24;
 constexpr int ANY_CHANNEL = -1;
 constexpr int FOREVER = -1;
+
+/// About half a minute of effects, which holds those of every game and of the lobby's boxes.
+constexpr std::size_t MOST_EFFECT_BYTES = 4 << 20;
+
+using Chunk = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
+
+bool isPlaying(const Mix_Chunk* chunk) {
+  for (int channel = 0; channel < CHANNEL_COUNT; ++channel) {
+    if (chunk && Mix_Playing(channel) && Mix_GetChunk(channel) == chunk) return true;
+  }
+  return false;
+}
 
 int mixerVolume(double volume) {
   return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
@@ -59,11 +72,13 @@ public:
 
   void stopMusic() { _music.reset(); }
 
+  /// Null, after one complaint, if it cannot be read.
   Mix_Chunk* loadEffect(const std::string& path) {
-    const auto [entry, isNew] = _effects.try_emplace(path, nullptr, Mix_FreeChunk);
-    if (isNew) entry->second.reset(Mix_LoadWAV(path.c_str()));
-    if (isNew && !entry->second) complainOf(path);
-    return entry->second.get();
+    if (const Chunk* known = _effects.find(path)) return known->get();
+    Chunk chunk(Mix_LoadWAV(path.c_str()), Mix_FreeChunk);
+    if (!chunk) complainOf(path);
+    const std::size_t bytes = chunk ? chunk->alen : 0;
+    return _effects.add(path, std::move(chunk), bytes).get();
   }
 
   /// When every channel is busy, the effect is dropped.
@@ -88,7 +103,8 @@ private:
   bool _started;
   bool _open;
   std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> _music{nullptr, Mix_FreeMusic};
-  std::map<std::string, std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>> _effects;
+  EffectCache<Chunk> _effects{MOST_EFFECT_BYTES,
+                              [](const Chunk& chunk) { return isPlaying(chunk.get()); }};
   std::array<EffectHandle, CHANNEL_COUNT> _lastOnChannel{};
 };
 
