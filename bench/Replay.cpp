@@ -4,8 +4,11 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <span>
+#include <vector>
 
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include "Player.h"
 #include "engine/core/Scheduler.h"
@@ -31,6 +34,9 @@ constexpr double MEGABYTE = 1 << 20;
 /// The first games still meet cards, sounds and endings for the first time.
 constexpr int WARMING_GAMES = 5;
 constexpr int MEASURED_GAMES = 20;
+/// Growth is told from the medians of so many games at either end, so that one game that happens
+/// to hold a picture more or less does not decide it.
+constexpr int GAMES_AT_EACH_END = 5;
 constexpr int LONG_RUN_DRAW_PERIOD = 60;
 
 void announce(std::string_view moment) {
@@ -49,6 +55,29 @@ double memoryMegabytes(std::string_view field) {
     if (double kilobytes = 0; word == field && status >> kilobytes) return kilobytes / 1024;
   }
   return 0;
+}
+
+/// Memory of the program's own, back in the lobby after a game: without the pages of libraries,
+/// which come and go with the code that runs, and the bytes that are allocated, which do not
+/// depend on when the allocator gives its free room back.
+struct Holding {
+  double anonymousMegabytes = 0;
+  double heapMegabytes = 0;
+};
+
+Holding holding() {
+  const struct mallinfo2 heap = mallinfo2();
+  return {memoryMegabytes("RssAnon:"), static_cast<double>(heap.uordblks + heap.hblkhd) / MEGABYTE};
+}
+
+/// The median of the last games less that of the first.
+double growthOf(std::vector<Holding> games, double Holding::*field) {
+  const auto medianOf = [field](std::span<Holding> some) {
+    std::ranges::sort(some, {}, field);
+    return some[some.size() / 2].*field;
+  };
+  const std::span all(games);
+  return medianOf(all.last(GAMES_AT_EACH_END)) - medianOf(all.first(GAMES_AT_EACH_END));
 }
 
 double drawnCount(const Frames& frames) {
@@ -123,21 +152,30 @@ void measureGame(Stage& stage) {
   report("peak_memory_mb", memoryMegabytes("VmHWM:"));
 }
 
-void playGames(Stage& stage, int games) {
+/// What is held after each game.
+std::vector<Holding> playGames(Stage& stage, int games) {
+  std::vector<Holding> held;
   for (; games > 0; --games) {
     sitDown(stage);
     playToTheEnd(stage);
+    // Every frame that is asked for is drawn here, as in the program, which lets go of pictures
+    // as it draws.
+    stage.drawEvery(1);
+    stage.advance(SETTLING_TIME);
+    stage.drawEvery(LONG_RUN_DRAW_PERIOD);
     stage.takeFrames();
+    held.push_back(holding());
   }
+  return held;
 }
 
 void measureGrowth(Stage& stage) {
   stage.drawEvery(LONG_RUN_DRAW_PERIOD);
   enterLobby(stage);
   playGames(stage, WARMING_GAMES);
-  const double before = memoryMegabytes("VmRSS:");
-  playGames(stage, MEASURED_GAMES);
-  report("growth_mb", memoryMegabytes("VmRSS:") - before);
+  const std::vector<Holding> held = playGames(stage, MEASURED_GAMES);
+  report("growth_mb", growthOf(held, &Holding::anonymousMegabytes));
+  report("heap_growth_mb", growthOf(held, &Holding::heapMegabytes));
 }
 
 }  // namespace

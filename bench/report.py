@@ -48,6 +48,7 @@ def rows(floor, ours):
     yield "start to the offline lobby, ms", ours["lobby"], 3 * floor["first_picture"]
     yield "peak memory over a game, MB", ours["peak_memory_mb"], floor["memory_mb"] + 80
     yield "growth over 20 games, MB", ours["growth_mb"], 1
+    yield "the same, of the bytes allocated, MB", ours["heap_growth_mb"], 1
     for scene in ("lobby", "game"):
         yield f"{scene}: textures alive, MB", ours[f"{scene}_texture_mb"], 48
         yield f"{scene}: work per drawn frame, median, ms", ours[f"{scene}_median_ms"], None
