@@ -17,10 +17,6 @@ namespace {
 constexpr std::string_view PNG_SIGNATURE = "\x89PNG\r\n\x1A\n";
 constexpr std::string_view JPEG_SIGNATURE = "\xFF\xD8";
 
-std::uint8_t scaled(int value, int alpha) {
-  return static_cast<std::uint8_t>((value * alpha + OPAQUE / 2) / OPAQUE);
-}
-
 std::uint32_t bigEndian(std::string_view bytes) {
   std::uint32_t value = 0;
   for (const unsigned char byte : bytes) {
@@ -86,23 +82,6 @@ Pixel meanUnder(const Bitmap& bitmap, Vec2 center, Size window) {
 }
 
 }  // namespace
-
-Pixel Pixel::of(Color color, int alpha) {
-  return Pixel{color.r, color.g, color.b, OPAQUE}.faded(alpha);
-}
-
-Pixel Pixel::faded(int alpha) const {
-  return {scaled(r, alpha), scaled(g, alpha), scaled(b, alpha), scaled(a, alpha)};
-}
-
-Pixel Pixel::over(Pixel below) const {
-  Pixel result = below.faded(OPAQUE - a);
-  result.r += r;
-  result.g += g;
-  result.b += b;
-  result.a += a;
-  return result;
-}
 
 Bitmap::Bitmap(int width, int height, Pixel fill)
     : _width(width), _height(height), _pixels(static_cast<std::size_t>(width) * height, fill) {}

@@ -17,12 +17,30 @@ struct Pixel {
   std::uint8_t b = 0;
   std::uint8_t a = 0;
 
-  static Pixel of(Color color, int alpha);
+  static Pixel of(Color color, int alpha) {
+    return Pixel{color.r, color.g, color.b, OPAQUE}.faded(alpha);
+  }
 
-  Pixel faded(int alpha) const;
-  Pixel over(Pixel below) const;
+  /// Inline, because text is stamped with it pixel by pixel.
+  Pixel faded(int alpha) const {
+    return {scaled(r, alpha), scaled(g, alpha), scaled(b, alpha), scaled(a, alpha)};
+  }
+
+  Pixel over(Pixel below) const {
+    Pixel result = below.faded(OPAQUE - a);
+    result.r += r;
+    result.g += g;
+    result.b += b;
+    result.a += a;
+    return result;
+  }
 
   friend constexpr bool operator==(Pixel, Pixel) = default;
+
+private:
+  static std::uint8_t scaled(int value, int alpha) {
+    return static_cast<std::uint8_t>((value * alpha + OPAQUE / 2) / OPAQUE);
+  }
 };
 
 /// Pixels in main memory, in rows from the top.
