@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/render/device/Texture.h"
 #include "engine/render/picture/Picture.h"
@@ -43,11 +44,11 @@ void Canvas::begin(const Rect& visible) {
   _clips = {visible};
   _drawCalls = 0;
   applyClip();
-  _device->clear();
 }
 
 void Canvas::end() {
   flush();
+  submit();
   _page.reset();
 }
 
@@ -136,6 +137,9 @@ void Canvas::addQuad(const Texture& texture, const Rect& source, const Rect& tar
 }
 
 void Canvas::usePageOf(const Texture& texture) {
+  if (_drawn.empty() || _drawn.back().get() != &texture) {
+    _drawn.push_back(texture.shared_from_this());
+  }
   if (texture.page() == _page) return;
   flush();
   _page = texture.page();
@@ -143,14 +147,30 @@ void Canvas::usePageOf(const Texture& texture) {
 
 void Canvas::applyClip() {
   flush();
-  _device->clip(toPixels(_worldToWindow.apply(_clips.back())));
+  _clip = toPixels(_worldToWindow.apply(_clips.back()));
 }
 
 void Canvas::flush() {
-  if (_vertices.empty()) return;
-  _device->drawTriangles(_page->handle(), _vertices);
-  _vertices.clear();
+  const std::size_t start = _batches.empty() ? 0 : _batches.back().end;
+  if (_vertices.size() == start) return;
+  _batches.push_back({_page, _clip, _vertices.size()});
   ++_drawCalls;
+}
+
+void Canvas::submit() {
+  _device->clip(toPixels(_worldToWindow.apply(_visible)));
+  _device->clear();
+  std::size_t start = 0;
+  std::optional<PixelRect> clip;
+  for (const Batch& batch : _batches) {
+    if (clip != batch.clip) _device->clip(*(clip = batch.clip));
+    _device->drawTriangles(batch.page->handle(),
+                           std::span(_vertices).subspan(start, batch.end - start));
+    start = batch.end;
+  }
+  _batches.clear();
+  _vertices.clear();
+  _drawn.clear();
 }
 
 }  // namespace vorla

@@ -17,6 +17,10 @@ struct Atlas;
 
 /// What nodes draw on. Shapes that follow each other on one page go out in one call, whatever
 /// their colour and blending. Targets are in the space that the paint's transform starts from.
+///
+/// The calls go to the graphics card only at the end of the frame, after every picture and text
+/// that first shows in it has been uploaded: a software rasteriser would otherwise finish all that
+/// was drawn so far before it let a page that is drawn from change.
 class Canvas {
 public:
   explicit Canvas(std::shared_ptr<Device> device);
@@ -50,11 +54,19 @@ public:
   std::int64_t texturesMade() const { return _texturesMade; }
 
 private:
+  /// The shapes since the last change of page or clip, which go out in one call.
+  struct Batch {
+    std::shared_ptr<Page> page;
+    PixelRect clip;
+    std::size_t end = 0;  ///< of its vertices, which start where the batch before ends
+  };
+
   void addQuad(const Texture& texture, const Rect& source, const Rect& target, const Paint& paint,
                Blend blend);
   void usePageOf(const Texture& texture);
   void applyClip();
   void flush();
+  void submit();
 
   std::shared_ptr<Device> _device;
   std::shared_ptr<Atlas> _atlas;
@@ -66,7 +78,13 @@ private:
   std::vector<Rect> _clips;
 
   std::shared_ptr<Page> _page;
+  PixelRect _clip;
   std::vector<Vertex> _vertices;
+  std::vector<Batch> _batches;
+
+  /// What the frame draws from stays until it has gone out, so that no other picture takes its
+  /// place on a page meanwhile.
+  std::vector<std::shared_ptr<const Texture>> _drawn;
   int _drawCalls = 0;
 };
 

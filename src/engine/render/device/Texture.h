@@ -19,7 +19,7 @@ struct Atlas {
 };
 
 /// A bitmap on the graphics card: in the atlas if it is small and there is room, else on its own.
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
 public:
   Texture(const std::shared_ptr<Device>& device, std::shared_ptr<Atlas> atlas,
           const Bitmap& bitmap);
