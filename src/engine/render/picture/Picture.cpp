@@ -2,6 +2,7 @@
 
 #include "engine/core/Fault.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/picture/DecodingThreads.h"
 
 namespace vorla {
 
@@ -17,11 +18,21 @@ std::shared_ptr<Picture> Picture::masked(const Frame& frame, const Frame& mask) 
 }
 
 void Picture::prefetch() {
-  _prefetched = std::async(std::launch::async, _source);
+  _prefetched = DecodingThreads::shared().run<Pixels>(
+      [source = _source, halves = _loadsBothSizes, size = _size] {
+        Pixels pixels{source(), {}};
+        if (halves && pixels.whole && pixels.whole->size() == size) {
+          pixels.halved = pixels.whole->halved();
+        }
+        return pixels;
+      });
 }
 
 Bitmap Picture::pixels() {
-  std::optional<Bitmap> bitmap = _prefetched.valid() ? _prefetched.get() : _source();
+  return checked(_prefetched.valid() ? _prefetched.get().whole : _source());
+}
+
+Bitmap Picture::checked(std::optional<Bitmap> bitmap) const {
   if (bitmap && bitmap->size() == _size) return std::move(*bitmap);
   if (!_file.empty()) reportFault("damaged picture: " + _file);
   return {static_cast<int>(_size.width), static_cast<int>(_size.height)};
@@ -38,9 +49,12 @@ const Texture& Picture::reducedTexture(Canvas& canvas) {
 }
 
 void Picture::load(Canvas& canvas, bool reduced) {
-  const Bitmap bitmap = pixels();
+  Pixels fetched = _prefetched.valid() ? _prefetched.get() : Pixels{_source(), {}};
+  const Bitmap bitmap = checked(std::move(fetched.whole));
   if (!reduced || _loadsBothSizes) _texture = canvas.makeTexture(bitmap);
-  if (reduced || _loadsBothSizes) _reducedTexture = canvas.makeTexture(bitmap.halved());
+  if (reduced || _loadsBothSizes) {
+    _reducedTexture = canvas.makeTexture(fetched.halved ? *fetched.halved : bitmap.halved());
+  }
 }
 
 }  // namespace vorla

@@ -26,11 +26,12 @@ public:
 
   Size size() const { return _size; }
 
+  /// Makes both textures from one decoding. It suits a sheet, whose frames show at all sizes.
+  /// Before `prefetch`, the other thread halves it too.
+  void loadBothSizesAtOnce() { _loadsBothSizes = true; }
+
   /// Runs the source on another thread from now on, so that the first draw has less to wait for.
   void prefetch();
-
-  /// Makes both textures from one decoding. It suits a sheet, whose frames show at all sizes.
-  void loadBothSizesAtOnce() { _loadsBothSizes = true; }
 
   /// Transparent when the source fails.
   Bitmap pixels();
@@ -40,12 +41,18 @@ public:
   const Texture& reducedTexture(Canvas& canvas);
 
 private:
+  struct Pixels {
+    std::optional<Bitmap> whole;
+    std::optional<Bitmap> halved;
+  };
+
+  Bitmap checked(std::optional<Bitmap> bitmap) const;
   void load(Canvas& canvas, bool reduced);
 
   Size _size;
   Source _source;
   std::string _file;
-  std::future<std::optional<Bitmap>> _prefetched;
+  std::future<Pixels> _prefetched;
   bool _loadsBothSizes = false;
   std::shared_ptr<Texture> _texture;
   std::shared_ptr<Texture> _reducedTexture;

@@ -17,9 +17,6 @@ namespace {
 constexpr char FRAME_MARK = '#';
 constexpr std::size_t PNG_HEADER_BYTES = 32;
 
-/// A smaller picture is decoded in about the time that a thread takes to start.
-constexpr float LEAST_PIXELS_PREFETCHED = 256 * 256;
-
 std::optional<Size> measureFile(const std::string& path) {
   std::string header(PNG_HEADER_BYTES, '\0');
   std::ifstream(path, std::ios::binary).read(header.data(), std::ssize(header));
@@ -27,12 +24,12 @@ std::optional<Size> measureFile(const std::string& path) {
   return Bitmap::measure(readFile(path).value_or(""));
 }
 
-std::shared_ptr<Picture> pictureOfFile(const std::string& path, Size size) {
+/// Without a window, pictures are drawn only when asked for, and decoded then.
+std::shared_ptr<Picture> pictureOfFile(const std::string& path, Size size, bool bothSizes) {
   const auto decode = [path] { return Bitmap::decode(readFile(path).value_or("")); };
   auto picture = std::make_shared<Picture>(size, decode, path);
-  if (G_Display->hasWindow() && size.width * size.height >= LEAST_PIXELS_PREFETCHED) {
-    picture->prefetch();
-  }
+  if (bothSizes) picture->loadBothSizesAtOnce();
+  if (G_Display->hasWindow()) picture->prefetch();
   return picture;
 }
 
@@ -105,16 +102,19 @@ const Frame* PictureCache::findFrame(std::string_view name) const {
   return nullptr;
 }
 
-std::shared_ptr<Picture> PictureCache::picture(std::string_view name) {
+std::shared_ptr<Picture> PictureCache::picture(std::string_view name, bool bothSizes) {
   const auto path = G_Files->find(name);
   if (!path) {
     reportFault(fmt::format("missing picture: {}", name));
     return nullptr;
   }
   std::shared_ptr<Picture>& cached = _pictures[*path];
-  if (cached) return cached;
+  if (cached) {
+    if (bothSizes) cached->loadBothSizesAtOnce();
+    return cached;
+  }
   if (const auto size = measureFile(*path)) {
-    cached = pictureOfFile(*path, *size);
+    cached = pictureOfFile(*path, *size, bothSizes);
   } else {
     reportFault("damaged picture: " + *path);
   }
@@ -129,10 +129,9 @@ Sheet PictureCache::readSheet(std::string_view name, const std::string& path) {
     return {};
   }
   const std::string folder(name.substr(0, name.rfind('/') + 1));
-  Sheet read{.picture = picture(folder + *texture),
+  Sheet read{.picture = picture(folder + *texture, /*bothSizes=*/true),
              .spacing = static_cast<float>(json["spacing"].number().value_or(0))};
   if (!read.picture) return read;
-  read.picture->loadBothSizesAtOnce();
   for (const auto& [frameName, box] : json["frames"].members()) {
     const auto density = static_cast<float>(json["densities"][frameName].number().value_or(1));
     read.frames[frameName] = {read.picture, areaOf(box, read.picture->size()), density};

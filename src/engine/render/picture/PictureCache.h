@@ -47,7 +47,8 @@ private:
   using ByName = std::map<std::string, std::shared_ptr<T>, std::less<>>;
 
   const Frame* findFrame(std::string_view name) const;
-  std::shared_ptr<Picture> picture(std::string_view name);
+  /// A sheet's picture shows at all sizes, so it is halved as soon as it is decoded.
+  std::shared_ptr<Picture> picture(std::string_view name, bool bothSizes = false);
   Sheet readSheet(std::string_view name, const std::string& path);
 
   // By path, because a change of the search path may give a name to another file.
