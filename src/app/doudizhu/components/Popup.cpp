@@ -7,6 +7,7 @@
 #include "app/lobby/common/Settings.h"
 #include "app/lobby/common/view/TouchTrigger.h"
 #include "engine/layout/Layout.h"
+#include "engine/widget/Widget.h"
 
 namespace vorla::ddz {
 namespace {
@@ -18,10 +19,19 @@ bool isKeyHint(const Node& node) {
   return std::ranges::find(KEY_HINTS, node.name()) != std::end(KEY_HINTS);
 }
 
+void lightOkButton(Node& node, Widget* button) {
+  if (auto* widget = dynamic_cast<Widget*>(&node)) button = widget;
+  if (button && node.name() == KEY_HINTS[0]) button->setHighlighted(true);
+  for (const auto& child : node.children()) {
+    lightOkButton(*child, button);
+  }
+}
+
 }  // namespace
 
 Popup::Popup(std::string_view layout) : _layout(addChild(loadLayout(layout))) {
   hideKeyHintsOnPhones(*_layout);
+  lightOkButtonOnTv(*_layout);
 }
 
 void Popup::close() {
@@ -45,6 +55,10 @@ void hideKeyHintsOnPhones(Node& layout) {
   for (const auto& child : layout.children()) {
     hideKeyHintsOnPhones(*child);
   }
+}
+
+void lightOkButtonOnTv(Node& layout) {
+  if (G_Settings->IsTv()) lightOkButton(layout, nullptr);
 }
 
 }  // namespace vorla::ddz

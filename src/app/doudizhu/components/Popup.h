@@ -33,4 +33,7 @@ private:
 /// The pictures of the remote control's keys on a layout's buttons mean nothing on a phone.
 void hideKeyHintsOnPhones(Node& layout);
 
+/// On a television the button that shows the OK key is lit, for that is the one that OK presses.
+void lightOkButtonOnTv(Node& layout);
+
 }  // namespace vorla::ddz

@@ -39,7 +39,6 @@ Handle<Widget> TurnBoard::bindButton(std::string_view name, std::function<void()
 
 Handle<Widget> TurnBoard::bindMainButton(std::string_view name, std::function<void()> action) {
   _mainButton = bindButton(name, std::move(action));
-  _mainButton->setHighlighted(G_Settings->IsTv());
   return _mainButton;
 }
 

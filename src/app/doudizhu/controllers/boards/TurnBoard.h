@@ -24,7 +24,7 @@ protected:
 
   Handle<Widget> bindButton(std::string_view name, std::function<void()> action);
 
-  /// The button that OK presses. On a television it wears the focus ring.
+  /// The button that OK presses, which shows the OK key and so is lit on a television.
   Handle<Widget> bindMainButton(std::string_view name, std::function<void()> action);
 
   /// On a television, explains the keys until `onCheckNovice` has been called with that flag.

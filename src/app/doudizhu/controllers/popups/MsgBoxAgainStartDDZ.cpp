@@ -1,5 +1,6 @@
 #include "app/doudizhu/controllers/popups/MsgBoxAgainStartDDZ.h"
 
+#include "app/doudizhu/components/Popup.h"
 #include "app/doudizhu/helpers/AudioHelper.h"
 #include "app/doudizhu/helpers/WaysOut.h"
 #include "app/lobby/common/Settings.h"
@@ -27,8 +28,7 @@ void MsgBoxAgainStartDDZ::OnCreate() {
   const auto back = layout->find<Button>("Button_back");
   again->onClick([this] { OnAgainStartClick(); });
   back->onClick(OnBackClick);
-  // OK always plays again, whichever button a finger would choose.
-  again->setHighlighted(G_Settings->IsTv());
+  lightOkButtonOnTv(*layout);
   if (!G_Settings->IsTv()) {
     usePhonePicture(*again, "hall/ddzRedEnvelope/btn_again_start_m_ddz.png");
     usePhonePicture(*back, "hall/ddzRedEnvelope/btn_back_hall_m_ddz.png");

@@ -134,6 +134,7 @@ TEST_P(Boards, OfflineAnExpiryMakesOneMoveOnly) {
   open<PlayCardOptionBoardController>(table, /*canBeat=*/false);
   advance(7);
   open<LordExtraShowCardController>(table);
+  picture("ddz_board_lord_first");
   advance(27);
   EXPECT_EQ(moves, 2);
   EXPECT_THAT(table.heard, IsEmpty());

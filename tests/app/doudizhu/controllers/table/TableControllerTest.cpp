@@ -341,6 +341,7 @@ TEST_F(TableController, ARetellingThatBreaksOffDoesNotKeepTheKeys) {
   LoadingView::hide();
   push(1015, {{"isContinue", 1}});
   EXPECT_TRUE(shows("正在恢复牌局"));
+  picture("table-catching-up");
   advance(LoadingView::PATIENCE + MOMENT);
   press(Back);
   EXPECT_TRUE(shows("您确定退出比赛吗"));
