@@ -31,9 +31,21 @@ def body(name, origin):
     return bodies[name]
 
 
-@functools.cache
 def _bodies():
-    package = json.loads(cached(VERSION, _download).read_bytes())
+    found = _found()
+    if isinstance(found, BakeError):
+        raise found
+    return found
+
+
+@functools.cache
+def _found():
+    """The bodies by name, or why they could not be had: a failed download is not tried again for
+    every picture that waits on it."""
+    try:
+        package = json.loads(cached(VERSION, _download).read_bytes())
+    except BakeError as failure:
+        return failure
     bodies = {name: icon["body"] for name, icon in package["icons"].items()}
     return bodies | {name: bodies[alias["parent"]] for name, alias in package["aliases"].items()}
 

@@ -9,7 +9,8 @@ import unittest
 from pathlib import Path
 from unittest import mock
 
-from baker.errors import BakeError
+from baker import emoji
+from baker.errors import BakeError, Origin
 from baker.output import update
 from PIL import Image
 
@@ -111,6 +112,15 @@ class BakeTest(unittest.TestCase):
                 source = self.write("art/hall/" + name, text)
                 self.assertRaisesRegex(BakeError, f"{name}:2: .*{problem}", self.bake)
                 source.unlink()
+
+    def test_a_failed_download_of_the_emoji_is_reported_to_every_picture_but_tried_once(self):
+        emoji._found.cache_clear()
+        self.addCleanup(emoji._found.cache_clear)
+        failure = BakeError(Origin(emoji.LOCK_FILE), "npm: no network")
+        with mock.patch.object(emoji, "run_tool", side_effect=failure) as npm:
+            for name in ["cat", "dog"]:
+                self.assertRaisesRegex(BakeError, "no network", emoji.body, name, Origin(Path(name)))
+        self.assertEqual(npm.call_count, 1)
 
 
 class GameSoundsTest(unittest.TestCase):
