@@ -60,7 +60,11 @@ void VorlaRedEnvelopeAni::update() {
 }
 
 void VorlaRedEnvelopeAni::createAni() {
-  const int x = G_Random->between(0, static_cast<int>(size().width));
+  // Across the whole window, which may be wider than the design.
+  const Rect window = G_Director->visibleRect();
+  const float left = toLocal(window.origin).x;
+  const int x =
+      G_Random->between(static_cast<int>(left), static_cast<int>(left + window.size.width));
   const int y = G_Random->between(LOWEST_START, HIGHEST_START);
   const int percent = G_Random->between(SMALLEST_PERCENT, 100);
 
