@@ -32,8 +32,9 @@ void GuardEditing(EditField& field, std::function<void()> onBegan, std::function
     if (event == EditEvent::Began) {
       if (onBegan) onBegan();
       const Rect box = field.worldBox();
-      const Rect ringed{box.origin - Vec2{RING_REACH, RING_REACH},
-                        {box.size.width + 2 * RING_REACH, box.size.height + 2 * RING_REACH}};
+      const float reach = field.isHighlighted() ? RING_REACH : 0;
+      const Rect ringed{box.origin - Vec2{reach, reach},
+                        {box.size.width + 2 * reach, box.size.height + 2 * reach}};
       OpenBox(BOX_TYPE::MB_MSGBOX_BACK).as<VorlaChampionMsgBoxBack>()->Spare(ringed);
     } else if (event == EditEvent::Ended) {
       CloseBoxOfType(BOX_TYPE::MB_MSGBOX_BACK);
