@@ -189,9 +189,11 @@ TEST_F(Drawing, APurgeAskedForAsAScreenGoesFreesItsPicturesBeforeTheNextAreLoade
   look();
   const auto bytesAtRest = G_Display->stats().textureBytes;
   const auto old = place<Sprite>({0, 0}, "old.png");
+  const auto small = place<Sprite>({0, 0}, "blue.png");
   look();
 
   old->removeFromParent();
+  small->removeFromParent();
   place<Sprite>({0, 0}, "new.png");
   G_Pictures->purgeBeforeDrawing();
   G_Pictures->purgeUnused();
@@ -200,6 +202,11 @@ TEST_F(Drawing, APurgeAskedForAsAScreenGoesFreesItsPicturesBeforeTheNextAreLoade
   advance(FRAME_TIME);
   look();
   EXPECT_EQ(G_Display->stats().textureBytes, bytesAtRest + 500 * 1000 * 4);
+
+  const auto texturesMade = G_Display->stats().texturesMade;
+  place<Sprite>({0, 0}, "blue.png");
+  look();
+  EXPECT_EQ(G_Display->stats().texturesMade, texturesMade) << "a small picture keeps its room";
 }
 
 TEST_F(Drawing, LabelsAndSmallPicturesGoOutInOneCall) {

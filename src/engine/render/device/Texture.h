@@ -29,6 +29,7 @@ public:
 
   Size size() const { return _size; }
   const std::shared_ptr<Page>& page() const { return _page; }
+  bool isInTheAtlas() const { return _atlas != nullptr; }
 
   /// Where on the page a point of the bitmap, counted from its bottom-left corner, is.
   Vec2 texel(Vec2 point) const {

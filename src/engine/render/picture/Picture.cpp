@@ -2,6 +2,7 @@
 
 #include "engine/core/Fault.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/device/Texture.h"
 #include "engine/render/picture/DecodingThreads.h"
 
 namespace vorla {
@@ -46,6 +47,13 @@ const Texture& Picture::texture(Canvas& canvas) {
 const Texture& Picture::reducedTexture(Canvas& canvas) {
   if (!_reducedTexture) load(canvas, /*reduced=*/true);
   return *_reducedTexture;
+}
+
+bool Picture::holdsOnlyRoomInTheAtlas() const {
+  const auto shared = [](const std::shared_ptr<Texture>& texture) {
+    return !texture || texture->isInTheAtlas();
+  };
+  return !_prefetched.valid() && shared(_texture) && shared(_reducedTexture);
 }
 
 void Picture::load(Canvas& canvas, bool reduced) {

@@ -40,6 +40,9 @@ public:
   /// At half the size, for where the picture shows so small that filtering would skip pixels.
   const Texture& reducedTexture(Canvas& canvas);
 
+  /// True when it holds no pixels but those in the atlas that small pictures share.
+  bool holdsOnlyRoomInTheAtlas() const;
+
 private:
   struct Pixels {
     std::optional<Bitmap> whole;

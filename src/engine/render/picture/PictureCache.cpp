@@ -89,7 +89,12 @@ void PictureCache::purgeUnused() {
 
 void PictureCache::beginDrawing() {
   if (!std::exchange(_purgeDue, false)) return;
-  purgeUnused();
+  std::erase_if(_sheets, [](const auto& entry) { return entry.second.use_count() <= 1; });
+  // A small picture takes no more than its room in the atlas, whose page stays in any case; the
+  // next screen may well show it again, and would decode it on this thread.
+  std::erase_if(_pictures, [](const auto& entry) {
+    return entry.second.use_count() <= 1 && !entry.second->holdsOnlyRoomInTheAtlas();
+  });
   heap::giveBackFreePages();
 }
 
