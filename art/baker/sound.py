@@ -1,12 +1,14 @@
 """Plays a recipe, such as `pluck step=0.1 C5 E5 - G5+C6 & boom C2`, into a file with sox."""
+import array
 import itertools
 import re
 
+from . import gapless
 from .cache import cached, code_digest, digest
 from .errors import BakeError, run_tool
 from .table import split_settings
 
-CODE = code_digest(__file__)
+CODE = digest(code_digest(__file__), code_digest(gapless.__file__))
 RATE = 44100
 REST = "-"
 NOTE = re.compile(r"([A-G])(#?)(\d)")
@@ -14,10 +16,17 @@ SEMITONES_FROM_A = {"C": -9, "D": -7, "E": -5, "F": -4, "G": -2, "A": 0, "B": 2}
 
 # Seconds, but for `gain`, the layer's decibels against the others.
 LAYER_DEFAULTS = {"step": 0.09, "ring": 0.5, "at": 0.0, "gain": 0.0, "times": 1.0}
-# `peak` is in decibels, `reverb` in percent; a `length` of 0 lets the last note ring out.
-SOUND_DEFAULTS = {"peak": -9.0, "reverb": 0.0, "length": 0.0}
+# `peak` is in decibels, `reverb` in percent. A `loop` of so many seconds wraps round: what rings
+# past its end sounds again at its start. Without one, the last note rings out.
+SOUND_DEFAULTS = {"peak": -9.0, "reverb": 0.0, "loop": 0.0}
 LOUDEST_PEAK = -3.0
 REVERB_TAIL = 0.4
+# Below this, against the peak, the end of a cue is silence and is cut away.
+SILENCE = 10 ** (-60 / 20)
+FADE = 0.005
+# Hertz: slower than this is an offset, not sound.
+STEADY = 20
+SAMPLES = ["--type", "f32", "--rate", str(RATE), "--channels", "1"]
 
 DECAY = " fade p 0.003 {ring} {release} fade t 0 {ring} {release}"
 SWELL = " fade h {third} {ring} {two_thirds}"
@@ -40,26 +49,56 @@ class Sound:
         settings = SOUND_DEFAULTS | _numbers(words, SOUND_DEFAULTS, origin)
         if settings["peak"] > LOUDEST_PEAK:
             raise BakeError(origin, f"a peak above {LOUDEST_PEAK:g} dB clips once encoded")
+        if settings["loop"] < 0:
+            raise BakeError(origin, "a loop lasts a positive number of seconds")
         layers = [list(group) for joins, group in itertools.groupby(words, "&".__eq__) if not joins]
         notes = [note for layer in layers for note in _notes(layer, origin)]
         if not notes:
             raise BakeError(origin, "the recipe has no notes")
         mixing = ["--combine", "mix"] if len(notes) > 1 else []
-        output = ["--type", suffix[1:], "-"]
-        self._command = ["sox", "-R", *mixing, *notes, *output, *_mastering(settings)]
-        self.key = digest(CODE, self._command)
+        self._playing = ["sox", "-R", *mixing, *notes, *SAMPLES, "-", *_mastering(settings)]
+        normalising = ["gain", "-n", str(settings["peak"])]
+        self._encoding = ["sox", "-R", *SAMPLES, "-", "--type", suffix[1:], "-", *normalising]
+        self._loop = settings["loop"]
+        self._tagged = suffix == ".mp3"
+        self.key = digest(CODE, self._playing, self._encoding, self._loop)
 
     def bake(self):
-        return cached(self.key, lambda: run_tool(self._command, self.origin))
+        return cached(self.key, self._bake)
+
+    def _bake(self):
+        samples = array.array("f", run_tool(self._playing, self.origin))
+        samples = _wrapped(samples, self._loop) if self._loop else _ended(samples)
+        encoded = run_tool(self._encoding, self.origin, input=samples.tobytes())
+        return gapless.tagged(encoded, len(samples), self.origin) if self._tagged else encoded
 
 
 def _mastering(settings):
     effects = []
     if settings["reverb"]:
         effects += ["pad", 0, REVERB_TAIL, "reverb", settings["reverb"], *_fade_out(REVERB_TAIL)]
-    if length := settings["length"]:
-        effects += ["pad", 0, length, "trim", 0, length, *_fade_out(min(REVERB_TAIL, length / 4))]
-    return [str(word) for word in [*effects, "gain", "-n", settings["peak"]]]
+    return [str(word) for word in [*effects, "highpass", STEADY]]
+
+
+def _wrapped(samples, seconds):
+    """One turn of a loop, into whose start its overhang is mixed, so that it joins seamlessly."""
+    period = round(seconds * RATE)
+    turn = samples[:period] + array.array("f", bytes(4 * max(0, period - len(samples))))
+    for start in range(period, len(samples), period):
+        for index, sample in enumerate(samples[start : start + period]):
+            turn[index] += sample
+    return turn
+
+
+def _ended(samples):
+    """Without the silence at its end, and brought down to nothing over the last few samples."""
+    quiet = max(map(abs, samples), default=0) * SILENCE
+    end = next((index + 1 for index in reversed(range(len(samples))) if abs(samples[index]) > quiet), 0)
+    del samples[end:]
+    fade = min(end, round(FADE * RATE))
+    for step in range(fade):
+        samples[end - 1 - step] *= step / fade
+    return samples
 
 
 def _fade_out(seconds):

@@ -1,4 +1,7 @@
 """Bakes small projects from end to end, and listens to the game's own sounds."""
+import array
+import ctypes
+import ctypes.util
 import json
 import os
 import re
@@ -19,11 +22,37 @@ SQUARE = """<svg params="color size=8" width="$size" height="${size * 2}">
   <rect width="100%" height="100%" fill="url(#own)"/>
 </svg>"""
 RED, BLUE = (255, 0, 0, 255), (0, 0, 255, 255)
+SOUND_SUFFIXES = (".mp3", ".ogg", ".wav")
+NEW_FORMAT, DONE = -11, -12
+RATE = 44100
 
 
 def statistics(sound):
     report = subprocess.run(["sox", sound, "-n", "stats"], capture_output=True, text=True, check=True)
-    return {name: float(value) for name, value in re.findall(r"(Pk lev dB|Length s) +(\S+)", report.stderr)}
+    return {name: float(value) for name, value in re.findall(r"(DC offset|Pk lev dB|Length s) +(\S+)", report.stderr)}
+
+
+def heard(sound):
+    """The samples of a mono MP3 file, from the decoder behind the game's mixer."""
+    decoder = ctypes.CDLL(ctypes.util.find_library("mpg123"))
+    decoder.mpg123_new.restype = ctypes.c_void_p
+    decoder.mpg123_new.argtypes = [ctypes.c_char_p, ctypes.c_void_p]
+    decoder.mpg123_open.argtypes = [ctypes.c_void_p, ctypes.c_char_p]
+    decoder.mpg123_read.argtypes = [ctypes.c_void_p, ctypes.c_void_p, ctypes.c_size_t, ctypes.c_void_p]
+    decoder.mpg123_delete.argtypes = [ctypes.c_void_p]
+    handle = decoder.mpg123_new(None, None)
+    try:
+        if decoder.mpg123_open(handle, str(sound).encode()) != 0:
+            raise AssertionError(f"{sound} does not open")
+        block, count, samples, result = ctypes.create_string_buffer(1 << 16), ctypes.c_size_t(), array.array("h"), 0
+        while result in (0, NEW_FORMAT):
+            result = decoder.mpg123_read(handle, block, len(block), ctypes.byref(count))
+            samples.frombytes(block.raw[: count.value])
+        if result != DONE:
+            raise AssertionError(f"{sound} stops decoding with error {result}")
+        return [sample / 32768 for sample in samples]
+    finally:
+        decoder.mpg123_delete(handle)
 
 
 class BakeTest(unittest.TestCase):
@@ -90,8 +119,26 @@ class BakeTest(unittest.TestCase):
         self.bake()
         self.assertEqual((self.output / "ddz/voice.ogg").read_bytes()[:4], b"OggS")
         heard = statistics(self.output / "ddz/voice.ogg")
-        self.assertAlmostEqual(heard["Length s"], 1.25, places=2)
+        self.assertAlmostEqual(heard["Length s"], 1.25, delta=0.05)
         self.assertAlmostEqual(heard["Pk lev dB"], -6, delta=1)
+
+    def test_a_cue_sounds_at_once_and_a_loop_joins_where_it_wraps_round(self):
+        # The last note of the loop rings on past its end.
+        self.write(
+            "art/share/a.sounds",
+            "cue.mp3 pluck ring=0.3 reverb=40 C5\nloop.mp3 pluck step=0.25 ring=0.6 loop=1 C5 E5 G5 A5",
+        )
+        self.bake()
+        cue, loop = heard(self.output / "share/cue.mp3"), heard(self.output / "share/loop.mp3")
+        self.assertGreater(max(map(abs, cue[: RATE // 500])), 0.1)
+        self.assertLess(len(cue), 0.5 * RATE, "the silence after the reverb is cut")
+        self.assertLess(abs(cue[-1]), 1e-4)
+
+        self.assertEqual(len(loop), RATE)
+        self.assertGreater(max(map(abs, loop[: RATE // 100])), 0.01, "the last note goes on at the start")
+        round_the_end = loop[-50:] + loop[:50]
+        steps = [abs(after - before) for before, after in zip(round_the_end, round_the_end[1:])]
+        self.assertLessEqual(steps[49], 2 * sorted(steps)[len(steps) // 2] + 1e-3)
 
     def test_a_mistake_names_its_file_and_line(self):
         self.write("art/share/taken.pictures", "taken.png square color=red")
@@ -106,6 +153,7 @@ class BakeTest(unittest.TestCase):
             ("x.pictures", "\n../a.png square color=red", "leaves its folder"),
             ("x.pictures", "\ntaken.png square color=red", "also made by .*taken.pictures:1"),
             ("x.sounds", "\na.mp3 pluck H5", "not a note"),
+            ("x.sounds", "\na.mp3 pluck loop=-1 C5", "positive"),
             ("x.sounds", "\na.mp3 = b.mp3", "b.mp3"),
         ]:
             with self.subTest(problem):
@@ -124,10 +172,19 @@ class BakeTest(unittest.TestCase):
 
 
 class GameSoundsTest(unittest.TestCase):
-    def test_every_sound_is_audible_and_none_clips(self):
+    def setUp(self):
         baked = Path(os.environ["VORLA_RESOURCE_DIR"])
-        sounds = {path.read_bytes(): path for path in baked.rglob("*") if path.suffix in (".mp3", ".ogg", ".wav")}
-        self.assertTrue(sounds)
-        for sound in sounds.values():
+        # As the game finds them: "share/kit/coins.mp3" is "kit/coins.mp3".
+        self.sounds = {
+            str(path.relative_to(baked / path.relative_to(baked).parts[0])): path
+            for path in baked.rglob("*")
+            if path.suffix in SOUND_SUFFIXES
+        }
+        self.assertTrue(self.sounds)
+
+    def test_every_sound_is_audible_steady_and_unclipped(self):
+        for sound in {path.read_bytes(): path for path in self.sounds.values()}.values():
             with self.subTest(sound.name):
-                self.assertTrue(-30 < statistics(sound)["Pk lev dB"] < -1)
+                heard = statistics(sound)
+                self.assertTrue(-30 < heard["Pk lev dB"] < -1)
+                self.assertLess(abs(heard["DC offset"]), 0.001)
