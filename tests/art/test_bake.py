@@ -22,7 +22,10 @@ SQUARE = """<svg params="color size=8" width="$size" height="${size * 2}">
   <rect width="100%" height="100%" fill="url(#own)"/>
 </svg>"""
 RED, BLUE = (255, 0, 0, 255), (0, 0, 255, 255)
+SOURCES = Path(__file__).resolve().parents[2] / "src"
 SOUND_SUFFIXES = (".mp3", ".ogg", ".wav")
+# What the code names itself; the files of the table's keys are tried by its own tests.
+TABLE_FOLDER = "ddz_sound"
 NEW_FORMAT, DONE = -11, -12
 RATE = 44100
 
@@ -188,3 +191,10 @@ class GameSoundsTest(unittest.TestCase):
                 heard = statistics(sound)
                 self.assertTrue(-30 < heard["Pk lev dB"] < -1)
                 self.assertLess(abs(heard["DC offset"]), 0.001)
+
+    def test_the_code_asks_for_every_sound_by_a_name_that_is_baked(self):
+        literal = re.compile(r'"([\w/]+(?:{}))"'.format("|".join(re.escape(suffix) for suffix in SOUND_SUFFIXES)))
+        named = {name for path in SOURCES.rglob("*.cpp") for name in literal.findall(path.read_text())}
+        self.assertLessEqual(named, self.sounds.keys())
+        unasked = {name for name in self.sounds if name.split("/")[0] != TABLE_FOLDER} - named
+        self.assertEqual(unasked, set())
