@@ -27,12 +27,15 @@ SOUND_SUFFIXES = (".mp3", ".ogg", ".wav")
 # What the code names itself; the files of the table's keys are tried by its own tests.
 TABLE_FOLDER = "ddz_sound"
 NEW_FORMAT, DONE = -11, -12
+# A phone's loudspeaker plays little below 300 Hz.
+SMALL_LOUDSPEAKER = ["highpass", "300", "highpass", "300"]
 RATE = 44100
 
 
-def statistics(sound):
-    report = subprocess.run(["sox", sound, "-n", "stats"], capture_output=True, text=True, check=True)
-    return {name: float(value) for name, value in re.findall(r"(DC offset|Pk lev dB|Length s) +(\S+)", report.stderr)}
+def statistics(sound, *effects):
+    report = subprocess.run(["sox", sound, "-n", *effects, "stats"], capture_output=True, text=True, check=True)
+    found = re.findall(r"(DC offset|Pk lev dB|RMS Pk dB|Length s) +(\S+)", report.stderr)
+    return {name: float(value) for name, value in found}
 
 
 def heard(sound):
@@ -188,9 +191,10 @@ class GameSoundsTest(unittest.TestCase):
     def test_every_sound_is_audible_steady_and_unclipped(self):
         for sound in {path.read_bytes(): path for path in self.sounds.values()}.values():
             with self.subTest(sound.name):
-                heard = statistics(sound)
+                heard, on_a_phone = statistics(sound), statistics(sound, *SMALL_LOUDSPEAKER)
                 self.assertTrue(-30 < heard["Pk lev dB"] < -1)
                 self.assertLess(abs(heard["DC offset"]), 0.001)
+                self.assertLess(heard["RMS Pk dB"] - on_a_phone["RMS Pk dB"], 7, "lost on a small loudspeaker")
 
     def test_the_code_asks_for_every_sound_by_a_name_that_is_baked(self):
         literal = re.compile(r'"([\w/]+(?:{}))"'.format("|".join(re.escape(suffix) for suffix in SOUND_SUFFIXES)))
