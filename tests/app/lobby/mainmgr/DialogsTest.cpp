@@ -90,6 +90,8 @@ TEST_P(Dialogs, WorkingAControlClicksOnce) {
 TEST_P(Dialogs, TheVideoBoxClosesWhenTheVideoEnds) {
   enterLobbyOffline();
   OpenBox(MB_MEDIA_PLAYER, web.url("/intro.mp4"));
+  advance(1);
+  picture("video");
   host().videoPlayer().completed.emit();
   EXPECT_EQ(boxCount(), 0);
 }
