@@ -28,6 +28,7 @@ constexpr std::array<FontFile, 3> FONT_FILES{{{"fonts/text.ttc", SIMPLIFIED_CHIN
 constexpr int MEASURING_SIZE = 1000;
 
 constexpr std::size_t MOST_GLYPH_BYTES = 2 << 20;
+constexpr std::size_t MOST_PLACEMENTS = 8192;
 
 struct Metrics {
   int left = 0;
@@ -72,20 +73,34 @@ public:
   }
 
   Glyph render(char32_t character, int pixelSize, int outline) {
-    select(pixelSize, 0);
-    const Metrics plain = metrics(character);
-    const int ascent = std::max(TTF_FontAscent(_font), plain.top);
+    const Placement place = placement(character, pixelSize);
     select(pixelSize, outline);
 
     // In a shaded surface, a pixel's palette index is its coverage.
     const SdlPointer<SDL_Surface> surface(
         TTF_RenderGlyph32_Shaded(_font, character, {0, 0, 0, OPAQUE}, {0, 0, 0, OPAQUE}));
     if (!surface) return {};
-    return {std::min(0, plain.left) - outline, -ascent - outline, surface->w, surface->h,
+    return {place.left - outline, -place.top - outline, surface->w, surface->h,
             coverageOf(*surface)};
   }
 
 private:
+  /// Where the surface of a rendered character lies, from the pen and the baseline.
+  struct Placement {
+    int left = 0;
+    int top = 0;
+  };
+
+  /// The letters and their outline share it, so it is measured once for both.
+  Placement placement(char32_t character, int pixelSize) {
+    const std::pair key{character, pixelSize};
+    if (const auto known = _placements.find(key); known != _placements.end()) return known->second;
+    if (_placements.size() >= MOST_PLACEMENTS) _placements.clear();
+    select(pixelSize, 0);
+    const Metrics plain = metrics(character);
+    return _placements[key] = {std::min(0, plain.left), std::max(TTF_FontAscent(_font), plain.top)};
+  }
+
   void select(int pixelSize, int outline) {
     if (std::exchange(_pixelSize, pixelSize) != pixelSize) TTF_SetFontSize(_font, pixelSize);
     if (TTF_GetFontOutline(_font) != outline) TTF_SetFontOutline(_font, outline);
@@ -100,6 +115,7 @@ private:
   TTF_Font* _font = nullptr;
   int _pixelSize = MEASURING_SIZE;
   std::unordered_map<char32_t, float> _advances;
+  std::map<std::pair<char32_t, int>, Placement> _placements;
 };
 
 Fonts::Fonts() {

@@ -36,6 +36,7 @@ public:
 
   Bitmap paint() && {
     if (_style.outline > 0) {
+      renderLetters();
       paintLines(std::max(1, rounded(_style.outline * _scale)), {_style.outlineColor});
       _bitmap.fade(_style.outlineOpacity);
     }
@@ -45,6 +46,15 @@ public:
 
 private:
   float pixelSize() const { return std::max(1.0F, _layout.fontSize * _scale); }
+
+  /// Ahead of the outline, so that the font need not switch between the two for every letter.
+  void renderLetters() const {
+    for (const TextLayout::Line& line : _layout.lines) {
+      for (const char32_t character : line.characters) {
+        G_Fonts->render(_style.face, character, rounded(pixelSize()), 0);
+      }
+    }
+  }
 
   void paintLines(int outline, const std::vector<Color>& colors) {
     const float lineHeight = _layout.fontSize * _style.lineHeight;
