@@ -57,12 +57,15 @@ bool Picture::holdsOnlyRoomInTheAtlas() const {
 }
 
 void Picture::load(Canvas& canvas, bool reduced) {
-  Pixels fetched = _prefetched.valid() ? _prefetched.get() : Pixels{_source(), {}};
+  const bool prefetches = _prefetched.valid();
+  Pixels fetched = prefetches ? _prefetched.get() : Pixels{_source(), {}};
   const Bitmap bitmap = checked(std::move(fetched.whole));
   if (!reduced || _loadsBothSizes) _texture = canvas.makeTexture(bitmap);
   if (reduced || _loadsBothSizes) {
     _reducedTexture = canvas.makeTexture(fetched.halved ? *fetched.halved : bitmap.halved());
   }
+  // What shows small at first, as in a box that grows in, soon shows whole.
+  if (prefetches && !_texture) prefetch();
 }
 
 }  // namespace vorla

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/net/Http.h"
+#include "engine/render/Display.h"
 #include "engine/render/picture/Picture.h"
 #include "engine/render/picture/WebPictureStore.h"
 
@@ -44,7 +45,9 @@ std::optional<Frame> frameOf(std::string bytes, std::optional<Size> room) {
   if (!whole) return {};
   const Size kept = sizeToKeep(*whole, room);
   auto source = [bytes = std::move(bytes), kept] { return decodeAt(bytes, kept); };
-  return Frame::whole(std::make_shared<Picture>(kept, std::move(source)));
+  auto picture = std::make_shared<Picture>(kept, std::move(source));
+  if (G_Display->hasWindow()) picture->prefetch();
+  return Frame::whole(std::move(picture));
 }
 
 Subscription fetchWebPicture(const std::string& address, std::optional<Size> room,
