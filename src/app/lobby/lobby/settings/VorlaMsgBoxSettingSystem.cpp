@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "app/lobby/common/Settings.h"
 #include "app/lobby/common/view/VorlaCSB.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/text/Label.h"
@@ -23,6 +24,8 @@ void VorlaMsgBoxSettingSystem::OnCreate() {
   addChild(CreateCSBNodeWithAnimation("csb_vl_setting_system.csb"));
   _music = BindRow("music", [](double volume) { G_Audio->setMusicVolume(volume); });
   _effect = BindRow("effect", [](double volume) { G_Audio->setEffectsVolume(volume); });
+  // A phone has no arrow keys, but shows the steps of every row.
+  if (!G_Settings->IsTv()) find<Label>("Text_hint")->setText("点按加减号，或拖动滑块来调节音量");
 }
 
 VolumeRow VorlaMsgBoxSettingSystem::BindRow(std::string_view kind,

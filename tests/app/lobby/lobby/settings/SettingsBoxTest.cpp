@@ -24,6 +24,8 @@ TEST_P(SettingsBox, VolumesActAtOnceAndSurviveARestart) {
   enterLobbyOffline();
   open();
   choose("Button_system");
+  // The hint names only what the device has.
+  EXPECT_TRUE(shows(settings.IsTv() ? "按左右键" : "点按加减号"));
   if (settings.IsTv()) {
     press({Down, Right, Left, Left, Left, Down, Left});
   } else {
