@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/render/nodes/Sprite.h"
 #include "engine/render/text/DigitLabel.h"
 #include "engine/render/text/Label.h"
 #include "engine/scene/Director.h"
+#include "engine/widget/Button.h"
+#include "engine/widget/ListView.h"
 
 namespace vorla::test {
 namespace {
@@ -48,6 +51,25 @@ std::vector<Handle<Node>> showingNodes() {
 
 Handle<Node> showing(std::string_view path) {
   return showingBelow(*G_Director->runningScene(), path);
+}
+
+int focusRingsShowing() {
+  return static_cast<int>(std::ranges::count_if(allShowing<Widget>(), [](const auto& widget) {
+    return widget->isHighlighted() && !widget.template as<ListView>();
+  }));
+}
+
+bool uncovered(const Node& node) {
+  const Vec2 middle = node.worldBox().center();
+  for (const auto& above : showingNodes()) {
+    const bool draws = above.as<Sprite>() || above.as<Label>() || above.as<Button>();
+    if (!draws || !above->worldBox().contains(middle)) continue;
+    for (const Node* part = above.get(); part; part = part->parent()) {
+      if (part == &node) return true;
+    }
+    return false;
+  }
+  return false;
 }
 
 std::string showingText() {

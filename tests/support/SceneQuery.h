@@ -30,6 +30,13 @@ Handle<Node> showing(std::string_view path);
 std::string showingText();
 bool shows(std::string_view fragment);
 
+/// How many controls show the focus. A list shows it on its cells, not on itself.
+int focusRingsShowing();
+
+/// Whether the topmost showing picture, text or button over the middle of `node` is `node` or a
+/// part of it.
+bool uncovered(const Node& node);
+
 /// The text of the showing label of this name; a fault if there is none.
 std::string textOf(std::string_view path);
 

@@ -17,6 +17,8 @@ constexpr Seconds TIME_PER_PRIZE = 0.075;
 constexpr Seconds REST_TIME = 1.92;
 constexpr Seconds PRIZE_TIME = 3.37;
 
+constexpr int DRAW_BUTTON_Z = 1;
+
 constexpr const char* START_SOUND = "rotaryTable/rt_start.mp3";
 constexpr const char* STOP_SOUND = "rotaryTable/rt_stop.mp3";
 
@@ -27,8 +29,9 @@ void VorlaMsgBoxRotaryTable::OnCreate() {
   BindCloseButton(*layout);
   _stage = layout->find("Node_wheel");
   _dial = AddWheelLayer("csb_rolette_wait_1.csb")->find("bg_rolette");
-  OfferDraws(
-      *_stage->addCentered(CreateCSBNodeWithAnimation("csb_rolette_wait_2.csb", Playback::Loop)));
+  // The spinning layers go below the draw button, so that its focus ring stays in sight.
+  OfferDraws(*_stage->addCentered(
+      CreateCSBNodeWithAnimation("csb_rolette_wait_2.csb", Playback::Loop), DRAW_BUTTON_Z));
   G_Audio->preloadEffect(START_SOUND);
   G_Audio->preloadEffect(STOP_SOUND);
 }

@@ -10,13 +10,6 @@ namespace {
 using enum KeyName;
 using enum VorlaCommand;
 
-/// The lists are widgets with the focus too, but only their cells show it.
-int highlightsShowing() {
-  return static_cast<int>(std::ranges::count_if(allShowing<Widget>(), [](const auto& widget) {
-    return widget->isHighlighted() && !widget.template as<ListView>();
-  }));
-}
-
 using Lobby = DeviceTest;
 VORLA_ON_BOTH_DEVICES(Lobby);
 
@@ -63,13 +56,13 @@ TEST_P(Lobby, EveryMenuButtonOpensItsBoxAndBackReturnsTheFocus) {
     choose(button, 1);
     EXPECT_TRUE(onTop(box)) << button;
     // The lobby's ring does not show through the box, and it is back when the box closes.
-    const int underTheBox = highlightsShowing();
+    const int underTheBox = focusRingsShowing();
     press(Back);
     EXPECT_EQ(boxCount(), 0U) << button;
     EXPECT_EQ(focused(), settings.IsTv() ? button : "List_games");
     if (settings.IsTv()) {
       EXPECT_EQ(underTheBox, 1) << button;
-      EXPECT_EQ(highlightsShowing(), 1) << button;
+      EXPECT_EQ(focusRingsShowing(), 1) << button;
     }
   }
   EXPECT_FALSE(showing("Sprite_new_mail_notice"));
@@ -89,13 +82,13 @@ TEST_F(LobbyOnTv, TheFocusRingJoinsTheListAndTheMenu) {
   for (const auto& [key, control] : walk) {
     press(key);
     EXPECT_EQ(focused(), control);
-    EXPECT_EQ(highlightsShowing(), 1) << control;
+    EXPECT_EQ(focusRingsShowing(), 1) << control;
   }
   picture("lobby_menu");
 
   server.push(ROOM_GAME_LIST, Json::object({{"gameList", server.fixture(LOGIN)["gameList"]}}));
   advance();
-  EXPECT_EQ(highlightsShowing(), 1);
+  EXPECT_EQ(focusRingsShowing(), 1);
 }
 
 TEST_F(LobbyOnTv, ThePanelFollowsThePlayer) {
@@ -136,7 +129,7 @@ TEST_F(LobbyOnTv, OfflineItOpensOnTheRoomsAndTheFocusNeverHides) {
 
   press(Down);
   EXPECT_EQ(focused(), "Button_shop");
-  EXPECT_EQ(highlightsShowing(), 1);
+  EXPECT_EQ(focusRingsShowing(), 1);
   press(Back);
   EXPECT_FALSE(showing("Button_shop"));
   EXPECT_EQ(focused(), "List_games");

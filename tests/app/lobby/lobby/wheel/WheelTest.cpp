@@ -52,6 +52,10 @@ TEST_P(Wheel, StopsWithThePointerOnEachDrawnPrize) {
     EXPECT_EQ(underPointer(), name);
     EXPECT_EQ(textOf("Text_lucky"), "免费2次");
     if (name == "1000金币") picture("wheel_stopped");
+    if (settings.IsTv()) {
+      EXPECT_EQ(focusRingsShowing(), 1);
+      EXPECT_TRUE(uncovered(*showing("Button_lucky"))) << "the turning wheel hides the ring";
+    }
 
     advance(1.2);
     if (onTop(MB_MYSTERIOUS_GIFT_BAG)) {
