@@ -38,6 +38,9 @@ void VorlaMsgBoxHorn::OnCreate() {
       *_input, [this] { Focus(_input); }, [this] { OnEdited(); });
   AddButton(_input);
   _send = AddButton(*layout, "Button_send", [this] { OnSendClick(); });
+  // The switch stands left of the input; the remote reaches it too.
+  AddButton(_switch);
+  LinkRow({_switch, _input, _send});
 
   AddCustomEvent(*this, VorlaEvent::HORN_LIST, [this](const HornList& list) { OnHornList(list); });
   AddCustomEvent(*this, VorlaEvent::PUSH_HORN, [this](const auto& line) { OnPushedLine(line); });
@@ -52,12 +55,13 @@ void VorlaMsgBoxHorn::OnKeyClick(KeyName key) {
   switch (key) {
     case KeyName::Back: return Close();
     case KeyName::Menu: return;
-    case KeyName::Left: return Focus(_input);
-    case KeyName::Right: return Focus(_send);
+    case KeyName::Left:
+    case KeyName::Right: return OnDirection(key);
     case KeyName::Up: return StepUp(*_lines);
     case KeyName::Down: return StepDown(*_lines);
     case KeyName::Ok:
       if (_selectedButton == _input) return _input->beginEditing();
+      if (_selectedButton == _switch) return OnHornClick();
       return TouchTrigger::triggerTouchWithDelay(*_send);
   }
 }

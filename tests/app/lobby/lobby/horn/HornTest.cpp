@@ -17,11 +17,8 @@ protected:
     advance(1);
   }
 
-  void work(std::string_view control, KeyName towards) {
-    settings.IsTv() ? press({towards, KeyName::Ok}) : tap(control);
-  }
-  void edit() { work("Edit_content", KeyName::Left); }
-  void send() { work("Button_send", KeyName::Right); }
+  void edit() { choose("Edit_content"); }
+  void send() { choose("Button_send"); }
 
   void strangerSays(std::string_view text) {
     server.push(PUSH_HORN, Json::object({{"nickname", "路人"}, {"content", text}}));
@@ -77,8 +74,14 @@ TEST_P(Horn, SwitchingShowsTheOtherCountAndRetiresThePhonesHint) {
   open(DAY_HORN_ITEM);
   EXPECT_FALSE(showing("Sprite_horn_num"));
   EXPECT_EQ(static_cast<bool>(showing("Sprite_horn_click_change")), !settings.IsTv());
-  tap("Button_horn");
+  choose("Button_horn");
   EXPECT_EQ(textOf("Text_num"), "3");
+  if (settings.IsTv()) {
+    EXPECT_EQ(focusRingsShowing(), 1);
+    picture("horn_switch");
+    press({KeyName::Right, KeyName::Right});
+    EXPECT_EQ(focused(), "Button_send");
+  }
   press(KeyName::Back);
   open();
   EXPECT_FALSE(showing("Sprite_horn_click_change"));
