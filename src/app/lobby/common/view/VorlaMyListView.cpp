@@ -65,6 +65,7 @@ void VorlaMyListView::ConfirmSelectedCell() {
 
 void VorlaMyListView::setHighlighted(bool on) {
   ListView::setHighlighted(on);
+  if (_emptyNotice) _emptyNotice->setHighlighted(on && itemCount() == 0);
   if (const auto last = std::exchange(_selectedListViewCell, nullptr)) last->SetHighlight(false);
   if (!on) return;
   ClampSelection();

@@ -32,6 +32,9 @@ public:
 
   void setHighlighted(bool on) override;
 
+  /// While the list is empty, this shows the focus in place of a cell.
+  void SetEmptyNotice(const Handle<Widget>& notice) { _emptyNotice = notice; }
+
 private:
   void ListViewEvent(Selection selection, int index);
   int StepOf(KeyName key) const;
@@ -41,6 +44,7 @@ private:
   int _selectedListViewCellIndex = 0;
   Handle<VorlaMyListViewCell> _selectedListViewCell;
   std::function<void(int)> _onCellClick;
+  Handle<Widget> _emptyNotice;
 };
 
 }  // namespace vorla

@@ -18,6 +18,7 @@ void VorlaMsgBoxBag::OnCreate() {
   const auto layout = AddLayout("csb_vl_bag.csb");
   BindCloseButton(*layout, "Button_back");
   _list = VorlaMyListView::Replace(layout->find<ListView>("List_items"));
+  _list->SetEmptyNotice(layout->find<Widget>("Node_empty"));
   _list->SetCellClickCallBack([this](int index) { OnBagCellClick(index); });
   AddButton(_list);
 

@@ -22,6 +22,7 @@ void VorlaChampionAward::OnCreate() {
   setSize(DESIGN_RESOLUTION);
   const auto layout = addCentered(CreateCSBNodeWithAnimation("csb_vl_Award.csb"));
   _list = VorlaMyListView::Replace(layout->find<ListView>("List_awards"), Wrap::Stop);
+  _list->SetEmptyNotice(layout->find<Widget>("Node_empty"));
   _list->SetCellClickCallBack([this](int index) { OnAwardListClick(index); });
 
   if (G_Settings->IsTv() && !HasReached(HINT_SEEN_KEY)) {

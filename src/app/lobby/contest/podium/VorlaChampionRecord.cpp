@@ -12,6 +12,7 @@ void VorlaChampionRecord::OnCreate() {
   setSize(DESIGN_RESOLUTION);
   addCentered(CreateCSBNodeWithAnimation("csb_vl_Record.csb"));
   _list = VorlaMyListView::Replace(find<ListView>("List_records"));
+  _list->SetEmptyNotice(find<Widget>("Node_empty"));
   _list->SetCellClickCallBack([this](int index) { OnRecordListClick(index); });
   ListenForRecords();
 }

@@ -70,6 +70,9 @@ TEST_P(Bag, FreeTimeRunsOutAndTheListIsAskedForOnce) {
   advance(5);
   EXPECT_EQ(listRequests(), 2);
   EXPECT_TRUE(showing("Node_empty"));
+  if (settings.IsTv()) {
+    EXPECT_EQ(focusRingsShowing(), 1) << "an empty list shows its focus";
+  }
   picture("bag_empty");
   press(KeyName::Ok);
   settings.IsTv() ? press(KeyName::Back) : tap("Button_back");

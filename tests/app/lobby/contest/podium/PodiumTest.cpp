@@ -151,6 +151,10 @@ TEST_P(Podium, RecordsShowTheirStateAndAnOpenEnvelopeCanBeClaimedAgain) {
   openTab("Button_record");
   press({KeyName::Down, KeyName::Ok});
   EXPECT_TRUE(shows("暂无领奖记录。"));
+  if (settings.IsTv()) {
+    EXPECT_EQ(focusRingsShowing(), 1) << "an empty list shows its focus";
+  }
+  picture("podium_records_empty");
 }
 
 TEST_P(Podium, TheAddressCountsAsSavedOnlyWhenTheServerSaysSo) {
