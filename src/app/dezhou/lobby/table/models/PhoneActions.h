@@ -1,0 +1,87 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/dezhou/lobby/table/models/TurnOffer.h"
+
+namespace vorla::dz {
+
+/// A quick bet as the server offers it.
+struct QuickBetOffer {
+  bool visible = false;
+  bool enabled = true;
+  std::int64_t num = 0;
+  std::string name;
+  int type = 0;  ///< 0 a multiple of the big blind, else a share of the pot
+};
+
+/// The phone's call, raise and quick-bet buttons for one turn, without their looks.
+class PhoneActions {
+public:
+  /// What the raise button shows; `Cap` is the cap mark with the amount.
+  enum class RaiseFace { Raise, Allin, Amount, Cap, Nothing };
+
+  struct QuickBet {
+    std::int64_t amount = 0;  ///< 0: the button does nothing
+    std::string name;
+    bool bigBlindPicture = true;  ///< else the pot's
+    bool timesSign = false;
+    bool enabled = true;
+  };
+
+  /// What a press leads to.
+  struct Press {
+    std::optional<std::int64_t> send;  ///< the amount to bet, if any
+    bool openSlider = false;
+  };
+
+  PhoneActions() = default;
+  PhoneActions(const TurnOffer& buttons, const std::vector<QuickBetOffer>& quickBets);
+
+  // The call button
+  bool CallShowsCheck() const { return _callShowsCheck; }
+  std::int64_t CallAmount() const { return _callChips; }
+  bool CallEnabled() const { return _callEnabled; }
+
+  // The raise button
+  RaiseFace Face() const { return _face; }
+  std::int64_t RaiseAmount() const { return _raiseLabel; }
+  bool RaiseEnabled() const { return _face != RaiseFace::Nothing; }
+
+  const std::array<QuickBet, 3>& QuickBets() const { return _quickBets; }
+
+  Press OnMRaiseClick();
+  Press OnMCallClick() const;
+  Press OnMRapidBetClick(int index) const;
+
+  /// The slider, once open: its stops are worked out from their number, never listed.
+  bool SliderWorks() const { return _allinChips > 0 && _raiseChips > 0; }
+  std::int64_t StopCount() const;
+  std::int64_t StopAmount(std::int64_t stop) const;
+  double StopPercent(std::int64_t stop) const;
+
+  /// The first stop at or above the percentage; the button shows its amount.
+  void ChipsSliderValue(double percent);
+
+  std::int64_t AllinChips() const { return _allinChips; }
+  bool IsCurMaxBet() const { return _isCurMaxBet; }
+
+private:
+  void ShowTop();
+
+  std::int64_t _allinChips = 0;
+  bool _isCurMaxBet = false;
+  std::int64_t _callChips = 0;
+  std::int64_t _raiseChips = 0;
+  std::int64_t _raiseLabel = 0;
+  bool _callShowsCheck = false;
+  bool _callEnabled = true;
+  RaiseFace _face = RaiseFace::Nothing;
+  std::array<QuickBet, 3> _quickBets{};
+};
+
+}  // namespace vorla::dz
