@@ -1,0 +1,160 @@
+#include "app/dezhou/userdata/DZData.h"
+
+#include <concepts>
+#include <optional>
+#include <type_traits>
+#include <vector>
+
+#include "app/dezhou/common/CommonDZ.h"
+#include "app/dezhou/common/records/HandRecordsDZ.h"
+#include "app/dezhou/common/records/TableRecordsDZ.h"
+#include "app/lobby/network/GameNetworker.h"
+#include "app/lobby/network/VorlaNetworkMgr.h"
+#include "engine/core/Log.h"
+#include "engine/input/EventBus.h"
+
+namespace vorla::dz {
+namespace {
+
+namespace Code = VorlaCommand;
+namespace Event = VorlaEvent;
+
+/// The server's mistake: the message goes no further, and nothing is raised for it.
+struct InvalidMessage {};
+
+void DropUnless(bool usable) {
+  if (!usable) throw InvalidMessage();
+}
+
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+
+template <class T>
+struct IsList : std::false_type {};
+template <class T>
+struct IsList<std::vector<T>> : std::true_type {};
+
+/// A record, or a list of them; a record that the table cannot use drops the message.
+template <class Payload>
+Payload DecodeDZ(const Json& result) {
+  if constexpr (IsList<Payload>::value) {
+    return result.list(Payload::value_type::From);
+  } else if constexpr (IsOptional<decltype(Payload::From(result))>::value) {
+    auto decoded = Payload::From(result);
+    DropUnless(decoded.has_value());
+    return std::move(*decoded);
+  } else {
+    return Payload::From(result);
+  }
+}
+
+}  // namespace
+
+template <class Payload>
+void DZData::Relay(Command code, EventKey<Payload> event) {
+  _routes[code] = [event](const Json& result) {
+    G_Events->dispatch(event, DecodeDZ<Payload>(result));
+  };
+}
+
+void DZData::Relay(Command code, EventKey<> event) {
+  _routes[code] = [event](const Json&) { G_Events->dispatch(event); };
+}
+
+DZData::DZData() {
+  _routes[Code::DZ_LOGIN] = [this](const Json& result) { OnLogin(Code::DZ_LOGIN, result); };
+  _routes[Code::DZ_RELOGIN] = [this](const Json& result) { OnLogin(Code::DZ_RELOGIN, result); };
+  _routes[Code::DZ_GOLD_CHANGE] = [this](const Json& result) { OnGoldChange(result); };
+  _routes[Code::DZ_ROOM_LIST_CHANGE] = [](const Json&) {};
+  _routes[Code::DZ_MARQUEE] = [this](const Json& result) { OnMarquee(result); };
+
+  Relay(Code::DZ_DATA_INTERACTION, Event::DZ_DATA_INTERACTION);
+  Relay(Code::DZ_EXIT_GAME, Event::DZ_EXIT_GAME);
+  Relay(Code::DZ_DROP_DOWN_TIPS, Event::DZ_DROP_DOWN_TIPS);
+  Relay(Code::DZ_GET_ROOM_LIST, Event::DZ_GET_ROOM_LIST);
+  Relay(Code::DZ_GOTO_ROOM, Event::DZ_GOTO_ROOM);
+  Relay(Code::DZ_SIT_DOWN, Event::DZ_SIT_DOWN);
+  Relay(Code::DZ_USER_BET, Event::DZ_USER_BET);
+  Relay(Code::DZ_ROOM_OPTIONS, Event::DZ_ROOM_OPTIONS);
+  Relay(Code::DZ_LOAD_COMPLETE, Event::DZ_LOAD_COMPLETE);
+  Relay(Code::DZ_ADD_CHIP, Event::DZ_ADD_CHIP);
+  Relay(Code::DZ_ENTER_FOREGROUND, Event::DZ_ENTER_FOREGROUND);
+  Relay(Code::DZ_ENTER_DEZHOU_HALL, Event::DZ_ENTER_DEZHOU_HALL);
+  Relay(Code::DZ_REFRESH_RED_ENVELOPE_REWARD, Event::DZ_REFRESH_RED_ENVELOPE_REWARD);
+  Relay(Code::DZ_GET_RED_ENVELOPE_REWARD, Event::DZ_GET_RED_ENVELOPE_REWARD);
+  Relay(Code::DZ_RELIEF_GIFT, Event::DZ_RELIEF_GIFT);
+  Relay(Code::DZ_OUT_CARD, Event::DZ_OUT_CARD);
+  Relay(Code::DZ_HAVE_SIT_DOWN, Event::DZ_HAVE_SIT_DOWN);
+  Relay(Code::DZ_HAVE_DISCARD, Event::DZ_HAVE_DISCARD);
+  Relay(Code::DZ_HAVE_STAND_UP, Event::DZ_HAVE_STAND_UP);
+  Relay(Code::DZ_PLAY_START, Event::DZ_PLAY_START);
+  Relay(Code::DZ_SEND_CARD, Event::DZ_SEND_CARD);
+  Relay(Code::DZ_ROOM_FLOP, Event::DZ_ROOM_FLOP);
+  Relay(Code::DZ_ROOM_ONE_CARD, Event::DZ_ROOM_ONE_CARD);
+  Relay(Code::DZ_SETTLEMENT, Event::DZ_SETTLEMENT);
+  Relay(Code::DZ_JACKPOT_CHANGE, Event::DZ_JACKPOT_CHANGE);
+  Relay(Code::DZ_HAVE_BET, Event::DZ_HAVE_BET);
+  Relay(Code::DZ_DEALER, Event::DZ_DEALER);
+  Relay(Code::DZ_PLAYING, Event::DZ_PLAYING);
+  Relay(Code::DZ_SHOWVIEWS, Event::DZ_SHOWVIEWS);
+  Relay(Code::DZ_TO_REWARD_RESULT, Event::DZ_TO_REWARD_RESULT);
+  Relay(Code::DZ_HAVE_ADD_CHIP, Event::DZ_HAVE_ADD_CHIP);
+  Relay(Code::DZ_OPEN_CARDS, Event::DZ_OPEN_CARDS);
+  Relay(Code::DZ_KICKED_OUT, Event::DZ_KICKED_OUT);
+}
+
+DZData::~DZData() {
+  OnClear();
+}
+
+void DZData::addToDelegate() {
+  if (std::exchange(_joined, true)) return;
+  G_VorlaNetworkMgr->AddNetworkDelegate(*this);
+  G_GameNetworker->AddNetworkDelegate(*this);
+}
+
+void DZData::OnClear() {
+  if (!std::exchange(_joined, false)) return;
+  G_VorlaNetworkMgr->RemoveNetworkDelegate(*this);
+  G_GameNetworker->RemoveNetworkDelegate(*this);
+}
+
+bool DZData::OnMessage(Command code, const Json& reply) {
+  const auto route = _routes.find(code);
+  if (route == _routes.end()) return false;
+  const Json result = reply["result"];
+  if (result.isNull()) {
+    if (code == Code::DZ_RELIEF_GIFT) return true;
+    const bool fromTable = code == Code::DZ_KICKED_OUT || code == Code::DZ_DROP_DOWN_TIPS;
+    logWarning("{} {}", fromTable ? "dz invalid msg" : "invalid msg",
+               static_cast<std::uint32_t>(code));
+    return true;
+  }
+  try {
+    route->second(result);
+  } catch (const InvalidMessage&) {
+    logWarning("invalid msg {}", static_cast<std::uint32_t>(code));
+  }
+  return true;
+}
+
+void DZData::OnLogin(Command code, const Json& result) {
+  _userInfo = LoginInfoDZ::From(result);
+  G_Events->dispatch(code == Code::DZ_LOGIN ? Event::DZ_LOGIN : Event::DZ_RELOGIN, _userInfo);
+}
+
+void DZData::OnGoldChange(const Json& result) {
+  const auto change = GoldChangeDZ::From(result);
+  DropUnless(change.has_value());
+  if (!change->gold) return;
+  SetGold(*change->gold);
+  G_Events->dispatch(Event::DZ_GOLD_CHANGE, *change);
+}
+
+void DZData::OnMarquee(const Json& result) {
+  (void)result;
+}
+
+}  // namespace vorla::dz

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <map>
+
+#include "app/dezhou/common/records/HallRecordsDZ.h"
+#include "app/lobby/network/NetworkDelegate.h"
+#include "engine/core/events/EventKey.h"
+
+namespace vorla::dz {
+
+/// Where every Hold'em message enters: it turns each reply and push into the event of the same
+/// name with the decoded result, and keeps the user's Hold'em record. It joins the connections
+/// while the game is shown and stays for the whole run.
+class DZData : public NetworkDelegate {
+public:
+  DZData();
+  DZData(const DZData&) = delete;
+  DZData& operator=(const DZData&) = delete;
+  ~DZData() override;
+
+  /// Joins the hall connection, after its data parts, and the game connection; once, however
+  /// often it is called.
+  void addToDelegate();
+
+  /// Leaves both connections.
+  void OnClear();
+
+  bool IsDelegate() const { return _joined; }
+
+  /// 0 until a login reply said otherwise.
+  Chips GetGold() const { return _userInfo.gold; }
+  void SetGold(Chips gold) { _userInfo.gold = gold; }
+
+  /// The last login reply, refused or not.
+  const LoginInfoDZ& GetUserInfo() const { return _userInfo; }
+
+  bool OnMessage(vorla::VorlaCommand code, const Json& reply) override;
+
+private:
+  using Route = std::function<void(const Json& result)>;
+
+  template <class Payload>
+  void Relay(vorla::VorlaCommand code, EventKey<Payload> event);
+  void Relay(vorla::VorlaCommand code, EventKey<> event);
+  void OnLogin(vorla::VorlaCommand code, const Json& result);
+  void OnGoldChange(const Json& result);
+  void OnMarquee(const Json& result);
+
+  std::map<vorla::VorlaCommand, Route> _routes;
+  LoginInfoDZ _userInfo;
+  bool _joined = false;
+};
+
+}  // namespace vorla::dz
