@@ -8,7 +8,7 @@ from pathlib import Path
 from .cache import digest
 from .plan import Link, Plan
 
-SOURCE_FOLDERS = ("library", "share", "login", "hall", "ddz")
+SOURCE_FOLDERS = ("library", "share", "login", "hall", "ddz", "dezhou")
 MANIFEST = ".baked.json"
 
 

@@ -11,7 +11,7 @@ from .sound import Sound
 from .table import read_table, split_settings
 
 # The folders of the game's search path, in which a file is found by its bare name.
-SEARCHED_FOLDERS = ("ddz/backgrounds", "ddz", "hall", "login", "share")
+SEARCHED_FOLDERS = ("ddz/backgrounds", "ddz", "dezhou", "hall", "login", "share")
 GROUPING_PREFIX = "_"
 PICTURE_SUFFIXES = (".png", ".jpg")
 SOUND_SUFFIXES = (".mp3", ".ogg", ".wav")

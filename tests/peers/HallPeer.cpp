@@ -47,7 +47,16 @@ Json resultOf(const Json& fixture, const Json& data) {
 
 }  // namespace
 
-HallPeer::HallPeer(int port) : TcpPeer(port), _fixtures(loadFixtures("hall")) {}
+HallPeer::HallPeer(int port) : HallPeer(port, "hall") {}
+
+HallPeer::HallPeer(int port, const std::string& fixtures)
+    : TcpPeer(port), _fixtures(loadFixtures(fixtures)) {}
+
+void HallPeer::answerWhen(VorlaCommand code, const Json& when, const Json& result) {
+  _fixtures.emplace_back("a test's own", Json::object({{"code", static_cast<std::uint32_t>(code)},
+                                                       {"when", when},
+                                                       {"result", result}}));
+}
 
 void HallPeer::answer(VorlaCommand code, const Json& result) {
   answerWith(code, [result](const Json&) { return result; });
@@ -132,6 +141,7 @@ void HallPeer::onFrame(VorlaCommand code, std::string_view body) {
 }
 
 void HallPeer::reply(const Request& request) {
+  if (_silent.contains(request.code)) return;
   if (_stalled.contains(request.code)) return _waiting.push_back(request);
   if (!_overrides.contains(request.code)) return replyFromFixture(request);
 

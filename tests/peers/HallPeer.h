@@ -28,11 +28,20 @@ public:
 
   explicit HallPeer(int port = 0);
 
+  /// Another server of the same protocol, answering from its own folder of fixtures.
+  HallPeer(int port, const std::string& fixtures);
+
   /// These hold for every later request with the code, until another replaces them.
   void answer(VorlaCommand code, const Json& result);
   void answerWith(VorlaCommand code, Answer answer);
   void refuse(VorlaCommand code, int state);
   void restore(VorlaCommand code) { _overrides.erase(code); }
+
+  /// A fixture of the test's own, as if it were read from a file: `when` as there.
+  void answerWhen(VorlaCommand code, const Json& when, const Json& result);
+
+  /// Requests with the code are never answered, as a real server does not answer them.
+  void silence(VorlaCommand code) { _silent.insert(code); }
 
   /// Leaves requests with the code unanswered until `resume`.
   void stall(VorlaCommand code) { _stalled.insert(code); }
@@ -66,6 +75,7 @@ private:
   std::vector<Json::Member> _fixtures;
   std::map<VorlaCommand, std::function<void(const Json& data)>> _overrides;
   std::set<VorlaCommand> _stalled;
+  std::set<VorlaCommand> _silent;
   std::vector<Request> _waiting;
   std::vector<Request> _requests;
   std::optional<std::string> _afterReply;

@@ -15,6 +15,7 @@
 #include "engine/core/Fault.h"
 #include "peers/HallPeer.h"
 #include "peers/WebPeer.h"
+#include "peers/dezhou/DezhouPeer.h"
 #include "peers/doudizhu/StandInContest.h"
 
 namespace vorla::test {
@@ -52,12 +53,14 @@ int run(std::vector<std::string> command) {
   HallPeer hall;
   WebPeer web;
   DoudizhuPeer doudizhu;
+  DezhouPeer dezhou;
+  dezhou.offerIn(hall);
   StandInContest contest(hall, doudizhu);
   command.insert(command.end(),
                  {"--hall-host", LOOPBACK, "--hall-port", std::to_string(hall.port()),
                   "--update-url", web.url(), "--sign-salt", HallPeer::SALT, "--doudizhu-port",
                   std::to_string(doudizhu.port()), "--ddz-bind-password", DoudizhuPeer::PASSWORD});
-  return serveUntilExit(spawn(std::move(command)), {&hall, &web, &doudizhu, &contest});
+  return serveUntilExit(spawn(std::move(command)), {&hall, &web, &doudizhu, &dezhou, &contest});
 }
 
 }  // namespace

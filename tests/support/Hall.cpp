@@ -80,7 +80,8 @@ Size gallerySize() {
 
 }  // namespace
 
-Hall::Hall(DeviceModel device) : _peers{&server, &web, &doudizhu} {
+Hall::Hall(DeviceModel device) : _peers{&server, &web, &doudizhu, &dezhou} {
+  dezhou.offerIn(server);
   settings.DEVICE_MODEL = device;
   settings.hallHost = LOOPBACK;
   settings.VORLA_SERVER_PORT = server.port();

@@ -13,6 +13,7 @@
 #include "app/lobby/mainmgr/module/Module.h"
 #include "peers/HallPeer.h"
 #include "peers/WebPeer.h"
+#include "peers/dezhou/DezhouPeer.h"
 #include "peers/doudizhu/DoudizhuPeer.h"
 #include "support/SceneQuery.h"
 #include "support/ScriptedHost.h"
@@ -107,6 +108,7 @@ public:
   HallPeer server;
   WebPeer web;
   DoudizhuPeer doudizhu;
+  DezhouPeer dezhou;
 
   /// Every sound that was started, oldest first.
   std::vector<std::string> sounds;

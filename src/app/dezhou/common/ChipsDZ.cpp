@@ -1,6 +1,7 @@
 #include "app/dezhou/common/ChipsDZ.h"
 
 #include <array>
+
 #include <fmt/format.h>
 
 namespace vorla::dz {

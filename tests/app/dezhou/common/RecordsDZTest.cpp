@@ -16,7 +16,8 @@ Json parsed(std::string_view text) {
 
 std::vector<std::string> texts(const std::vector<CardCode>& cards) {
   std::vector<std::string> out;
-  for (const CardCode card : cards) out.push_back(card.text());
+  for (const CardCode card : cards)
+    out.push_back(card.text());
   return out;
 }
 
@@ -113,8 +114,7 @@ TEST(HandsDZ, PushesWithoutAUsableSeatOrCardAreDropped) {
   EXPECT_EQ(bet->sit_id, 3);
   EXPECT_EQ(bet->type, BetTypeDZ::AllIn);
   EXPECT_FALSE(bet->pot);
-  EXPECT_EQ(BetRecordDZ::From(parsed(R"({"sit_id": 1, "type": "bluff"})"))->type,
-            BetTypeDZ::Other);
+  EXPECT_EQ(BetRecordDZ::From(parsed(R"({"sit_id": 1, "type": "bluff"})"))->type, BetTypeDZ::Other);
 
   const auto turn = BoardCardRecordDZ::From(parsed(R"({"card4": "3a", "card5": "4a"})"));
   ASSERT_TRUE(turn);
@@ -164,11 +164,8 @@ TEST(HandsDZ, GoldChangeNeedsBothSides) {
 }
 
 TEST(HallDZ, RequestsKeepWhatTheHallGave) {
-  const LoginRequestDZ login{.uid = Json("u7"),
-                             .version = "1.0.0",
-                             .device = "tv",
-                             .game_id = Json(3),
-                             .token = "secret"};
+  const LoginRequestDZ login{
+      .uid = Json("u7"), .version = "1.0.0", .device = "tv", .game_id = Json(3), .token = "secret"};
   EXPECT_EQ(login.ToJson(), parsed(R"({"uid": "u7", "version": "1.0.0", "device": "tv",
                                        "game_id": 3, "token": "secret"})"));
   EXPECT_EQ(TopUpRequestDZ({.num = 4000, .is_set_default_buy_bet = true}).ToJson(),

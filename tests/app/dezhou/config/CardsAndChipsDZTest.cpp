@@ -13,10 +13,10 @@ TEST(CardsDZ, PicturesFollowRankColourAndSuit) {
     const char* small;
     const char* big;
   } rows[] = {
-      {"11", "dz_a_r", "dz_d_2", "dz_d_1"},        {"31", "dz_a_r", "dz_h_2", "dz_h_1"},
-      {"2a", "dz_10_b", "dz_p_2", "dz_p_1"},       {"4a", "dz_10_b", "dz_s_2", "dz_s_1"},
-      {"3d", "dz_k_r", "dz_h_2", "dz_k_h_pic"},    {"4b", "dz_j_b", "dz_s_2", "dz_j_s_pic"},
-      {"1c", "dz_q_r", "dz_d_2", "dz_q_d_pic"},    {"29", "dz_9_b", "dz_p_2", "dz_p_1"},
+      {"11", "dz_a_r", "dz_d_2", "dz_d_1"},     {"31", "dz_a_r", "dz_h_2", "dz_h_1"},
+      {"2a", "dz_10_b", "dz_p_2", "dz_p_1"},    {"4a", "dz_10_b", "dz_s_2", "dz_s_1"},
+      {"3d", "dz_k_r", "dz_h_2", "dz_k_h_pic"}, {"4b", "dz_j_b", "dz_s_2", "dz_j_s_pic"},
+      {"1c", "dz_q_r", "dz_d_2", "dz_q_d_pic"}, {"29", "dz_9_b", "dz_p_2", "dz_p_1"},
   };
   for (const auto& row : rows) {
     const auto in = [](const char* name) { return std::string("dezhou/cards/") + name + ".png"; };

@@ -69,8 +69,8 @@ TEST_F(DZRouter, KeepsTheLoginBeforeItIsHeardAndTheGoldOnlyFromAWholeChange) {
   boot();
   dz::DZData data;
   std::optional<dz::Chips> goldWhenHeard;
-  auto ear = G_Events->subscribe(
-      Event::DZ_LOGIN, [&](const dz::LoginInfoDZ&) { goldWhenHeard = data.GetGold(); });
+  auto ear = G_Events->subscribe(Event::DZ_LOGIN,
+                                 [&](const dz::LoginInfoDZ&) { goldWhenHeard = data.GetGold(); });
 
   data.OnMessage(Code::DZ_LOGIN, reply(R"({"msg": "停服", "id": 5, "gold": 7000000000})"));
   EXPECT_EQ(goldWhenHeard, 7'000'000'000);

@@ -31,8 +31,7 @@ ServerTextDZ ServerTextDZ::From(const Json& json) {
 }
 
 RoomOptionDZ RoomOptionDZ::From(const Json& json) {
-  return {.option_id = IdDZ::From(json["option_id"]),
-          .option_title = TextOf(json["option_title"])};
+  return {.option_id = IdDZ::From(json["option_id"]), .option_title = TextOf(json["option_title"])};
 }
 
 RoomListRowDZ RoomListRowDZ::From(const Json& json) {

@@ -1,0 +1,78 @@
+#include "peers/dezhou/DezhouPeer.h"
+
+#include <fmt/core.h>
+
+#include "engine/core/Fault.h"
+#include "peers/Fixtures.h"
+
+namespace vorla::test {
+namespace {
+
+constexpr VorlaCommand LOGIN{100001};
+constexpr VorlaCommand RELOGIN{100002};
+constexpr VorlaCommand GOTO_ROOM{400003};
+constexpr VorlaCommand FAST_ENTER{400011};
+constexpr VorlaCommand CHANGE_TABLE{400013};
+
+// Sent without awaiting a reply, so a real server gives none.
+constexpr VorlaCommand ENTER_BACKGROUND{400015};
+constexpr VorlaCommand NOTICE_AUTO_OUT_CARD{400020};
+
+}  // namespace
+
+DezhouPeer::DezhouPeer(int port) : HallPeer(port, "dezhou") {
+  for (auto& member : loadFixtures("dezhou")) {
+    if (member.second.has("script")) _scripts.push_back(std::move(member));
+  }
+  silence(ENTER_BACKGROUND);
+  silence(NOTICE_AUTO_OUT_CARD);
+  answerWith(LOGIN, [this](const Json& data) { return login(data); });
+  answerWith(RELOGIN, [this](const Json& data) { return login(data); });
+
+  // The server opens a table only by sending it.
+  for (const VorlaCommand code : {FAST_ENTER, CHANGE_TABLE}) {
+    answerWith(code, [this, code](const Json& data) {
+      push(GOTO_ROOM, fixture(GOTO_ROOM, data));
+      return fixture(code, data);
+    });
+  }
+}
+
+void DezhouPeer::offerIn(HallPeer& hall) const {
+  hall.answerWhen(VorlaCommand::ENTER_GAME, Json::object({{"gtype", GAME_TYPE}}),
+                  Json::object({{"gtype", GAME_TYPE},
+                                {"ip", LOOPBACK},
+                                {"port", port()},
+                                {"token", TOKEN},
+                                {"game_id", GAME_ID}}));
+}
+
+Json DezhouPeer::login(const Json& data) const {
+  if (data["token"].text() != TOKEN || data["game_id"] != Json(GAME_ID)) {
+    return Json::object({{"msg", "登录已失效，请回到大厅重新进入"}});
+  }
+  return fixture(LOGIN, data);
+}
+
+void DezhouPeer::script(std::string_view name) {
+  const auto found = std::ranges::find(_scripts, name, &Json::Member::first);
+  expect(found != _scripts.end(), fmt::format("the Hold'em stand-in has no script \"{}\"", name));
+  for (const Json& push : found->second["script"].items()) {
+    _queued.push_back(push);
+  }
+}
+
+bool DezhouPeer::step() {
+  if (_queued.empty()) return false;
+  const Json next = _queued.front();
+  _queued.pop_front();
+  push(VorlaCommand(next["code"].integerOr(0)), next["result"]);
+  return true;
+}
+
+void DezhouPeer::playAll() {
+  while (step()) {
+  }
+}
+
+}  // namespace vorla::test

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <string>
+#include <string_view>
+
+#include "peers/HallPeer.h"
+
+namespace vorla::test {
+
+/// The stand-in Hold'em server. It speaks the hall's protocol and answers from
+/// `fixtures/dezhou`; what a request pushes after its reply is the fixture's `then`. A login needs
+/// the token that the stand-in hall hands out. The pushes of a hand come from a named script, one
+/// step at a time, so that a test can look between them.
+class DezhouPeer : public HallPeer {
+public:
+  static constexpr const char* TOKEN = "stand-in hold'em token";
+  static constexpr int GAME_TYPE = 2;
+  static constexpr int GAME_ID = 20001;
+
+  explicit DezhouPeer(int port = 0);
+
+  /// Has the hall answer `ENTER_GAME` for Hold'em with this server's address and the token.
+  void offerIn(HallPeer& hall) const;
+
+  /// Queues the pushes of a script of the fixtures, after any still queued.
+  void script(std::string_view name);
+
+  /// Sends the next queued push; false when none is left.
+  bool step();
+
+  /// Sends every queued push.
+  void playAll();
+
+  std::size_t queued() const { return _queued.size(); }
+
+private:
+  Json login(const Json& data) const;
+
+  std::vector<Json::Member> _scripts;
+  std::deque<Json> _queued;
+};
+
+}  // namespace vorla::test
