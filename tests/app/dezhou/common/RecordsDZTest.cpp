@@ -16,8 +16,9 @@ Json parsed(std::string_view text) {
 
 std::vector<std::string> texts(const std::vector<CardCode>& cards) {
   std::vector<std::string> out;
-  for (const CardCode card : cards)
+  for (const CardCode card : cards) {
     out.push_back(card.text());
+  }
   return out;
 }
 
