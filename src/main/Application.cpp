@@ -1,6 +1,5 @@
 #include "main/Application.h"
 
-#include "app/doudizhu/scenes/Doudizhu.h"
 #include "app/lobby/mainmgr/box/VorlaMsgBoxDefine.h"
 #include "app/lobby/mainmgr/module/VorlaModuleDefine.h"
 #include "app/lobby/network/GameNetworker.h"
@@ -17,8 +16,12 @@ namespace vorla {
 
 /// Each part may use those above it, from its construction to its end.
 struct Application::Parts {
-  Parts(const EngineOptions& options, const Settings& values, const HostFactory& makeHost)
-      : engine(options), settings(G_Settings, values), host(G_Host, makeHost()) {}
+  Parts(const EngineOptions& options, const Settings& values, const HostFactory& makeHost,
+        std::vector<GameRegistration> list)
+      : engine(options),
+        settings(G_Settings, values),
+        host(G_Host, makeHost()),
+        games(G_VorlaGames, std::move(list)) {}
 
   Engine engine;
   Published<Settings> settings;
@@ -28,7 +31,7 @@ struct Application::Parts {
   Published<VorlaNetworkMgr> hallConnection{G_VorlaNetworkMgr};
   Published<GameNetworker> gameConnection{G_GameNetworker};
   Published<VorlaAllData> data{G_VorlaAllData};
-  ddz::Doudizhu doudizhu;
+  Published<VorlaGames> games;
 
   Published<VorlaModuleDefine> modules{G_VorlaModuleDefine};
   Published<VorlaMsgBoxDefine> boxes{G_VorlaMsgBoxDefine};
@@ -36,9 +39,10 @@ struct Application::Parts {
 };
 
 Application::Application(const EngineOptions& engine, const Settings& settings,
-                         const HostFactory& makeHost)
-    : _parts(std::make_unique<Parts>(engine, settings, makeHost)) {
+                         const HostFactory& makeHost, std::vector<GameRegistration> games)
+    : _parts(std::make_unique<Parts>(engine, settings, makeHost, std::move(games))) {
   RegisterFeatures();
+  _parts->games->Register();
 }
 
 Application::~Application() {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/lobby/common/Settings.h"
+#include "app/lobby/mainmgr/module/VorlaGames.h"
 #include "engine/Engine.h"
 
 namespace vorla {
@@ -18,7 +19,8 @@ public:
   /// The host is made once the engine stands.
   using HostFactory = std::function<std::unique_ptr<host::Host>()>;
 
-  Application(const EngineOptions& engine, const Settings& settings, const HostFactory& makeHost);
+  Application(const EngineOptions& engine, const Settings& settings, const HostFactory& makeHost,
+              std::vector<GameRegistration> games);
   ~Application();
 
   /// Opens the first scene.

@@ -3,6 +3,7 @@
 #include "app/lobby/common/ResourceFolders.h"
 #include "app/lobby/common/Settings.h"
 #include "app/lobby/config/ChannelConfig.h"
+#include "app/lobby/mainmgr/module/VorlaGames.h"
 #include "app/views/update/UpdateScene.h"
 #include "engine/scene/Director.h"
 #include "host/Host.h"
@@ -21,7 +22,7 @@ void StartAnalytics() {
 
 void RunEntryScript() {
   host::Staging::recover(UpdateStorePath());
-  BuildSearchPath();
+  BuildSearchPath(G_VorlaGames->ResourceFolders());
   if (G_Settings->IsIos()) StartAnalytics();
   G_Director->replaceScene(create<UpdateScene>());
 }

@@ -1,6 +1,5 @@
 #include "main/Features.h"
 
-#include "app/doudizhu/scenes/DoudizhuFeature.h"
 #include "app/lobby/contest/ContestFeature.h"
 #include "app/lobby/contest/podium/PrizeFeature.h"
 #include "app/lobby/lobby/PlayerBoxes.h"
@@ -23,7 +22,6 @@ void RegisterFeatures() {
   RegisterContests();
   RegisterPrizes();
   RegisterLobby();
-  ddz::RegisterDoudizhu();
   RegisterShop();
   RegisterGiftBoxes();
   RegisterWheel();

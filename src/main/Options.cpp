@@ -6,6 +6,7 @@
 
 #include "engine/core/Text.h"
 #include "engine/net/Url.h"
+#include "main/Games.h"
 
 namespace vorla {
 namespace {
@@ -14,6 +15,8 @@ constexpr int SMALLEST_WINDOW_SIDE = 160;
 constexpr int LARGEST_WINDOW_SIDE = 16384;
 constexpr int HIGHEST_PORT = 65535;
 constexpr int HIGHEST_CORE_VERSION = 99999;
+constexpr const char* SERVERS = "The servers";
+constexpr const char* SECRETS = "Secrets, which are best kept in the settings file";
 
 /// The program's folder below one of the user's base folders.
 std::string UserFolder(const char* variable, const char* belowHome) {
@@ -70,7 +73,7 @@ void DeclareDevice(CLI::App& parser, Options& options) {
 }
 
 void DeclareServers(CLI::App& parser, Settings& settings) {
-  parser.option_defaults()->group("The servers");
+  parser.option_defaults()->group(SERVERS);
   const CLI::Range port(1, HIGHEST_PORT);
   const auto addAddress = [&parser](const char* name, std::string& url, const char* description) {
     parser.add_option(name, url, description)->transform(ToBaseAddress)->type_name("URL");
@@ -78,12 +81,9 @@ void DeclareServers(CLI::App& parser, Settings& settings) {
   parser.add_flag("--offline", settings.offline, "Play against the computer; so without a server");
   parser.add_option("--hall-host", settings.hallHost, "The hall server");
   parser.add_option("--hall-port", settings.VORLA_SERVER_PORT, "10001 by default")->check(port);
-  parser.add_option("--doudizhu-port", settings.doudizhuPort, "8000 by default")->check(port);
   addAddress("--update-url", settings.updateUrl, "The update server; the hall's host by default");
   addAddress("--fallback-update-url", settings.fallbackUpdateUrl,
              "Without a port: 11000 to 11009 are tried when the update server fails");
-  addAddress("--statistics-url", settings.statisticsUrl, "Takes Doudizhu's reports");
-  addAddress("--director-url", settings.directorUrl, "Serves Doudizhu's configuration");
   parser.add_flag("--public-network,!--test-network", settings.PUBLIC_NETWORK,
                   "The production servers (the default), or the two below");
   parser.add_option("--test-hall-host", settings.testHallHost, "The test hall server");
@@ -98,16 +98,37 @@ void DeclareBuild(CLI::App& parser, Settings& settings) {
       ->check(CLI::Range(0, HIGHEST_CORE_VERSION));
   parser.add_option("--debug", settings.DEBUG, "Above 0, the terminal shows the whole log");
 
-  parser.option_defaults()->group("Secrets, which are best kept in the settings file");
+  parser.option_defaults()->group(SECRETS);
   parser.add_option("--sign-salt", settings.signSalt, "Signs the hall's messages");
-  parser.add_option("--ddz-bind-password", settings.DDZ_BIND_PASSWORD,
-                    "Binds the Doudizhu connection");
-  parser.add_option("--device-id-token", settings.DeviceIdEncryptToken,
-                    "Goes into the digest of Doudizhu's guest login");
   parser.add_option("--analytics-app-key", settings.analyticsAppKey, "For analytics on iOS");
 }
 
-void Declare(CLI::App& parser, Options& options) {
+void DeclareGameOption(CLI::App& parser, const GameOption& option, Settings& settings) {
+  const std::string name = "--" + option.name;
+  CLI::Option* added = nullptr;
+  if (const auto* number = std::get_if<std::function<int&(Settings&)>>(&option.field)) {
+    added = parser.add_option(name, (*number)(settings), option.description);
+  } else {
+    std::string& text = std::get<std::function<std::string&(Settings&)>>(option.field)(settings);
+    added = parser.add_option(name, text, option.description);
+  }
+  added->group(option.secret ? SECRETS : SERVERS);
+  switch (option.kind) {
+    case GameOption::Kind::Port: added->check(CLI::Range(1, HIGHEST_PORT)); break;
+    case GameOption::Kind::Url: added->transform(ToBaseAddress)->type_name("URL"); break;
+    case GameOption::Kind::Text: break;
+  }
+}
+
+void DeclareGames(CLI::App& parser, std::span<const GameRegistration> games, Settings& settings) {
+  for (const GameRegistration& game : games) {
+    for (const GameOption& option : game.options) {
+      DeclareGameOption(parser, option, settings);
+    }
+  }
+}
+
+void Declare(CLI::App& parser, Options& options, std::span<const GameRegistration> games) {
   parser.set_version_flag("--version", "Vorla " + options.settings.VORLA_VERSION);
   parser.set_config("--config", UserFolder("XDG_CONFIG_HOME", ".config") + "/settings.ini",
                     "The settings file, with lines such as: hall-port = 10001");
@@ -118,6 +139,7 @@ void Declare(CLI::App& parser, Options& options) {
   DeclareDevice(parser, options);
   DeclareServers(parser, options.settings);
   DeclareBuild(parser, options.settings);
+  DeclareGames(parser, games, options.settings);
 }
 
 void CompleteServers(Settings& settings) {
@@ -132,9 +154,14 @@ void CompleteServers(Settings& settings) {
 }  // namespace
 
 std::variant<Options, Printout> ReadOptions(std::span<const std::string> arguments) {
+  return ReadOptions(arguments, BuiltInGames());
+}
+
+std::variant<Options, Printout> ReadOptions(std::span<const std::string> arguments,
+                                            std::span<const GameRegistration> games) {
   Options options{.dataFolder = UserFolder("XDG_DATA_HOME", ".local/share")};
   CLI::App parser("A card-game hall for televisions and phones.", "vorla");
-  Declare(parser, options);
+  Declare(parser, options, games);
   try {
     parser.parse(std::vector(arguments.rbegin(), arguments.rend()));
   } catch (const CLI::CallForHelp&) {
@@ -148,6 +175,17 @@ std::variant<Options, Printout> ReadOptions(std::span<const std::string> argumen
   }
   CompleteServers(options.settings);
   return options;
+}
+
+void ReadGameOptions(std::span<const std::string> arguments,
+                     std::span<const GameRegistration> games, Settings& settings) {
+  CLI::App parser;
+  DeclareGames(parser, games, settings);
+  try {
+    parser.parse(std::vector(arguments.rbegin(), arguments.rend()));
+  } catch (const CLI::ParseError& mistake) {
+    throw Fault(mistake.what());
+  }
 }
 
 }  // namespace vorla

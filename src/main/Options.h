@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "app/lobby/common/Settings.h"
+#include "app/lobby/mainmgr/module/VorlaGames.h"
 #include "engine/core/Geometry.h"
 
 namespace vorla {
@@ -26,5 +27,13 @@ struct Printout {
 /// `arguments` come without the program's name, and hold over the settings file. A mistake in
 /// either is a fault with one line for the user.
 std::variant<Options, Printout> ReadOptions(std::span<const std::string> arguments);
+
+/// The same, with the options of these games beside the hall's.
+std::variant<Options, Printout> ReadOptions(std::span<const std::string> arguments,
+                                            std::span<const GameRegistration> games);
+
+/// Only the games' options, into settings made elsewhere.
+void ReadGameOptions(std::span<const std::string> arguments,
+                     std::span<const GameRegistration> games, Settings& settings);
 
 }  // namespace vorla

@@ -7,6 +7,7 @@
 #include "engine/window/Window.h"
 #include "host/desktop/DesktopHost.h"
 #include "main/Application.h"
+#include "main/Games.h"
 #include "main/Options.h"
 
 namespace vorla {
@@ -37,9 +38,10 @@ void Play(const Options& options) {
   openLogFile(engine.writableFolder + "/vorla.log");
   if (options.settings.DEBUG > 0) setConsoleLogLevel(LogLevel::Debug);
 
-  Application application(engine, options.settings, [&options] {
+  const auto makeHost = [&options] {
     return std::make_unique<host::DesktopHost>(options.settings.CORE_VERSION);
-  });
+  };
+  Application application(engine, options.settings, makeHost, BuiltInGames());
   Window window({.title = "Vorla", .size = options.windowSize, .fullscreen = options.fullscreen});
   application.Start();
   runMainLoop(window);

@@ -13,10 +13,9 @@
 #include <unistd.h>
 
 #include "engine/core/Fault.h"
+#include "peers/GamePeers.h"
 #include "peers/HallPeer.h"
 #include "peers/WebPeer.h"
-#include "peers/dezhou/DezhouPeer.h"
-#include "peers/doudizhu/StandInContest.h"
 
 namespace vorla::test {
 namespace {
@@ -52,15 +51,18 @@ int run(std::vector<std::string> command) {
   expect(!command.empty(), "usage: vorla_stand_in PROGRAM [OPTION...]");
   HallPeer hall;
   WebPeer web;
-  DoudizhuPeer doudizhu;
-  DezhouPeer dezhou;
-  dezhou.offerIn(hall);
-  StandInContest contest(hall, doudizhu);
+  const auto games = MakeGamePeers(hall, GamePeers::Use::Program);
   command.insert(command.end(),
                  {"--hall-host", LOOPBACK, "--hall-port", std::to_string(hall.port()),
-                  "--update-url", web.url(), "--sign-salt", HallPeer::SALT, "--doudizhu-port",
-                  std::to_string(doudizhu.port()), "--ddz-bind-password", DoudizhuPeer::PASSWORD});
-  return serveUntilExit(spawn(std::move(command)), {&hall, &web, &doudizhu, &dezhou, &contest});
+                  "--update-url", web.url(), "--sign-salt", HallPeer::SALT});
+  std::vector<Peer*> peers{&hall, &web};
+  for (const auto& game : games) {
+    const auto arguments = game->arguments();
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    const auto own = game->peers();
+    peers.insert(peers.end(), own.begin(), own.end());
+  }
+  return serveUntilExit(spawn(std::move(command)), peers);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Display.h"
 #include "main/Application.h"
+#include "main/Options.h"
 #include "support/engine/EngineTest.h"
 
 namespace vorla {
@@ -80,15 +81,21 @@ Size gallerySize() {
 
 }  // namespace
 
-Hall::Hall(DeviceModel device) : _peers{&server, &web, &doudizhu, &dezhou} {
-  dezhou.offerIn(server);
+Hall::Hall(DeviceModel device)
+    : _gamePeers(MakeGamePeers(server, GamePeers::Use::Tests)),
+      doudizhu(gamePeers<DoudizhuPeers>().doudizhu),
+      dezhou(gamePeers<DezhouPeers>().dezhou),
+      _peers{&server, &web} {
   settings.DEVICE_MODEL = device;
   settings.hallHost = LOOPBACK;
   settings.VORLA_SERVER_PORT = server.port();
   settings.updateUrl = web.url();
   settings.signSalt = HallPeer::SALT;
-  settings.doudizhuPort = doudizhu.port();
-  settings.DDZ_BIND_PASSWORD = DoudizhuPeer::PASSWORD;
+  for (const auto& game : _gamePeers) {
+    const auto own = game->peers();
+    _peers.insert(_peers.end(), own.begin(), own.end());
+    ReadGameOptions(game->arguments(), games, settings);
+  }
 }
 
 Hall::~Hall() = default;
@@ -100,11 +107,12 @@ void Hall::boot() {
                              .seed = seed,
                              .steppedClock = TEST_TIME,
                              .silent = true};
-  _application = std::make_unique<Application>(engine, settings, [this] {
+  const auto makeHost = [this] {
     auto host = std::make_unique<ScriptedHost>();
     _host = host.get();
     return host;
-  });
+  };
+  _application = std::make_unique<Application>(engine, settings, makeHost, games);
   _hearing = G_Audio->played.connect([this](const auto& sound) { sounds.push_back(sound.name); });
   G_Director->setWindowSize(gallerySize());
 }

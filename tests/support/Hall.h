@@ -11,10 +11,12 @@
 #include "app/lobby/common/Settings.h"
 #include "app/lobby/mainmgr/box/Boxes.h"
 #include "app/lobby/mainmgr/module/Module.h"
+#include "main/Games.h"
+#include "peers/GamePeers.h"
 #include "peers/HallPeer.h"
 #include "peers/WebPeer.h"
-#include "peers/dezhou/DezhouPeer.h"
-#include "peers/doudizhu/DoudizhuPeer.h"
+#include "peers/dezhou/DezhouPeers.h"
+#include "peers/doudizhu/DoudizhuPeers.h"
 #include "support/SceneQuery.h"
 #include "support/ScriptedHost.h"
 #include "support/engine/Folders.h"
@@ -101,14 +103,29 @@ public:
   /// Saves the screen as `<VORLA_GALLERY>/<tv|phone>/<name>.png`, if that variable is set.
   void picture(std::string_view name) const;
 
-  /// Change these before `boot`.
+  /// Change these before `boot`; a test may add a game of its own.
   Settings settings;
   std::uint64_t seed = 1;
+  std::vector<GameRegistration> games = BuiltInGames();
 
   HallPeer server;
   WebPeer web;
-  DoudizhuPeer doudizhu;
-  DezhouPeer dezhou;
+
+private:
+  std::vector<std::unique_ptr<GamePeers>> _gamePeers;
+
+public:
+  DoudizhuPeer& doudizhu;
+  DezhouPeer& dezhou;
+
+  /// A game's stand-ins: `gamePeers<DoudizhuPeers>()`.
+  template <class Peers>
+  Peers& gamePeers() const {
+    for (const auto& game : _gamePeers) {
+      if (auto* peers = dynamic_cast<Peers*>(game.get())) return *peers;
+    }
+    throw Fault("no game has these stand-ins");
+  }
 
   /// Every sound that was started, oldest first.
   std::vector<std::string> sounds;

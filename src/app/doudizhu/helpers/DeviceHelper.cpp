@@ -1,5 +1,6 @@
 #include "app/doudizhu/helpers/DeviceHelper.h"
 
+#include "app/doudizhu/configs/DoudizhuSettings.h"
 #include "app/lobby/common/Settings.h"
 #include "engine/core/encoding/Digest.h"
 #include "host/Device.h"
@@ -31,7 +32,7 @@ std::string getDeviceId() {
 }
 
 std::string getEncryptedDeviceId() {
-  return md5(getDeviceId() + G_Settings->DeviceIdEncryptToken);
+  return md5(getDeviceId() + DdzSettings().DeviceIdEncryptToken);
 }
 
 }  // namespace vorla::ddz::DeviceHelper

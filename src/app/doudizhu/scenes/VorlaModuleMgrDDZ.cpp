@@ -1,5 +1,6 @@
 #include "app/doudizhu/scenes/VorlaModuleMgrDDZ.h"
 
+#include "app/doudizhu/configs/DoudizhuSettings.h"
 #include "app/doudizhu/helpers/WaysOut.h"
 #include "app/doudizhu/rpc/RPCProxy.h"
 #include "app/doudizhu/scenes/VorlaLoadingLayerDDZ.h"
@@ -43,7 +44,7 @@ void VorlaModuleMgrDDZ::connect() {
     handleNetworkStatusChanged(state);
   });
   after(PATIENCE, [this] { giveUpConnecting(); });
-  G_RPCProxy->connect(G_VorlaAllData->GetUserData().GetDDZIP(), G_Settings->doudizhuPort);
+  G_RPCProxy->connect(G_VorlaAllData->GetUserData().GetDDZIP(), DdzSettings().doudizhuPort);
 }
 
 void VorlaModuleMgrDDZ::handleNetworkStatusChanged(ConnectionState state) {

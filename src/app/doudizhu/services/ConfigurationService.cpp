@@ -1,7 +1,7 @@
 #include "app/doudizhu/services/ConfigurationService.h"
 
+#include "app/doudizhu/configs/DoudizhuSettings.h"
 #include "app/doudizhu/helpers/DeviceHelper.h"
-#include "app/lobby/common/Settings.h"
 #include "engine/net/Http.h"
 #include "host/Device.h"
 #include "host/Host.h"
@@ -34,12 +34,12 @@ void handleResponse(const HttpResponse& response,
 
 void ConfigurationService::getStatisticsPost(const std::string& type, const std::string& errorCode,
                                              const std::string& errorMsg, Callbacks callbacks) {
-  post(G_Settings->statisticsUrl + "/index.php",
+  post(DdzSettings().statisticsUrl + "/index.php",
        {{"type", type}, {"errorCode", errorCode}, {"errorMsg", errorMsg}}, std::move(callbacks));
 }
 
 void ConfigurationService::getGlobalConfig(Callbacks callbacks) {
-  post(G_Settings->directorUrl + "/clientConfig/host.php", {}, std::move(callbacks));
+  post(DdzSettings().directorUrl + "/clientConfig/host.php", {}, std::move(callbacks));
 }
 
 void ConfigurationService::post(const std::string& url, UrlParameters form, Callbacks callbacks) {

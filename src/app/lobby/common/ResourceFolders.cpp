@@ -1,5 +1,6 @@
 #include "app/lobby/common/ResourceFolders.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/storage/FileSystem.h"
@@ -8,8 +9,7 @@ namespace vorla {
 namespace {
 
 /// Their files are found by their bare names.
-constexpr std::array FEATURE_FOLDERS{"res/share", "res/login", "res/hall", "res/ddz",
-                                     "res/ddz/backgrounds"};
+constexpr std::array FEATURE_FOLDERS{"res/share", "res/login", "res/hall"};
 
 void PutInFront(std::string_view folder) {
   G_Files->addSearchPath(folder, FileSystem::Place::Front);
@@ -21,7 +21,7 @@ std::string UpdateStorePath() {
   return G_Files->writablePath("update/hall_manifest");
 }
 
-void BuildSearchPath() {
+void BuildSearchPath(std::span<const std::string> gameFolders) {
   PutInFront("src");
   PutInFront(".");
 
@@ -32,10 +32,12 @@ void BuildSearchPath() {
   PutInFront(G_Files->writablePath("update"));
 
   G_Files->addSearchPath(G_Files->writablePath("urlpng"));
-  for (const char* folder : FEATURE_FOLDERS) {
-    PutInFront(store + '/' + folder);
+  const auto add = [&store](std::string_view folder) {
+    PutInFront(store + '/' + std::string(folder));
     G_Files->addSearchPath(folder);
-  }
+  };
+  std::ranges::for_each(FEATURE_FOLDERS, add);
+  std::ranges::for_each(gameFolders, add);
 }
 
 }  // namespace vorla

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "app/lobby/common/GameSettings.h"
 #include "engine/core/Global.h"
 #include "host/Platform.h"
 
@@ -44,19 +45,17 @@ struct Settings {
 
   std::string hallHost;
   std::string testHallHost;
-  int doudizhuPort = 8000;
 
   /// Base addresses, http://host:port. The fallback's has no port, since several are tried.
   std::string updateUrl;
   std::string fallbackUpdateUrl;
   std::string testReportUrl;
-  std::string statisticsUrl;
-  std::string directorUrl;
 
   std::string signSalt;
-  std::string DDZ_BIND_PASSWORD;
-  std::string DeviceIdEncryptToken;
   std::string analyticsAppKey;
+
+  /// What each game adds to the above, from its own lines of the options.
+  GameSettings games;
 
   // The flags
 

@@ -121,7 +121,8 @@ void VorlaMainMgr::EnterModule(Owned<VorlaModuleMgr> manager) {
 }
 
 bool VorlaMainMgr::IsReceiveKeypad() const {
-  return _curModuleName != MODULE::DDZ || _msgBoxMgr->GetTopShowingBox();
+  const bool gameHasKeys = _currentModuleMgr && _currentModuleMgr->TakesKeys();
+  return !gameHasKeys || _msgBoxMgr->GetTopShowingBox();
 }
 
 Handle<IVorlaBaseNode> VorlaMainMgr::GetTopNode() const {

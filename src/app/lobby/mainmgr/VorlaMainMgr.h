@@ -31,7 +31,7 @@ public:
   void ChangeModule(MODULE to, MODULE from, const ContestRoom& room);
   void ChangeManager(Owned<VorlaModuleMgr> manager);
 
-  /// False while the Doudizhu module takes keys through its own dispatcher.
+  /// False while a game that takes the keys itself shows with no hall box over it.
   bool IsReceiveKeypad() const;
 
   /// The screen that gets keys; nothing while a reply is awaited.

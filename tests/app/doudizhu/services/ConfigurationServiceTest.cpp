@@ -1,3 +1,4 @@
+#include "app/doudizhu/configs/DoudizhuSettings.h"
 #include "app/doudizhu/helpers/DeviceHelper.h"
 #include "app/doudizhu/services/ConfigurationService.h"
 #include "engine/core/encoding/Digest.h"
@@ -11,8 +12,9 @@ using namespace ddz;
 class DoudizhuWeb : public HallTest {
 protected:
   DoudizhuWeb() {
-    settings.statisticsUrl = settings.directorUrl = web.url();
-    settings.DeviceIdEncryptToken = "token";
+    auto& own = settings.games.Of<DoudizhuSettings>();
+    own.statisticsUrl = own.directorUrl = web.url();
+    own.DeviceIdEncryptToken = "token";
     boot();
   }
 

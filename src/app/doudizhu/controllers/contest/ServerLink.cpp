@@ -1,5 +1,6 @@
 #include "app/doudizhu/controllers/contest/ServerLink.h"
 
+#include "app/doudizhu/configs/DoudizhuSettings.h"
 #include "app/doudizhu/models/PlayerDetailModel.h"
 #include "app/doudizhu/services/GameRPCService.h"
 #include "app/doudizhu/services/HeartBeatRPCService.h"
@@ -21,11 +22,12 @@ constexpr Seconds HEART_BEAT_PERIOD = 8;
 constexpr int MOST_UNANSWERED_BEATS = 11;
 
 void sendBinding() {
-  Table::send(LoginRPCService::bindingFD(G_PlayerDetailModel->uid, G_Settings->DDZ_BIND_PASSWORD));
+  Table::send(
+      LoginRPCService::bindingFD(G_PlayerDetailModel->uid, DdzSettings().DDZ_BIND_PASSWORD));
 }
 
 void reconnectHub() {
-  G_RPCProxy->connect(G_VorlaAllData->GetUserData().GetDDZIP(), G_Settings->doudizhuPort);
+  G_RPCProxy->connect(G_VorlaAllData->GetUserData().GetDDZIP(), DdzSettings().doudizhuPort);
 }
 
 /// The table is built on a standing connection, so any that comes up now is a later one.

@@ -27,20 +27,24 @@ public:
   /// A game that has a server of its own is told where that is.
   using GameCreator = std::function<Owned<VorlaModuleMgr>(const std::optional<EnterGameReply>&)>;
 
+  /// The hall's own sheets; a game's come with its registration.
   static std::vector<std::string> GetPlistByModule(MODULE key);
 
   void Register(MODULE key, Creator creator) { _creators[key] = std::move(creator); }
   bool IsRegistered(MODULE key) const { return _creators.contains(key); }
   Owned<VorlaModuleMgr> ModuleFactory(MODULE to, MODULE from, const ModuleExtra& extra) const;
 
-  /// The server names a game by its class path, which only ever selects one of these.
-  void RegisterGame(const std::string& classPath, GameCreator creator) {
-    _games[classPath] = std::move(creator);
-  }
+  /// The server names a game by its class path, which only ever selects one of these. Dots and
+  /// slashes are one: "src.app.x.Y" and "src/app/x/Y" select the same game.
+  void RegisterGame(const std::string& classPath, GameCreator creator);
+  bool IsGameRegistered(const std::string& classPath) const;
 
   /// Null for a class path that no game has registered.
   Owned<VorlaModuleMgr> GameFactory(const std::string& classPath,
                                     const std::optional<EnterGameReply>& server) const;
+
+  /// The one spelling under which a class path is kept.
+  static std::string ClassKey(std::string_view classPath);
 
 private:
   std::map<std::string, GameCreator> _games;

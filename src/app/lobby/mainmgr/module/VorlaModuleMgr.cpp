@@ -11,6 +11,11 @@ VorlaModuleMgr::VorlaModuleMgr(ModuleStart start)
   setSize(DESIGN_RESOLUTION);
 }
 
+void VorlaModuleMgr::SetGameSheets(std::vector<std::string> plists) {
+  expect(!isRunning(), "a module's sheets are set before it shows");
+  if (_plists.empty()) _plists = std::move(plists);
+}
+
 void VorlaModuleMgr::onEnter() {
   G_Pictures->purgeBeforeDrawing();
   OnShow();

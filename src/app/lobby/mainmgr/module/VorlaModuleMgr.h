@@ -31,6 +31,14 @@ public:
   /// A loading layer calls this every frame.
   void OnLoadingUpdate();
 
+  /// What its game's registration says: its sprite sheets, when it was made without them, and
+  /// whether it takes the keys itself. Before it enters the scene.
+  void SetGameSheets(std::vector<std::string> plists);
+  void SetTakesKeys(bool takesKeys) { _takesKeys = takesKeys; }
+
+  /// The hall leaves the keys to it while no hall box shows.
+  bool TakesKeys() const { return _takesKeys; }
+
 protected:
   virtual void OnShow() {}
   virtual void OnClose() {}
@@ -51,6 +59,7 @@ private:
   std::size_t _plistLoadIndex = 0;
   std::optional<MODULE> _fromModuleType;
   Handle<VorlaModuleLayer> _currentModuleLayer;
+  bool _takesKeys = false;
 };
 
 }  // namespace vorla

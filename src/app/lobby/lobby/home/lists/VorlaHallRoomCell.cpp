@@ -8,6 +8,7 @@
 #include "app/lobby/lobby/home/lists/GameEntrance.h"
 #include "app/lobby/login/GameLoader.h"
 #include "app/lobby/mainmgr/box/Boxes.h"
+#include "app/lobby/mainmgr/module/VorlaGames.h"
 #include "app/lobby/network/VorlaNetworkMgr.h"
 #include "app/lobby/userdata/VorlaAllData.h"
 #include "app/lobby/userdata/player/VorlaUserData.h"
@@ -22,8 +23,8 @@ namespace vorla {
 namespace {
 
 constexpr std::string_view CONTEST_ROOMS_CLASS = "1";
+/// Its card is the hall's, though the game is a box of its own.
 constexpr std::string_view FISHERMAN_CLASS = "3";
-constexpr int FRUIT_MACHINE_TYPE = 3;
 constexpr int COMPLETE = 100;
 
 bool IsClassPath(std::string_view mainClass) {
@@ -48,10 +49,6 @@ void OpenMiniGame(BoxKey<> box) {
   } else {
     ShowGameNotOpen();
   }
-}
-
-void OnFruitMachineClick() {
-  OpenMiniGame(G_Settings->IsTv() ? BOX_TYPE::MB_FRUIT_MACHINE : BOX_TYPE::MB_FRUIT_MACHINE_MOBILE);
 }
 
 void EnterListedGame(const ListView& list, const std::string& mainClass) {
@@ -119,8 +116,8 @@ void VorlaHallRoomCell::enterGame() {
     EnterPack();
   } else if (_entry.mainClass == CONTEST_ROOMS_CLASS) {
     DispatchCustomEvent(VorlaEvent::OPENDDZVIEW);
-  } else if (_entry.mainClass == FISHERMAN_CLASS) {
-    OpenMiniGame(BOX_TYPE::MB_VORLA_FISHERMAN);
+  } else if (const auto box = G_VorlaGames->BoxByClass(_entry.mainClass)) {
+    OpenMiniGame(*box);
   }
 }
 
@@ -129,8 +126,8 @@ void VorlaHallRoomCell::EnterPack() {
     // Before the call, which may give up at once.
     ShowProgress(0);
     _loader->downLoad(_entry.gameName);
-  } else if (_entry.type == FRUIT_MACHINE_TYPE) {
-    OnFruitMachineClick();
+  } else if (const auto box = G_VorlaGames->BoxByType(_entry.type)) {
+    OpenMiniGame(*box);
   } else {
     G_VorlaNetworkMgr->SendMsg(VorlaCommand::ENTER_GAME, Json::object({{"gtype", _entry.type}}));
   }

@@ -1,0 +1,23 @@
+#include "peers/GamePeers.h"
+#include "peers/dezhou/DezhouPeers.h"
+#include "peers/doudizhu/DoudizhuPeers.h"
+
+namespace vorla::test {
+
+std::span<const GamePeersRegistration> GamePeersRegistrations() {
+  static const GamePeersRegistration games[] = {
+      {"doudizhu", MakeDoudizhuPeers},
+      {"dezhou", MakeDezhouPeers},
+  };
+  return games;
+}
+
+std::vector<std::unique_ptr<GamePeers>> MakeGamePeers(HallPeer& hall, GamePeers::Use use) {
+  std::vector<std::unique_ptr<GamePeers>> made;
+  for (const GamePeersRegistration& game : GamePeersRegistrations()) {
+    made.push_back(game.make(hall, use));
+  }
+  return made;
+}
+
+}  // namespace vorla::test
