@@ -6,20 +6,10 @@
 namespace vorla {
 namespace {
 
-VorlaModuleDefine::Creator WithRegistration(const GameRegistration& game) {
-  return [create = game.createModule, plists = game.plists, takesKeys = game.takesKeys](
-             ModuleStart start, const ModuleExtra& extra) {
-    auto manager = create(std::move(start), extra);
-    manager->SetGameSheets(plists);
-    manager->SetTakesKeys(takesKeys);
-    return manager;
-  };
-}
-
 VorlaModuleDefine::GameCreator WithRegistration(const VorlaModuleDefine::GameCreator& create,
                                                 const GameRegistration& game) {
-  return [create, plists = game.plists, takesKeys = game.takesKeys](
-             const std::optional<EnterGameReply>& server) {
+  return [create, plists = game.plists,
+          takesKeys = game.takesKeys](const std::optional<EnterGameReply>& server) {
     auto manager = create(server);
     if (manager) {
       manager->SetGameSheets(plists);
@@ -85,7 +75,10 @@ std::optional<BoxKey<>> VorlaGames::BoxByType(int type) const {
 
 void VorlaGames::Register() const {
   for (const GameRegistration& game : _games) {
-    if (game.module) G_VorlaModuleDefine->Register(*game.module, WithRegistration(game));
+    if (game.module) {
+      G_VorlaModuleDefine->Register(*game.module, game.createModule);
+      G_VorlaModuleDefine->Describe(*game.module, {game.plists, game.takesKeys});
+    }
     for (const std::string& path : game.classPaths) {
       G_VorlaModuleDefine->RegisterGame(path, WithRegistration(game.createGame, game));
     }

@@ -37,10 +37,9 @@ template <class Record>
 GameOption GameSetting(std::string name, std::string description, std::string Record::*field,
                        GameOption::Kind kind = GameOption::Kind::Text, bool secret = false) {
   return {std::move(name), std::move(description), kind, secret,
-          std::function<std::string&(Settings&)>(
-              [field](Settings& settings) -> std::string& {
-                return settings.games.Of<Record>().*field;
-              })};
+          std::function<std::string&(Settings&)>([field](Settings& settings) -> std::string& {
+            return settings.games.Of<Record>().*field;
+          })};
 }
 
 /// A game that shows as a box over the lobby when its card in the game list is chosen.

@@ -16,7 +16,11 @@ std::vector<std::string> VorlaModuleDefine::GetPlistByModule(MODULE key) {
 Owned<VorlaModuleMgr> VorlaModuleDefine::ModuleFactory(MODULE to, MODULE from,
                                                        const ModuleExtra& extra) const {
   if (!IsRegistered(to)) throw Fault(fmt::format("invalid module type: {}", static_cast<int>(to)));
-  return _creators.at(to)({GetPlistByModule(to), from}, extra);
+  const auto traits = _traits.find(to);
+  if (traits == _traits.end()) return _creators.at(to)({GetPlistByModule(to), from}, extra);
+  auto manager = _creators.at(to)({traits->second.plists, from}, extra);
+  manager->SetTakesKeys(traits->second.takesKeys);
+  return manager;
 }
 
 std::string VorlaModuleDefine::ClassKey(std::string_view classPath) {

@@ -30,7 +30,14 @@ public:
   /// The hall's own sheets; a game's come with its registration.
   static std::vector<std::string> GetPlistByModule(MODULE key);
 
+  /// What a game's registration says of its module, whichever manager stands behind the key.
+  struct Traits {
+    std::vector<std::string> plists;
+    bool takesKeys = false;
+  };
+
   void Register(MODULE key, Creator creator) { _creators[key] = std::move(creator); }
+  void Describe(MODULE key, Traits traits) { _traits[key] = std::move(traits); }
   bool IsRegistered(MODULE key) const { return _creators.contains(key); }
   Owned<VorlaModuleMgr> ModuleFactory(MODULE to, MODULE from, const ModuleExtra& extra) const;
 
@@ -49,6 +56,7 @@ public:
 private:
   std::map<std::string, GameCreator> _games;
   std::map<MODULE, Creator> _creators;
+  std::map<MODULE, Traits> _traits;
 };
 
 inline Global<VorlaModuleDefine> G_VorlaModuleDefine{"G_VorlaModuleDefine"};
