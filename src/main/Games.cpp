@@ -1,5 +1,6 @@
 #include "main/Games.h"
 
+#include "app/dezhou/DezhouGame.h"
 #include "app/doudizhu/scenes/DoudizhuGame.h"
 
 namespace vorla {
@@ -7,6 +8,7 @@ namespace vorla {
 std::vector<GameRegistration> BuiltInGames() {
   return {
       ddz::DoudizhuGame(),
+      dz::DezhouGame(),
   };
 }
 

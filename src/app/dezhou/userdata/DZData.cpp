@@ -116,7 +116,7 @@ void DZData::addToDelegate() {
 }
 
 void DZData::OnClear() {
-  if (!std::exchange(_joined, false)) return;
+  if (!std::exchange(_joined, false) || !G_VorlaNetworkMgr || !G_GameNetworker) return;
   G_VorlaNetworkMgr->RemoveNetworkDelegate(*this);
   G_GameNetworker->RemoveNetworkDelegate(*this);
 }

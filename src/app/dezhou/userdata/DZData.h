@@ -5,6 +5,7 @@
 
 #include "app/dezhou/common/records/HallRecordsDZ.h"
 #include "app/lobby/network/NetworkDelegate.h"
+#include "engine/core/Global.h"
 #include "engine/core/events/EventKey.h"
 
 namespace vorla::dz {
@@ -51,5 +52,8 @@ private:
   LoginInfoDZ _userInfo;
   bool _joined = false;
 };
+
+/// For the whole run, from the game's registration on.
+inline Global<DZData> G_DZData{"G_DZData"};
 
 }  // namespace vorla::dz
