@@ -1,5 +1,7 @@
 #include "peers/dezhou/DezhouPeer.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "engine/core/Fault.h"
