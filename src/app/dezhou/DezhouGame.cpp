@@ -21,9 +21,10 @@ GameRegistration DezhouGame() {
   return {
       .name = "dezhou",
       .classPaths = {"src.app.dezhou.VorlaModuleMgrDZ"},
-      .createGame = [](const std::optional<EnterGameReply>& server) {
-        return create<VorlaModuleMgrDZ>(server);
-      },
+      .createGame =
+          [](const std::optional<EnterGameReply>& server) {
+            return create<VorlaModuleMgrDZ>(server);
+          },
       .resourceFolders = {"res/dezhou"},
       .publish = [] { return std::make_shared<Published<DZData>>(G_DZData); },
       .registerBoxes = RegisterBoxes,
