@@ -1,5 +1,7 @@
 #include "app/lobby/userdata/VorlaAllData.h"
 
+#include <algorithm>
+
 #include "app/lobby/network/VorlaNetworkMgr.h"
 #include "app/lobby/userdata/contest/VorlaRoomData.h"
 #include "app/lobby/userdata/items/VorlaItemData.h"
@@ -28,6 +30,12 @@ VorlaAllData::VorlaAllData() : _parts(std::make_unique<Parts>()) {
 
 VorlaAllData::~VorlaAllData() {
   G_VorlaNetworkMgr->SetOfflineResponder(nullptr);
+}
+
+std::string VorlaAllData::ModulePathKey(std::string_view modulePath) {
+  std::string key(modulePath);
+  std::ranges::replace(key, '/', '.');
+  return key;
 }
 
 VorlaUserData& VorlaAllData::GetUserData() {

@@ -18,6 +18,25 @@ public:
     return Hold(G_VorlaMsgBoxDefine->BoxFactory(key, args...), key);
   }
 
+  /// A game's box by its class path, which is also its type: a new one, visible, for the caller
+  /// to `Show`. `inline constexpr BoxKey<Record>
+  /// GENERAL_TIPS_DZ{"src.app.dezhou.lobby.GeneralTipsDZ"};`
+  template <class... Args>
+  Handle<VorlaMsgBox> GetPopWindow(BoxKey<Args...> key, const std::type_identity_t<Args>&... args) {
+    expect(std::holds_alternative<std::string_view>(key.type), "a pop window has a class path");
+    auto box = GetMessageBox(key, args...);
+    box->setVisible(true);
+    return box;
+  }
+
+  /// The lowest showing box of that class path, or nothing: `GetPopWindow(key, ONLY_FIND)`.
+  struct OnlyFind {};
+  static constexpr OnlyFind ONLY_FIND{};
+  template <class... Args>
+  Handle<VorlaMsgBox> GetPopWindow(BoxKey<Args...> key, OnlyFind /*onlyFind*/) const {
+    return isMessageBox(key);
+  }
+
   /// The lowest showing box of the type, or nothing.
   Handle<VorlaMsgBox> isMessageBox(BoxType type) const;
 

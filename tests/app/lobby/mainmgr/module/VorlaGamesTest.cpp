@@ -1,5 +1,8 @@
 #include "app/lobby/mainmgr/VorlaMainMgr.h"
+#include "app/lobby/mainmgr/box/Boxes.h"
 #include "app/lobby/mainmgr/module/VorlaGames.h"
+#include "app/lobby/userdata/IVorlaData.h"
+#include "app/lobby/userdata/VorlaAllData.h"
 #include "engine/render/picture/PictureCache.h"
 #include "engine/storage/FileSystem.h"
 #include "main/Options.h"
@@ -59,6 +62,30 @@ protected:
   void OnChangeModule() override {}
 };
 
+/// The chess clock, a box of the game's own.
+class ChessClock : public VorlaMsgBox {
+public:
+  explicit ChessClock(int minutes) : minutes(minutes) {}
+
+  int minutes;
+};
+
+inline constexpr BoxKey<int> CHESS_CLOCK{"games.chess.ChessClock"};
+
+/// The game's router of hall messages, which no hall part claims.
+class ChessData : public IVorlaData {
+public:
+  static constexpr auto MOVE = static_cast<VorlaCommand>(190001);
+
+  ChessData() {
+    OnReply(MOVE, [this](const Json& result) { moves.push_back(result["move"].textOr()); });
+  }
+
+  std::vector<std::string> moves;
+};
+
+inline constexpr DataKey<ChessData> CHESS_DATA{"games.chess.ChessData"};
+
 GameRegistration Chess(bool takesKeys) {
   return {
       .name = "chess",
@@ -72,6 +99,7 @@ GameRegistration Chess(bool takesKeys) {
       .takesKeys = takesKeys,
       .options = {GameSetting("chess-port", "7000 by default", &ChessSettings::chessPort)},
       .publish = [] { return std::make_shared<ChessClub>(); },
+      .registerBoxes = [] { G_VorlaMsgBoxDefine->Register<ChessClock>(CHESS_CLOCK); },
   };
 }
 
@@ -141,6 +169,37 @@ TEST_F(ARegisteredGame, BringsItsObjectsFoldersAndOptions) {
   EXPECT_EQ(Settings().games.Of<ChessSettings>().chessPort, 7000);
   const std::vector<std::string> badPort{"--chess-port", "0"};
   EXPECT_THROW(ReadOptions(badPort, games), Fault);
+}
+
+TEST_F(ARegisteredGame, OpensItsBoxesByClassPath) {
+  enterLobbyWith(false);
+  const auto clock = MsgBoxMgr().GetPopWindow(CHESS_CLOCK, 5);
+  EXPECT_TRUE(clock->isVisible());
+  EXPECT_EQ(boxCount(), 0U);
+  EXPECT_FALSE(MsgBoxMgr().GetPopWindow(CHESS_CLOCK, VorlaMsgBoxMgr::ONLY_FIND));
+
+  clock->Show();
+  const auto found = MsgBoxMgr().GetPopWindow(CHESS_CLOCK, VorlaMsgBoxMgr::ONLY_FIND);
+  ASSERT_EQ(found, clock);
+  EXPECT_EQ(found.as<ChessClock>()->minutes, 5);
+  EXPECT_EQ(found->GetType(), BoxType(std::string_view("games.chess.ChessClock")));
+
+  constexpr BoxKey<> UNREGISTERED{"games.chess.Sofa"};
+  EXPECT_THROW(MsgBoxMgr().GetPopWindow(UNREGISTERED), Fault);
+}
+
+TEST_F(ARegisteredGame, ItsDataPartIsMadeOnFirstUseAndHearsWhatTheHallLeaves) {
+  enterLobbyWith(false);
+  server.push(ChessData::MOVE, Json::object({{"move", "e4"}}));
+  advance();
+  auto& data = G_VorlaAllData->GetData(CHESS_DATA);
+  EXPECT_TRUE(data.moves.empty());
+
+  server.push(ChessData::MOVE, Json::object({{"move", "e5"}}));
+  advance();
+  EXPECT_THAT(data.moves, testing::ElementsAre("e5"));
+  EXPECT_EQ(&G_VorlaAllData->GetData<ChessData>("games/chess/ChessData"), &data);
+  EXPECT_THROW(G_VorlaAllData->GetData<ChessClub>("games.chess.ChessData"), Fault);
 }
 
 }  // namespace
