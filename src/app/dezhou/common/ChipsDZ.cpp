@@ -2,56 +2,33 @@
 
 #include <array>
 
-#include <fmt/format.h>
+#include "app/share/chips/ChipPile.h"
 
 namespace vorla::dz {
 namespace {
 
-struct Chip {
-  Chips value;
-  int picture;
-};
-
-/// Largest first; the last stands for whatever is left.
-constexpr std::array<Chip, 9> CHIPS{{{50'000'000, 14},
-                                     {10'000'000, 13},
-                                     {2'000'000, 12},
-                                     {500'000, 11},
-                                     {100'000, 10},
-                                     {20'000, 9},
-                                     {5'000, 8},
-                                     {1'000, 7},
-                                     {50, 5}}};
-
-constexpr std::size_t PILE_HEIGHT = 6;
-
-std::string PictureOf(const Chip& chip) {
-  return fmt::format("dezhou/chips/dz_chip_{}.png", chip.picture);
-}
+/// Largest first; the last stands for whatever is left below the others.
+constexpr std::array<ChipKind, 9> CHIPS{{{50'000'000, "dezhou/chips/dz_chip_14.png"},
+                                         {10'000'000, "dezhou/chips/dz_chip_13.png"},
+                                         {2'000'000, "dezhou/chips/dz_chip_12.png"},
+                                         {500'000, "dezhou/chips/dz_chip_11.png"},
+                                         {100'000, "dezhou/chips/dz_chip_10.png"},
+                                         {20'000, "dezhou/chips/dz_chip_9.png"},
+                                         {5'000, "dezhou/chips/dz_chip_8.png"},
+                                         {1'000, "dezhou/chips/dz_chip_7.png"},
+                                         {50, "dezhou/chips/dz_chip_5.png"}}};
 
 }  // namespace
 
 std::string ChipsMapping(Chips value) {
-  for (const Chip& chip : CHIPS) {
-    if (chip.value == value) return PictureOf(chip);
+  for (const ChipKind& chip : CHIPS) {
+    if (chip.value == value) return std::string(chip.picture);
   }
   return {};
 }
 
 std::vector<std::string> GetChipsMappingImgPath(Chips amount) {
-  std::vector<std::string> pile;
-  Chips left = amount;
-  for (const Chip& chip : CHIPS) {
-    if (pile.size() >= PILE_HEIGHT || left <= 0) break;
-    if (&chip == &CHIPS.back()) {
-      pile.push_back(PictureOf(chip));
-      break;
-    }
-    for (; left >= chip.value && pile.size() < PILE_HEIGHT; left -= chip.value) {
-      pile.push_back(PictureOf(chip));
-    }
-  }
-  return pile;
+  return ChipPile(amount, std::span(CHIPS).first(CHIPS.size() - 1), CHIPS.back().picture);
 }
 
 }  // namespace vorla::dz

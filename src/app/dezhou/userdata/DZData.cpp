@@ -154,7 +154,7 @@ void DZData::OnGoldChange(const Json& result) {
 }
 
 void DZData::OnMarquee(const Json& result) {
-  (void)result;
+  _notices.Add(result.list(MarqueeNotice::From));
 }
 
 }  // namespace vorla::dz

@@ -5,6 +5,7 @@
 
 #include "app/dezhou/common/records/HallRecordsDZ.h"
 #include "app/lobby/network/NetworkDelegate.h"
+#include "app/lobby/userdata/messages/NoticeQueue.h"
 #include "engine/core/Global.h"
 #include "engine/core/events/EventKey.h"
 
@@ -38,6 +39,9 @@ public:
 
   bool OnMessage(vorla::VorlaCommand code, const Json& reply) override;
 
+  /// The notices that the ticker shows; a line may name the table that a tap on it goes to.
+  NoticeQueue& GetNotices() { return _notices; }
+
 private:
   using Route = std::function<void(const Json& result)>;
 
@@ -50,6 +54,7 @@ private:
 
   std::map<vorla::VorlaCommand, Route> _routes;
   LoginInfoDZ _userInfo;
+  NoticeQueue _notices{NoticeQueue::Early::Ignore};
   bool _joined = false;
 };
 

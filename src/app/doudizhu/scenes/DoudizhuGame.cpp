@@ -6,6 +6,7 @@
 #include "app/doudizhu/scenes/VorlaModuleMgrDDZ.h"
 #include "app/doudizhu/scenes/VorlaMsgBoxLoadingDDZ.h"
 #include "app/lobby/mainmgr/box/VorlaMsgBoxDefine.h"
+#include "app/share/cards/CardFace.h"
 
 namespace vorla::ddz {
 namespace {
@@ -28,7 +29,7 @@ GameRegistration DoudizhuGame() {
             expect(extra.room != nullptr, "the Doudizhu module needs a room");
             return create<VorlaModuleMgrDDZ>(std::move(start), *extra.room);
           },
-      .plists = {"ui-common.plist", "ui-cards.plist", "ui-poker.plist", "ui-skinFemale.plist",
+      .plists = {"ui-common.plist", CARD_SHEET, "ui-poker.plist", "ui-skinFemale.plist",
                  "ui-skinMale.plist"},
       .resourceFolders = {"res/ddz", "res/ddz/backgrounds"},
       // The table's own dispatcher has the keys while no hall box covers it.

@@ -24,21 +24,17 @@ void CountdownTimer::OnCreate() {
   _clockAni = clock->addChild(CreateCSBNodeWithAnimation("csb_ddz_clock.csb"));
   PauseTimeLine(*_clockAni);
   _clockAni->setVisible(false);
-  if (_time > 0) _ticking = every(1, [this] { tick(); });
+  _countdown.emplace(
+      *this, _time, WARNING_SECONDS,
+      Countdown::Hooks{
+          .onSecond = [this](int left) { _labelLeftTime->setText(std::to_string(left)); },
+          .onWarning = [this] { warn(); },
+          .onExpire = _onExpire,
+      });
 }
 
 void CountdownTimer::onExit() {
   if (_timerSound != EffectHandle::None) G_Audio->stopEffect(_timerSound);
-}
-
-void CountdownTimer::tick() {
-  if (_time == 0) {
-    _ticking.cancel();
-    if (_onExpire) _onExpire();
-    return;
-  }
-  _labelLeftTime->setText(std::to_string(--_time));
-  if (_time <= WARNING_SECONDS && !isWarning()) warn();
 }
 
 void CountdownTimer::warn() {

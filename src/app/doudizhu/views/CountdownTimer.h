@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
+#include "app/share/timers/Countdown.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/Node.h"
 
@@ -17,7 +19,7 @@ class CountdownTimer : public Node {
 public:
   explicit CountdownTimer(int seconds, std::function<void()> onExpire = {});
 
-  int time() const { return _time; }
+  int time() const { return _countdown ? _countdown->left() : _time; }
   bool isWarning() const { return _clockAni->isVisible(); }
   void close() { removeFromParent(); }
 
@@ -26,13 +28,12 @@ protected:
   void onExit() override;
 
 private:
-  void tick();
   void warn();
 
   int _time;
   bool _notNeedSound;
   std::function<void()> _onExpire;
-  Ticket _ticking;
+  std::optional<Countdown> _countdown;
   Handle<Node> _background;
   Handle<Node> _clockAni;
   Handle<Label> _labelLeftTime;

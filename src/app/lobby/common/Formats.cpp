@@ -24,20 +24,25 @@ constexpr Magnitude MAGNITUDES[] = {
     {WAN, WAN, "万", 2},
 };
 
-std::string Shorten(std::int64_t amount, const Magnitude& magnitude) {
+ConvertedAmount Shorten(std::int64_t amount, const Magnitude& magnitude) {
   const std::int64_t hundredths = amount % magnitude.unit * 100 / magnitude.unit;
   std::string fraction = fmt::format(".{:02}", hundredths).substr(0, 1 + magnitude.decimals);
   fraction.erase(fraction.find_last_not_of(".0") + 1);
-  return fmt::format("{}{}{}", amount / magnitude.unit, fraction, magnitude.unitName);
+  return {fmt::format("{}{}", amount / magnitude.unit, fraction), magnitude.unitName};
 }
 
 }  // namespace
 
-std::string GetConversionAmount(std::int64_t amount) {
+ConvertedAmount ConversionAmount(std::int64_t amount) {
   for (const Magnitude& magnitude : MAGNITUDES) {
     if (amount >= magnitude.from) return Shorten(amount, magnitude);
   }
-  return std::to_string(amount);
+  return {std::to_string(amount), {}};
+}
+
+std::string GetConversionAmount(std::int64_t amount) {
+  auto [number, unit] = ConversionAmount(amount);
+  return number.append(unit);
 }
 
 std::string DateText(UnixTime moment) {

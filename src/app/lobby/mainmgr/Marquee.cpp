@@ -27,7 +27,7 @@ constexpr std::size_t LONGEST_CHAIN = 20;
 
 Marquee::Marquee(NoticeQueue& queue, Form form) : _queue(queue), _form(std::move(form)) {
   auto layout = CreateCSBNodeWithAnimation(_form.layout);
-  setSize(layout->size());
+  setSize(_form.size.value_or(layout->size()));
   setAnchor(ANCHOR_CENTER);
   _panel = addCentered(std::move(layout))->find("Panel_marquee");
   AddHorn();
@@ -49,24 +49,30 @@ void Marquee::AddHorn() {
   button->setEnabled(G_VorlaAllData->GetUserData().GetUserInfo().is_open_horn);
 }
 
+std::optional<MarqueeLine> Marquee::MovingLine() const {
+  return _curLabel ? std::optional(_curLine) : std::nullopt;
+}
+
 void Marquee::Wake() {
   if (!_updating.active()) _updating = everyFrame([this] { update(); });
 }
 
 void Marquee::update() {
-  if (_panel->children().size() >= LONGEST_CHAIN) return;
-  if (const auto line = _queue.TakeLine()) StartLine(line->content);
+  const bool waits = _form.oneAtATime && _curLabel;
+  if (_panel->children().size() >= LONGEST_CHAIN || waits) return;
+  if (auto line = _queue.TakeLine()) StartLine(std::move(*line));
   setVisible(static_cast<bool>(_curLabel));
   if (!_curLabel) _updating.cancel();
 }
 
-void Marquee::StartLine(std::string_view content) {
+void Marquee::StartLine(MarqueeLine line) {
   const float behindLast = _curLabel ? _curLabel->boundingBox().right() + LINE_GAP : 0;
   _curLabel = _panel->add<Stack>(Stack::Arrangement{.flow = Stack::Flow::Row});
   _curLabel->setAnchor({0, 0.5F});
   _curLabel->setPosition({std::max(behindLast, _panel->size().width), _panel->size().center().y});
-  AddLabelToNode(*_curLabel, content);
+  AddLabelToNode(*_curLabel, line.content);
   MoveAndDelete(*_curLabel);
+  _curLine = std::move(line);
 }
 
 void Marquee::AddLabelToNode(Node& line, std::string_view content) const {

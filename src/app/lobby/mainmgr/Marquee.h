@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "app/lobby/userdata/records/messages/MarqueeNotice.h"
 #include "engine/scene/Node.h"
 
 namespace vorla {
@@ -11,7 +13,7 @@ class NoticeQueue;
 
 /// A strip in which the notices of one queue scroll from right to left, behind the button of the
 /// horn box. It hides while there is nothing to show. Each game derives its own, to ask for its
-/// notices.
+/// notices; which reply fills the queue is the queue's owner's.
 class Marquee : public Node {
 public:
   struct Form {
@@ -19,6 +21,8 @@ public:
     std::string hornLayout = "csb_vl_marquee_horn.csb";
     float hornX = 56;
     float fontSize = 30;
+    std::optional<Size> size;  ///< the layout's unless given
+    bool oneAtATime = false;   ///< else each line follows the one before, 100 apart
   };
 
   /// Drops the lines that are waiting in the queue, which must outlive the strip.
@@ -27,11 +31,14 @@ public:
 
   static void OnHornButtonClick();
 
+  /// The notice that started last, while it still moves: a tap on the strip follows it.
+  std::optional<MarqueeLine> MovingLine() const;
+
 private:
   void AddHorn();
   void Wake();
   void update();
-  void StartLine(std::string_view content);
+  void StartLine(MarqueeLine line);
   void AddLabelToNode(Node& line, std::string_view content) const;
   void MoveAndDelete(Node& line) const;
 
@@ -39,6 +46,7 @@ private:
   Form _form;
   Handle<Node> _panel;
   Handle<Node> _curLabel;  ///< the line that started last, until it has left
+  MarqueeLine _curLine;
   Ticket _updating;
 };
 

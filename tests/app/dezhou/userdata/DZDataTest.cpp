@@ -84,5 +84,21 @@ TEST_F(DZRouter, KeepsTheLoginBeforeItIsHeardAndTheGoldOnlyFromAWholeChange) {
   EXPECT_EQ(data.GetGold(), 3);
 }
 
+TEST_F(DZRouter, QueuesTheNoticesOfItsTickerWithTheirTables) {
+  boot();
+  dz::DZData data;
+  const auto now = std::to_string(G_Clock->now());
+  data.OnMessage(Code::DZ_MARQUEE, reply(R"([
+      {"id": 1, "count": 2, "new_content": "甲", "notice_type": 0, "table_id": 31},
+      {"id": 2, "count": 0, "new_content": "乙", "notice_type": 0, "start_time": 0,
+       "end_time": )" + now + R"(9, "frequency": 0},
+      {"id": 3, "count": 1, "new_content": "丙", "notice_type": 1}])"));
+  std::string lines;
+  while (const auto line = data.GetNotices().TakeLine()) {
+    lines += line->content + (line->tableId ? "@" + line->tableId->Text() : "") + " ";
+  }
+  EXPECT_EQ(lines, "甲@31 甲@31 丙 ");
+}
+
 }  // namespace
 }  // namespace vorla::test

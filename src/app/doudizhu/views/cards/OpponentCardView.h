@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/share/cards/CardFace.h"
 #include "engine/render/nodes/Sprite.h"
 
 namespace vorla::ddz {
@@ -7,7 +8,7 @@ namespace vorla::ddz {
 /// The card back that stands for an opponent's hand.
 class OpponentCardView : public Sprite {
 public:
-  OpponentCardView() : Sprite("#dz_card_back_1.png") { setScale(SCALE); }
+  OpponentCardView() : Sprite(CARD_BACK) { setScale(SCALE); }
 
 private:
   static constexpr float SCALE = 0.6F;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/doudizhu/views/cards/CardFace.h"
+#include "app/share/cards/CardFace.h"
 
 namespace vorla::ddz {
 

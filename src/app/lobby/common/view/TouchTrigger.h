@@ -12,4 +12,11 @@ inline void triggerTouchWithDelay(const Node& control, Seconds delay = KEY_TAP_D
   G_Input->tapAfter(delay, control.toWorld(control.size().center()));
 }
 
+/// A key presses an on-screen control as a tap would, so that both run the same handler; a control
+/// that has gone meanwhile is not pressed.
+template <class Control>
+void click(const Handle<Control>& control, Seconds delay = KEY_TAP_DELAY) {
+  if (control) triggerTouchWithDelay(*control, delay);
+}
+
 }  // namespace vorla::TouchTrigger

@@ -29,6 +29,8 @@ TEST(Amounts, AreCutAndNeverRounded) {
   for (const auto& [amount, text] : rows) {
     EXPECT_EQ(GetConversionAmount(amount), text);
   }
+  const auto [number, unit] = ConversionAmount(11300);
+  EXPECT_EQ(number + "|" + std::string(unit), "1.13|万");
 }
 
 TEST_F(PlayerData, RewardsBecomeTextOrAreRefusedWhole) {

@@ -5,8 +5,10 @@
 namespace vorla {
 
 MarqueeLine MarqueeLine::From(const Json& json) {
+  const Json& table = json["table_id"];
   return {.content = json["new_content"].textOr(),
-          .noticeType = json["notice_type"].smallInteger()};
+          .noticeType = json["notice_type"].smallInteger(),
+          .tableId = table.isNull() ? std::nullopt : std::optional(WireId(table))};
 }
 
 MarqueeNotice MarqueeNotice::From(const Json& json) {

@@ -12,6 +12,7 @@ namespace vorla {
 struct MarqueeLine {
   std::string content;
   std::optional<int> noticeType;  ///< 0 is shown first, then 1, then 2
+  std::optional<WireId> tableId;  ///< the table that a tap on the line goes to, if it names one
 
   static MarqueeLine From(const Json& json);
 };

@@ -1,11 +1,11 @@
-#include "app/doudizhu/views/cards/CardFace.h"
+#include "app/share/cards/CardFace.h"
 
 #include <fmt/core.h>
 
 #include "engine/layout/Layout.h"
 #include "engine/render/nodes/Sprite.h"
 
-namespace vorla::ddz {
+namespace vorla {
 namespace {
 
 /// By suit digit, from 1.
@@ -42,7 +42,7 @@ Owned<Node> suitedFace(CardCode card) {
 }
 
 Owned<Node> jokerFace(CardCode card) {
-  return create<Sprite>(card == RED_JOKER ? "joker_red_ddz.png" : "joker_black_ddz.png");
+  return create<Sprite>(card == ddz::RED_JOKER ? "joker_red_ddz.png" : "joker_black_ddz.png");
 }
 
 }  // namespace
@@ -65,4 +65,4 @@ void CardFace::addCornerMark() {
   _cornerMark->setPosition({CARD_SIZE.width, CARD_SIZE.height});
 }
 
-}  // namespace vorla::ddz
+}  // namespace vorla
