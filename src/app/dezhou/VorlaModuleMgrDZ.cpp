@@ -83,10 +83,7 @@ void VorlaModuleMgrDZ::OnClose() {
 }
 
 void VorlaModuleMgrDZ::OnLoadingOver() {
-  if (!_connectData) {
-    ShowTips(NO_SERVER_TEXT);
-    return ExitGames();
-  }
+  if (!_connectData) return ExitGames(NO_SERVER_TEXT);
   _isLoadingScene = true;
   ShowModuleLayer(create<VorlaModuleLayerDZ>(
       *this,
@@ -135,10 +132,7 @@ void VorlaModuleMgrDZ::OnLogin(const std::string& msg) {
 
 void VorlaModuleMgrDZ::OnEnterGame(const EnterGameReply& reply) {
   auto fresh = ConnectDataDZ::From(reply);
-  if (!fresh) {
-    ShowTips(NO_SERVER_TEXT);
-    return ExitGames();
-  }
+  if (!fresh) return ExitGames(NO_SERVER_TEXT);
   _connectData = std::move(fresh);
   SendLogin(true);
 }
@@ -160,15 +154,17 @@ void VorlaModuleMgrDZ::LeaveForGood() {
   _leaving = true;
 }
 
-void VorlaModuleMgrDZ::ExitGames() {
+void VorlaModuleMgrDZ::ExitGames(std::string_view tip) {
   if (std::exchange(_exitStarted, true)) return;
   _leaving = true;
-  after(EXIT_DELAY, [gtype = _connectData ? _connectData->gtype : 0] {
+  after(EXIT_DELAY, [gtype = _connectData ? _connectData->gtype : 0, tip = std::string(tip)] {
     G_DZData->OnClear();
     G_VorlaNetworkMgr->SendMsg(vorla::VorlaCommand::EXIT_GAME, Json::object({{"gtype", gtype}}),
                                false);
     G_VorlaMainMgr->ChangeModule(MODULE::LOBBY, MODULE::DDZ);
     G_GameNetworker->Disconnect();
+    // After the change of module, which closes every box.
+    if (!tip.empty()) ShowTips(tip);
   });
 }
 

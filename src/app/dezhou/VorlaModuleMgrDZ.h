@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/lobby/mainmgr/module/VorlaModuleMgr.h"
 #include "app/lobby/userdata/records/player/GameListEntry.h"
@@ -36,8 +37,9 @@ public:
   void OnHallDZ(bool isSend = false);
   void OnRoomDZ();
 
-  /// Back to the lobby, a moment later; once however often it is asked.
-  void ExitGames();
+  /// Back to the lobby, a moment later, where the tip shows if there is one; once however often
+  /// it is asked.
+  void ExitGames(std::string_view tip = {});
 
   const std::optional<ConnectDataDZ>& GetConnectData() const { return _connectData; }
   int GetReconnectionNum() const { return _reconnectionNum; }

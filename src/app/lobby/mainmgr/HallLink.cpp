@@ -41,6 +41,8 @@ void HallLink::OnCreate() {
   AddCustomEvent(*this, KICK_USER_OUT, [this] { DisableHeartBeat(); });
   AddCustomEvent(*this, SEND_MSG, [this] { _swallowLayer->SetSwallow(true); });
   AddCustomEvent(*this, RECEIVE_MSG, [this] { _swallowLayer->SetSwallow(false); });
+  // A game's requests will get no reply from a connection that has gone.
+  AddCustomEvent(*this, GAME_CONNECT_CLOSE, [this] { _swallowLayer->DisableSwallow(); });
   AddCustomEvent(*this, SDK_LOGIN_SUCCESS, [this] { _swallowLayer->DisableSwallow(); });
   AddCustomEvent(*this, LOGIN_FAILED, [this] { _swallowLayer->DisableSwallow(); });
 }
