@@ -32,7 +32,7 @@ void VorlaDZRoomOptionsCell::OnCreate() {
   const std::string title = PairOfAmounts(_option.option_title).value_or(_option.option_title);
   find<Label>("Text_title")->setText(title);
   find<Label>("Text_shadow")->setText(title);
-  _frame = addChild(CreateCSBNodeWithAnimation("dezhou/csb_dz_choosen.csb", Playback::Loop));
+  _frame = addChild(CreateCSBNodeWithAnimation("dezhou/csb_dz_choosen.csb", Playback::Loop), -1);
   _frame->setPosition(size().center());
   _frame->setVisible(false);
 }
@@ -42,7 +42,7 @@ void VorlaDZRoomOptionsCell::OnHighLight(bool on) {
 }
 
 void VorlaDZRoomListCell::OnCreate() {
-  _frame = addChild(CreateCSBNodeWithAnimation("dezhou/csb_dz_roombar_get_down.csb"));
+  _frame = addChild(CreateCSBNodeWithAnimation("dezhou/csb_dz_roombar_get_down.csb"), -1);
   _content = setContent(CreateCSBNodeWithAnimation("dezhou/csb_dz_room_cell.csb"));
   _frame->setPosition(size().center());
   _frame->setVisible(false);
