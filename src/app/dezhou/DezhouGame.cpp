@@ -2,6 +2,7 @@
 
 #include "app/dezhou/VorlaModuleMgrDZ.h"
 #include "app/dezhou/lobby/BoxesDZ.h"
+#include "app/dezhou/lobby/TableBoxesDZ.h"
 #include "app/dezhou/lobby/hall/ExitRetainDZ.h"
 #include "app/dezhou/lobby/help/HallHelpDZ.h"
 #include "app/dezhou/userdata/DZData.h"
@@ -13,6 +14,7 @@ namespace {
 void RegisterBoxes() {
   G_VorlaMsgBoxDefine->Register<ExitRetainDZ>(BoxesDZ::ExitRetainDZ);
   G_VorlaMsgBoxDefine->Register<HallHelpDZ>(BoxesDZ::HallHelpDZ);
+  RegisterTableBoxesDZ();
 }
 
 }  // namespace

@@ -19,6 +19,8 @@ void EnterHoldem(Hall& hall) {
   hall.chooseCell("List_games", 1);
   EXPECT_TRUE(hall.waitUntil([] { return static_cast<bool>(showing("Button_quick_start")); }));
   hall.advance(1);
+  // A first visit is offered the tutorial.
+  if (Hall::onTop(dz::BoxesDZ::NewbieGuideTipDZ)) hall.press(KeyName::Back);
 }
 
 TEST_P(EnterDZ, TheLobbysCardLogsInBehindTheBarAndOpensTheHall) {

@@ -1,28 +1,102 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
-#include "app/dezhou/common/records/TableRecordsDZ.h"
+#include "app/dezhou/lobby/table/core/TableCoreDZ.h"
+#include "app/dezhou/lobby/table/models/SeatSelection.h"
 #include "app/lobby/mainmgr/module/VorlaModuleLayer.h"
+
+namespace vorla {
+class Widget;
+}
 
 namespace vorla::dz {
 
-/// The table, opened from the server's snapshot. For now only its felt and the way back to the
-/// rooms.
+class PhoneTurnControlsDZ;
+
+/// The Hold'em table: it draws what the server pushes, seat by seat, and lets the user act by the
+/// remote's action pad or by the buttons on a phone.
 class PlayLayerLobbyDZ : public VorlaModuleLayer {
 public:
-  PlayLayerLobbyDZ(VorlaModuleMgr& moduleMgr, TableSnapshotDZ snapshot,
-                   std::function<void()> toRooms)
-      : VorlaModuleLayer(moduleMgr), _data(std::move(snapshot)), _toRooms(std::move(toRooms)) {}
+  PlayLayerLobbyDZ(VorlaModuleMgr& moduleMgr, TableSnapshotDZ data, std::function<void()> hallFun);
+  ~PlayLayerLobbyDZ() override;
 
-  const TableSnapshotDZ& GetSnapshot() const { return _data; }
+  TableCoreDZ& Core() { return *_core; }
+  const TableSnapshotDZ& Data() const { return _core->Data(); }
+
+  // The table's operations, each written once in its part.
+  void ReloadPlayerView() { _core->ReloadPlayerView(); }
+  void ConfirmDealer(const DealerRecordDZ& r) { _core->betting.ConfirmDealer(r); }
+  void TurnOperation(const TurnRecordDZ& r) { _core->betting.TurnOperation(r); }
+  void PlayerBet(const BetRecordDZ& r) { _core->betting.PlayerBet(r); }
+  void PlayerDiscard(const FoldRecordDZ& r) { _core->betting.PlayerDiscard(r); }
+  void PlayerToReward(const TipRecordDZ& r) { _core->betting.PlayerToReward(r); }
+  void PlayerJackpotChange(const PotRecordDZ& r) { _core->PlayerJackpotChange(r); }
+  void SendCard(const DealRecordDZ& r) { _core->cards.SendCard(r); }
+  void SendTableCardAni(int place, std::optional<CardCode> c) {
+    _core->cards.SendTableCardAni(place, c);
+  }
+  void TableSettlement(const SettlementDZ& r) { _core->showdown.TableSettlement(r); }
+  void ClearTable();
+  void OnPlaying();
+  void BackInGame(const std::optional<TableSnapshotDZ>& snapshot);
+  void PlayerSitDown(const SitDownRecordDZ& message);
+  void PlayerStandUp(const StandUpRecordDZ& message);
+
+  void OnHPClick(ClientSeat seat);
+  void OnRewardClick();
+  void OnMenuClick();
+  void ShowUserInfo(const Handle<PlayerViewDZ>& view);
+  void GoldNotEnough();
+  void HeadSelectAni();
+  void ExitGame();
+
+  /// Seated, in the hand and while it runs: leaving must be confirmed.
+  bool MustConfirmLeaving() const;
+
+  Handle<PlayerViewDZ> MyPlayerView() const { return _core->seats._myPlayerView; }
+  TableStateDZ TableState() const { return _core->_tableState; }
+
+  std::function<void()> _hallFun;
+  bool _isAutoAddChips = false;
+  Chips _autoAddChipNum = 0;
+  bool _lockSocketTCP = false;
+  Seconds _timerDT = 0;
+  SeatSelection _selection;
+  Handle<Widget> _menuButton;
+  Handle<Widget> _rewardButton;
+  Handle<Node> _tableTipText;
+  Handle<Node> _rewardCsb;
+
+protected:
+  void OnCreate() override;
+  void OnShow() override;
+  void OnClose() override;
+
+  void OnKeypadBack() override;
+  void OnKeypadMenu() override;
+  void OnKeypadLeft() override;
+  void OnKeypadRight() override;
+  void OnKeypadUp() override {}
+  void OnKeypadDown() override {}
+  void OnKeypadConfirm() override;
 
 private:
-  void OnCreate() override;
-  void OnKeypadBack() override { _toRooms(); }
+  void ListenForTheTable();
+  void OnEnterBackground();
+  void OnEnterForeground();
+  void OpenPad(const TurnButtonsDZ& buttons, std::optional<int> left);
+  void update();
+  void SetTitle();
 
-  TableSnapshotDZ _data;
-  std::function<void()> _toRooms;
+  TableSnapshotDZ _snapshot;
+  Handle<Node> _csb;
+  std::unique_ptr<TurnControlsDZ> _controls;
+  PhoneTurnControlsDZ* _phone = nullptr;
+  std::unique_ptr<TableCoreDZ> _core;
+  bool _inBackground = false;
+  Ticket _update;
 };
 
 }  // namespace vorla::dz

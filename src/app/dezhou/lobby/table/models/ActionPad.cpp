@@ -15,9 +15,9 @@ const char* PadTypeText(PadType type) {
   return "";
 }
 
-ActionPad::ActionPad(const TurnOffer& buttons) : _buttons(buttons) {
+ActionPad::ActionPad(const TurnButtonsDZ& buttons) : _buttons(buttons) {
   // Each step may override the texts of the one before.
-  if (_buttons.call.visible) {
+  if (_buttons.call.is_visible) {
     Enable(Button::Center, true);
     Enable(Button::Right, true);
     _shownAmount = _buttons.call.num;
@@ -25,10 +25,10 @@ ActionPad::ActionPad(const TurnOffer& buttons) : _buttons(buttons) {
     _callChips = _buttons.call.num;
     _rightTitle = PadType::Call;
   }
-  if (_buttons.raise.visible) Enable(Button::Up, true);
-  if (_buttons.allin.visible) {
+  if (_buttons.raise.is_visible) Enable(Button::Up, true);
+  if (_buttons.allin.is_visible) {
     Enable(Button::Center, true);
-    if (_buttons.call.visible) {
+    if (_buttons.call.is_visible) {
       _shownAmount = _buttons.call.num;
       _type = PadType::Call;
     } else {
@@ -36,19 +36,19 @@ ActionPad::ActionPad(const TurnOffer& buttons) : _buttons(buttons) {
       _type = PadType::Allin;
     }
   }
-  if (_buttons.check.visible) {
+  if (_buttons.check.is_visible) {
     Enable(Button::Right, true);
     Enable(Button::Center, true);
     _shownAmount = 0;
     _type = PadType::Check;
     _rightTitle = PadType::Check;
   }
-  if (_buttons.fold.visible) Enable(Button::Left, true);
+  if (_buttons.fold.is_visible) Enable(Button::Left, true);
 }
 
 bool ActionPad::OnUpClick() {
-  if (!CanRaise() || !IsEnabled(Button::Up)) return false;
-  const std::int64_t cap = _buttons.curMaxBet.value_or(_buttons.allin.num);
+  if (!IsEnabled(Button::Up)) return false;
+  const std::int64_t cap = _buttons.cur_max_bet.value_or(_buttons.allin.num);
   _raiseChips += Step();
   bool top = false;
   if (_callChips + _raiseChips < cap) {
@@ -57,7 +57,7 @@ bool ActionPad::OnUpClick() {
   } else {
     _raiseChips = cap - _callChips;
     _shownAmount = cap;
-    _type = _buttons.curMaxBet ? PadType::Cap : PadType::Allin;
+    _type = _buttons.cur_max_bet ? PadType::Cap : PadType::Allin;
     Enable(Button::Up, false);
     top = true;
   }
@@ -66,7 +66,7 @@ bool ActionPad::OnUpClick() {
 }
 
 void ActionPad::OnDownClick() {
-  if (!CanRaise() || !IsEnabled(Button::Down)) return;
+  if (!IsEnabled(Button::Down)) return;
   _raiseChips = std::max<std::int64_t>(_raiseChips - Step(), 0);
   if (_raiseChips > 0) {
     _shownAmount = _callChips + _raiseChips;

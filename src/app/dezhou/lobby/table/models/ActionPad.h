@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "app/dezhou/lobby/table/models/TurnOffer.h"
+#include "app/dezhou/common/records/TableRecordsDZ.h"
 
 namespace vorla::dz {
 
@@ -19,7 +19,7 @@ class ActionPad {
 public:
   enum class Button { Up, Down, Right, Left, Center };
 
-  explicit ActionPad(const TurnOffer& buttons);
+  explicit ActionPad(const TurnButtonsDZ& buttons);
 
   bool IsEnabled(Button button) const { return _enabled[static_cast<int>(button)]; }
 
@@ -46,10 +46,9 @@ public:
 
 private:
   void Enable(Button button, bool enabled) { _enabled[static_cast<int>(button)] = enabled; }
-  bool CanRaise() const { return _buttons.raise.present && _buttons.allin.present; }
   std::int64_t Step() const { return _buttons.raise.num * _times; }
 
-  TurnOffer _buttons;
+  TurnButtonsDZ _buttons;
   std::array<bool, 5> _enabled{};
   std::int64_t _callChips = 0;
   std::int64_t _raiseChips = 0;

@@ -5,14 +5,14 @@
 
 namespace vorla::dz {
 
-PhoneActions::PhoneActions(const TurnOffer& buttons, const std::vector<QuickBetOffer>& quickBets) {
-  _isCurMaxBet = buttons.curMaxBet.has_value();
-  _allinChips = buttons.curMaxBet.value_or(buttons.allin.num);
+PhoneActions::PhoneActions(const TurnButtonsDZ& buttons) {
+  _isCurMaxBet = buttons.cur_max_bet.has_value();
+  _allinChips = buttons.cur_max_bet.value_or(buttons.allin.num);
   _callChips = std::max<std::int64_t>(buttons.call.num, 0);
   _raiseChips = std::max<std::int64_t>(buttons.raise.num, 0);
 
-  if (buttons.call.visible) _callShowsCheck = false;
-  if (buttons.raise.visible) {
+  if (buttons.call.is_visible) _callShowsCheck = false;
+  if (buttons.raise.is_visible) {
     if (_allinChips > _raiseChips + _callChips) {
       _raiseLabel = _raiseChips + _callChips;
       _face = RaiseFace::Raise;
@@ -21,23 +21,23 @@ PhoneActions::PhoneActions(const TurnOffer& buttons, const std::vector<QuickBetO
     }
   }
   // Only when neither a call nor a check is offered is the call button greyed for the all-in.
-  if (buttons.allin.visible && !buttons.call.visible && !buttons.check.visible) {
+  if (buttons.allin.is_visible && !buttons.call.is_visible && !buttons.check.is_visible) {
     ShowTop();
     _callShowsCheck = true;
     _callEnabled = false;
   }
-  if (buttons.check.visible) _callShowsCheck = true;
+  if (buttons.check.is_visible) _callShowsCheck = true;
 
   std::size_t filled = 0;
-  for (const QuickBetOffer& offer : quickBets) {
+  for (const QuickBetDZ& offer : buttons.quick_bet) {
     if (filled == _quickBets.size()) break;
-    if (!offer.visible) continue;
+    if (!offer.is_visible) continue;
     QuickBet& bet = _quickBets[filled++];
     bet.amount = offer.num;
     bet.name = offer.name;
-    bet.bigBlindPicture = offer.type == 0;
+    bet.bigBlindPicture = offer.IsBigBlinds();
     bet.timesSign = bet.bigBlindPicture || offer.name.find('/') == std::string::npos;
-    bet.enabled = offer.enabled;
+    bet.enabled = offer.is_enable;
   }
 }
 

@@ -6,18 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "app/dezhou/lobby/table/models/TurnOffer.h"
+#include "app/dezhou/common/records/TableRecordsDZ.h"
 
 namespace vorla::dz {
-
-/// A quick bet as the server offers it.
-struct QuickBetOffer {
-  bool visible = false;
-  bool enabled = true;
-  std::int64_t num = 0;
-  std::string name;
-  int type = 0;  ///< 0 a multiple of the big blind, else a share of the pot
-};
 
 /// The phone's call, raise and quick-bet buttons for one turn, without their looks.
 class PhoneActions {
@@ -40,7 +31,7 @@ public:
   };
 
   PhoneActions() = default;
-  PhoneActions(const TurnOffer& buttons, const std::vector<QuickBetOffer>& quickBets);
+  explicit PhoneActions(const TurnButtonsDZ& buttons);
 
   // The call button
   bool CallShowsCheck() const { return _callShowsCheck; }

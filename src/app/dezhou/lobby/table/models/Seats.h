@@ -3,9 +3,9 @@
 #include <array>
 #include <cstdint>
 
-namespace vorla::dz {
+#include "app/dezhou/common/records/FieldsDZ.h"
 
-inline constexpr int SEAT_COUNT = 5;
+namespace vorla::dz {
 
 /// A seat number, 1 to 5, or 0 for none. The tag keeps the server's numbering and the screen's
 /// apart, so that one is never used for the other.

@@ -5,14 +5,14 @@
 namespace vorla::dz {
 namespace {
 
-OfferedAction Shown(std::int64_t num) {
-  return {.present = true, .visible = true, .num = num};
+ActionButtonDZ Shown(Chips num) {
+  return {.is_visible = true, .num = num};
 }
-OfferedAction Hidden(std::int64_t num) {
-  return {.present = true, .visible = false, .num = num};
+ActionButtonDZ Hidden(Chips num) {
+  return {.is_visible = false, .num = num};
 }
 
-TurnOffer Call(std::int64_t call, std::int64_t step, std::int64_t stack) {
+TurnButtonsDZ Call(std::int64_t call, std::int64_t step, std::int64_t stack) {
   return {.call = Shown(call),
           .raise = Shown(step),
           .allin = Shown(stack),
@@ -56,8 +56,8 @@ TEST(ActionPad, AHeldKeyStepsHarderAfterTheFifthPressUntilAnyRelease) {
 }
 
 TEST(ActionPad, StopsAtTheCapOrTheStack) {
-  TurnOffer capped = Call(20, 100, 1000);
-  capped.curMaxBet = 300;
+  TurnButtonsDZ capped = Call(20, 100, 1000);
+  capped.cur_max_bet = 300;
   ActionPad pad(capped);
   pad.OnUpClick();
   EXPECT_EQ(pad.ShownAmount(), 120);
@@ -80,11 +80,11 @@ TEST(ActionPad, StopsAtTheCapOrTheStack) {
 }
 
 TEST(ActionPad, ChecksAndAllInsWithoutACall) {
-  ActionPad check({.call = Hidden(0),
-                   .raise = Shown(10),
-                   .allin = Hidden(990),
-                   .check = Shown(0),
-                   .fold = Shown(-1)});
+  ActionPad check(TurnButtonsDZ{.call = Hidden(0),
+                                .raise = Shown(10),
+                                .allin = Hidden(990),
+                                .check = Shown(0),
+                                .fold = Shown(-1)});
   EXPECT_EQ(check.ShownAmount(), 0);
   EXPECT_EQ(check.Type(), PadType::Check);
   EXPECT_EQ(check.RightTitle(), PadType::Check);
@@ -95,7 +95,7 @@ TEST(ActionPad, ChecksAndAllInsWithoutACall) {
   check.OnDownClick();
   EXPECT_EQ(check.Type(), PadType::Check);
 
-  ActionPad allin({.allin = Shown(600), .fold = Shown(-1)});
+  ActionPad allin(TurnButtonsDZ{.allin = Shown(600), .fold = Shown(-1)});
   EXPECT_EQ(allin.ShownAmount(), 600);
   EXPECT_EQ(allin.Type(), PadType::Allin);
   EXPECT_EQ(allin.CenterAction(), 600);

@@ -5,14 +5,14 @@
 namespace vorla::dz {
 namespace {
 
-OfferedAction Shown(std::int64_t num) {
-  return {.present = true, .visible = true, .num = num};
+ActionButtonDZ Shown(Chips num) {
+  return {.is_visible = true, .num = num};
 }
-OfferedAction Hidden(std::int64_t num) {
-  return {.present = true, .visible = false, .num = num};
+ActionButtonDZ Hidden(Chips num) {
+  return {.is_visible = false, .num = num};
 }
 
-TurnOffer Raise(std::int64_t call, std::int64_t step, std::int64_t stack) {
+TurnButtonsDZ Raise(std::int64_t call, std::int64_t step, std::int64_t stack) {
   return {.call = call > 0 ? Shown(call) : Hidden(0),
           .raise = Shown(step),
           .allin = Shown(stack),
@@ -23,7 +23,7 @@ TurnOffer Raise(std::int64_t call, std::int64_t step, std::int64_t stack) {
 using Face = PhoneActions::RaiseFace;
 
 TEST(PhoneActions, TheSliderStopsFromTheSmallestRaiseToTheStack) {
-  PhoneActions actions(Raise(10, 10, 1000), {});
+  PhoneActions actions(Raise(10, 10, 1000));
   EXPECT_EQ(actions.CallAmount(), 10);
   EXPECT_FALSE(actions.CallShowsCheck());
   EXPECT_EQ(actions.Face(), Face::Raise);
@@ -46,7 +46,7 @@ TEST(PhoneActions, TheSliderStopsFromTheSmallestRaiseToTheStack) {
   EXPECT_EQ(actions.Face(), Face::Allin);
   EXPECT_EQ(actions.OnMRaiseClick().send, 1000);
 
-  PhoneActions few(Raise(0, 100, 250), {});
+  PhoneActions few(Raise(0, 100, 250));
   ASSERT_EQ(few.StopCount(), 3);
   EXPECT_EQ(few.StopAmount(1), 100);
   EXPECT_EQ(few.StopAmount(2), 200);
@@ -57,16 +57,16 @@ TEST(PhoneActions, TheSliderStopsFromTheSmallestRaiseToTheStack) {
 }
 
 TEST(PhoneActions, AHugeStackWithATinyStepCostsNothing) {
-  PhoneActions actions(Raise(0, 1, 4'000'000'000'000'000'000), {});
+  PhoneActions actions(Raise(0, 1, 4'000'000'000'000'000'000));
   EXPECT_EQ(actions.StopCount(), 4'000'000'000'000'000'000);
   actions.ChipsSliderValue(50);
   EXPECT_NEAR(static_cast<double>(actions.RaiseAmount()), 2e18, 1e4);
 }
 
 TEST(PhoneActions, ACapTakesThePlaceOfTheStack) {
-  TurnOffer capped = Raise(20, 100, 1000);
-  capped.curMaxBet = 300;
-  PhoneActions actions(capped, {});
+  TurnButtonsDZ capped = Raise(20, 100, 1000);
+  capped.cur_max_bet = 300;
+  PhoneActions actions(capped);
   actions.OnMRaiseClick();
   actions.ChipsSliderValue(100);
   EXPECT_EQ(actions.Face(), Face::Cap);
@@ -75,23 +75,22 @@ TEST(PhoneActions, ACapTakesThePlaceOfTheStack) {
 }
 
 TEST(PhoneActions, AShortStackOpensOnTheTopAmount) {
-  PhoneActions actions(Raise(50, 100, 120), {});
+  PhoneActions actions(Raise(50, 100, 120));
   EXPECT_EQ(actions.Face(), Face::Allin);
   EXPECT_EQ(actions.OnMRaiseClick().send, 120);
 
-  TurnOffer capped = Raise(50, 100, 1000);
-  capped.curMaxBet = 120;
-  EXPECT_EQ(PhoneActions(capped, {}).Face(), Face::Cap);
-  EXPECT_EQ(PhoneActions(capped, {}).OnMRaiseClick().send, 120);
+  TurnButtonsDZ capped = Raise(50, 100, 1000);
+  capped.cur_max_bet = 120;
+  EXPECT_EQ(PhoneActions(capped).Face(), Face::Cap);
+  EXPECT_EQ(PhoneActions(capped).OnMRaiseClick().send, 120);
 }
 
 TEST(PhoneActions, AnAllInWithoutACallGreysTheCallButUnlessACheckIsOffered) {
-  PhoneActions allin({.call = Hidden(0),
-                      .raise = Hidden(0),
-                      .allin = Shown(800),
-                      .check = Hidden(0),
-                      .fold = Shown(-1)},
-                     {});
+  PhoneActions allin(TurnButtonsDZ{.call = Hidden(0),
+                                   .raise = Hidden(0),
+                                   .allin = Shown(800),
+                                   .check = Hidden(0),
+                                   .fold = Shown(-1)});
   EXPECT_EQ(allin.Face(), Face::Allin);
   EXPECT_TRUE(allin.CallShowsCheck());
   EXPECT_FALSE(allin.CallEnabled());
@@ -99,31 +98,32 @@ TEST(PhoneActions, AnAllInWithoutACallGreysTheCallButUnlessACheckIsOffered) {
   EXPECT_EQ(allin.OnMRaiseClick().send, 800);
 
   // On a pot-limit table the cap is the amount bet, never an earlier turn's.
-  TurnOffer capped{.call = Hidden(0),
-                   .raise = Hidden(0),
-                   .allin = Shown(800),
-                   .check = Hidden(0),
-                   .fold = Shown(-1),
-                   .curMaxBet = 350};
-  PhoneActions pot(capped, {});
+  TurnButtonsDZ capped{.call = Hidden(0),
+                       .raise = Hidden(0),
+                       .allin = Shown(800),
+                       .check = Hidden(0),
+                       .fold = Shown(-1),
+                       .cur_max_bet = 350};
+  PhoneActions pot(capped);
   EXPECT_EQ(pot.Face(), Face::Cap);
   EXPECT_EQ(pot.RaiseAmount(), 350);
   EXPECT_EQ(pot.OnMRaiseClick().send, 350);
 
   // A check offered beside the all-in stays a check.
   capped.check = Shown(0);
-  PhoneActions checkable(capped, {});
+  PhoneActions checkable(capped);
   EXPECT_TRUE(checkable.CallEnabled());
   EXPECT_EQ(checkable.OnMCallClick().send, 0);
 }
 
 TEST(PhoneActions, QuickBetsFillTheFirstThreeVisibleEntries) {
-  const std::vector<QuickBetOffer> offers{
-      {.visible = false, .num = 5, .name = "1"},
-      {.visible = true, .num = 30, .name = "3", .type = 0},
-      {.visible = true, .enabled = false, .num = 60, .name = "1/2", .type = 1},
+  TurnButtonsDZ buttons = Raise(10, 10, 1000);
+  buttons.quick_bet = {
+      {.is_visible = false, .is_enable = true, .num = 5, .name = "1"},
+      {.is_visible = true, .is_enable = true, .num = 30, .name = "3", .type = 0},
+      {.is_visible = true, .is_enable = false, .num = 60, .name = "1/2", .type = 1},
   };
-  PhoneActions actions(Raise(10, 10, 1000), offers);
+  PhoneActions actions(buttons);
   const auto& bets = actions.QuickBets();
   EXPECT_EQ(bets[0].amount, 30);
   EXPECT_TRUE(bets[0].bigBlindPicture && bets[0].timesSign);
@@ -133,12 +133,13 @@ TEST(PhoneActions, QuickBetsFillTheFirstThreeVisibleEntries) {
   EXPECT_FALSE(actions.OnMRapidBetClick(3).send) << "no entry";
   EXPECT_FALSE(actions.OnMRapidBetClick(4).send);
 
-  PhoneActions pot(Raise(10, 10, 1000), {{.visible = true, .num = 90, .name = "2", .type = 1}});
+  buttons.quick_bet = {{.is_visible = true, .is_enable = true, .num = 90, .name = "2", .type = 1}};
+  PhoneActions pot(buttons);
   EXPECT_TRUE(pot.QuickBets()[0].timesSign);
 }
 
 TEST(PhoneActions, TheSliderRestsWithoutAStepOrAStack) {
-  PhoneActions actions(Raise(10, 0, 1000), {});
+  PhoneActions actions(Raise(10, 0, 1000));
   EXPECT_FALSE(actions.SliderWorks());
   EXPECT_EQ(actions.StopCount(), 0);
   const std::int64_t before = actions.RaiseAmount();

@@ -1,0 +1,255 @@
+#include "app/dezhou/common/CommonDZ.h"
+#include "app/dezhou/lobby/BoxesDZ.h"
+#include "app/dezhou/lobby/TableBoxesDZ.h"
+#include "app/dezhou/lobby/boxes/PlayAddChipDZ.h"
+#include "app/dezhou/lobby/table/PlayLayerLobbyDZ.h"
+#include "engine/render/text/Label.h"
+#include "engine/widget/Slider.h"
+#include "support/Hall.h"
+
+namespace vorla::test {
+namespace {
+
+using enum KeyName;
+namespace Code = dz::VorlaCommand;
+using dz::BoxDZ::CountdownTimerDZ;
+using dz::BoxDZ::GeneralTipsDZ;
+using dz::BoxDZ::PlayAddChipDZ;
+using dz::BoxDZ::PlayMenuDZ;
+using dz::BoxDZ::PlayMenuHelpDZ;
+using dz::BoxDZ::UserInfoDZ;
+
+void EnterTable(Hall& hall) {
+  hall.enterLobby();
+  hall.chooseCell("List_games", 1);
+  ASSERT_TRUE(hall.waitUntil([] { return static_cast<bool>(showing("Button_quick_start")); }));
+  hall.advance(1);
+  if (Hall::onTop(dz::BoxesDZ::NewbieGuideTipDZ)) hall.press(Back);
+  hall.choose("Button_quick_start");
+  ASSERT_TRUE(hall.waitUntil([] { return static_cast<bool>(showing("Button_menu")); }));
+  hall.advance(1);
+}
+
+/// Sends queued pushes, a moment after each.
+void Step(Hall& hall, std::size_t pushes = 1000, Seconds then = 0.3) {
+  for (std::size_t i = 0; i < pushes && hall.dezhou.step(); ++i)
+    hall.advance(then);
+}
+
+void Play(Hall& hall, std::string_view script, std::size_t pushes = 1000, Seconds then = 0.3) {
+  hall.dezhou.script(script);
+  Step(hall, pushes, then);
+}
+
+dz::PlayLayerLobbyDZ& Table() {
+  auto tables = allShowing<dz::PlayLayerLobbyDZ>();
+  expect(!tables.empty(), "no table shows");
+  return *tables.front();
+}
+
+/// Seated, dealt in and the hand running.
+void Deal(Hall& hall) {
+  EnterTable(hall);
+  Play(hall, "script: a deal");
+  hall.advance(2);
+}
+
+Json Num(dz::Chips num) {
+  return Json::object({{"num", num}});
+}
+
+class PhoneTableDZ : public testing::Test, public Hall {
+protected:
+  PhoneTableDZ() : Hall(DeviceModel::Mobile) {}
+};
+
+TEST_F(PhoneTableDZ, TicksAnAutomaticActionThenRaisesTheStackAndLaterFolds) {
+  Deal(*this);
+  dezhou.forgetRequests();
+  Play(*this, "script: the others' turn, then the user's", 1);
+  ASSERT_TRUE(showing("Button_auto_checkorfold"));
+  tap("Button_auto_checkorfold");
+  EXPECT_EQ(dezhou.received(Code::DZ_NOTICE_AUTO_OUT_CARD),
+            std::vector{Json::object({{"opt", 1}})});
+  picture("dz_phone_auto");
+
+  Step(*this);
+  EXPECT_FALSE(onTop(CountdownTimerDZ));
+  EXPECT_FALSE(showing("Button_auto_checkorfold"));
+  ASSERT_TRUE(showing("Button_m_raise"));
+  EXPECT_TRUE(Table().Core().betting._countdownTimerOtherDZ);
+  tap("Button_m_raise");
+  auto slider = showing("Slider_raise").as<Slider>();
+  ASSERT_TRUE(slider);
+  picture("dz_phone_raise");
+  slider->setValue(100);
+  tap("Button_m_raise");
+  EXPECT_EQ(dezhou.received(Code::DZ_USER_BET), std::vector{Num(10000)});
+  EXPECT_FALSE(showing("Button_m_raise"));
+
+  Play(*this, "script: the user's turn again");
+  tap("Button_m_fold");
+  EXPECT_EQ(dezhou.received(Code::DZ_USER_BET).back(), Num(-1));
+}
+
+using TablePlayDZ = DeviceTest;
+VORLA_ON_BOTH_DEVICES(TablePlayDZ);
+
+void OpenMenu(Hall& hall) {
+  if (hall.settings.IsTv()) {
+    hall.press(Menu);
+  } else {
+    hall.tap("Button_menu");
+  }
+  ASSERT_TRUE(Hall::onTop(PlayMenuDZ));
+}
+
+TEST_P(TablePlayDZ, TopsUpFromTheMenu) {
+  EnterTable(*this);
+  Play(*this, "script: a deal", 1);
+  OpenMenu(*this);
+  picture("dz_menu");
+  choose("Button_buma");
+  ASSERT_TRUE(onTop(PlayAddChipDZ));
+  picture("dz_top_up");
+  dezhou.forgetRequests();
+  if (settings.IsTv()) {
+    press(Left);
+    press(Ok);
+    EXPECT_EQ(dezhou.received(Code::DZ_ADD_CHIP),
+              std::vector{Json::object({{"num", 9500}, {"is_set_default_buy_bet", 0}})});
+  } else {
+    tap("Button_confirm");
+    EXPECT_EQ(dezhou.received(Code::DZ_ADD_CHIP),
+              std::vector{Json::object({{"num", 10000}, {"is_set_default_buy_bet", 0}})});
+  }
+  EXPECT_FALSE(onTop(PlayAddChipDZ));
+  dezhou.push(Code::DZ_HAVE_ADD_CHIP, Json::object({{"sit_id", 1}, {"bet", 12000}}));
+  advance();
+  EXPECT_EQ(Table().MyPlayerView()->_chipText->text(), "1.2万");
+}
+
+TEST_P(TablePlayDZ, LeavingInAHandAsksFirst) {
+  Deal(*this);
+  dezhou.forgetRequests();
+  press(Back);
+  ASSERT_TRUE(onTop(GeneralTipsDZ));
+  EXPECT_TRUE(shows(dz::LEAVING_TEXT));
+  picture("dz_leave_asks");
+  if (settings.IsTv()) {
+    press(Ok);
+  } else {
+    tap("Button_confirm");
+  }
+  EXPECT_EQ(dezhou.received(Code::DZ_LOGOUT_ROOM).size(), 1U);
+  EXPECT_TRUE(waitUntil([] { return static_cast<bool>(showing("List_rooms")); }));
+}
+
+TEST_P(TablePlayDZ, LeavingByTheMenuBetweenHandsIsClean) {
+  EnterTable(*this);
+  OpenMenu(*this);
+  dezhou.forgetRequests();
+  choose("Button_likai");
+  EXPECT_EQ(dezhou.received(Code::DZ_LOGOUT_ROOM).size(), 1U);
+  EXPECT_TRUE(waitUntil([] { return static_cast<bool>(showing("List_rooms")); }));
+  EXPECT_EQ(boxCount(), 0U);
+  advance(2);
+}
+
+TEST_P(TablePlayDZ, ThreeAllInsMakeSidePotsThatArePaidOut) {
+  Deal(*this);
+  Play(*this, "script: three all-ins", 9);
+  advance(1);
+  auto& chips = Table().Core().chips;
+  EXPECT_TRUE(chips._edgePoolSpriteList[0].spot->isVisible());
+  EXPECT_EQ(chips._edgePoolSpriteList[0].chips, 6000);
+  EXPECT_EQ(chips._edgePoolSpriteList[1].chips, 3000);
+  EXPECT_FALSE(chips._edgePoolSpriteList[2].spot->isVisible());
+  EXPECT_EQ(chips._chipsTotalPool.chips, 6000);
+  picture("dz_side_pots");
+  Step(*this);
+  advance(8);
+  EXPECT_EQ(chips._chipsTotalPool.chips, 0);
+  EXPECT_EQ(chips._edgePoolSpriteList[0].chips, 6000);
+  advance(3);
+  picture("dz_side_pots_paid");
+  EXPECT_EQ(chips._edgePoolSpriteList[0].chips, 0);
+  EXPECT_EQ(chips._edgePoolSpriteList[1].chips, 3000);
+  advance(3);
+  EXPECT_EQ(chips._edgePoolSpriteList[1].chips, 0);
+  EXPECT_EQ(Table().MyPlayerView()->_chipText->text(), "3000");
+}
+
+TEST_P(TablePlayDZ, TwoWinnersShareTheMainPot) {
+  Deal(*this);
+  Play(*this, "script: a split pot", 3);
+  advance(1);
+  auto& pot = Table().Core().chips._chipsTotalPool;
+  EXPECT_EQ(pot.chips, 400);
+  Step(*this);
+  advance(2.5);
+  EXPECT_EQ(pot.chips, 200);
+  EXPECT_TRUE(pot.spot->isVisible());
+  advance(3);
+  EXPECT_EQ(pot.chips, 0);
+  EXPECT_FALSE(pot.spot->isVisible());
+  EXPECT_EQ(pot.text->text(), "0");
+  picture("dz_split_pot");
+}
+
+TEST_P(TablePlayDZ, SeatsChangeInTheMiddleOfAHand) {
+  Deal(*this);
+  Play(*this, "script: seats change in the hand", 4);
+  auto& core = Table().Core();
+  ASSERT_TRUE(core.betting._countdownTimerOtherDZ);
+  Step(*this, 1);
+  advance(2.5);
+  const auto newcomer = core.seats.ViewOf(dz::ServerSeat::From(3));
+  ASSERT_TRUE(newcomer);
+  EXPECT_TRUE(newcomer->isVisible());
+  EXPECT_TRUE(newcomer->GetIsTranslucent());
+  EXPECT_TRUE(core.betting._countdownTimerOtherDZ) << "the ring follows its seat";
+  Step(*this);
+  EXPECT_FALSE(core.seats.ViewOf(dz::ServerSeat::From(2)));
+  EXPECT_FALSE(core.betting._countdownTimerOtherDZ) << "its player stood up";
+  EXPECT_EQ(core.seats._myPlayerView->_cardList.size(), 2U) << "the user's cards stay known";
+  picture("dz_seats_change");
+}
+
+TEST_P(TablePlayDZ, TheHandRankChartSlidesInAndOut) {
+  EnterTable(*this);
+  OpenMenu(*this);
+  choose("Button_paixing");
+  ASSERT_TRUE(onTop(PlayMenuHelpDZ));
+  advance(1);
+  picture("dz_hand_ranks");
+  if (settings.IsTv()) {
+    press(Ok, 0.2);
+  } else {
+    tapAt({1500, 500}, 0.2);
+  }
+  EXPECT_TRUE(onTop(PlayMenuHelpDZ));
+  advance(0.5);
+  EXPECT_FALSE(onTop(PlayMenuHelpDZ));
+}
+
+TEST_P(TablePlayDZ, ASeatShowsItsStatsCard) {
+  EnterTable(*this);
+  Play(*this, "script: a deal", 1);
+  if (settings.IsTv()) {
+    press(Left);
+    press(Ok);
+  } else {
+    tap("Button_hp_2");
+  }
+  ASSERT_TRUE(onTop(UserInfoDZ));
+  EXPECT_TRUE(shows("阿强"));
+  EXPECT_TRUE(shows("34%"));
+  EXPECT_TRUE(shows("350000"));
+  picture("dz_stats_card");
+  press(Back);
+  EXPECT_FALSE(onTop(UserInfoDZ));
+}
+
+}  // namespace
+}  // namespace vorla::test
