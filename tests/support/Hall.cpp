@@ -11,6 +11,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "engine/render/Display.h"
+#include "engine/storage/Storage.h"
 #include "main/Application.h"
 #include "main/Options.h"
 #include "support/engine/EngineTest.h"
@@ -113,6 +114,10 @@ void Hall::boot() {
     return host;
   };
   _application = std::make_unique<Application>(engine, settings, makeHost, games);
+  // The Hold'em tutorial is offered once; most tests come later than that.
+  if (!offerHoldemTutorial && !G_Storage->has("dz_hall_newbee")) {
+    G_Storage->setInteger("dz_hall_newbee", 1);
+  }
   _hearing = G_Audio->played.connect([this](const auto& sound) { sounds.push_back(sound.name); });
   G_Director->setWindowSize(gallerySize());
 }

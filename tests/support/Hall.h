@@ -105,6 +105,7 @@ public:
 
   /// Change these before `boot`; a test may add a game of its own.
   Settings settings;
+  bool offerHoldemTutorial = false;  ///< a first visit to Hold'em, with its tutorial offered
   std::uint64_t seed = 1;
   std::vector<GameRegistration> games = BuiltInGames();
 

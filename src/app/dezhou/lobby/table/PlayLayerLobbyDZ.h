@@ -24,6 +24,7 @@ public:
 
   TableCoreDZ& Core() { return *_core; }
   const TableSnapshotDZ& Data() const { return _core->Data(); }
+  const TableSnapshotDZ& GetSnapshot() const { return _snapshot; }
 
   // The table's operations, each written once in its part.
   void ReloadPlayerView() { _core->ReloadPlayerView(); }

@@ -177,6 +177,7 @@ TEST_P(TablePlayDZ, ThreeAllInsMakeSidePotsThatArePaidOut) {
   EXPECT_EQ(chips._edgePoolSpriteList[1].chips, 3000);
   advance(3);
   EXPECT_EQ(chips._edgePoolSpriteList[1].chips, 0);
+  advance(1);
   EXPECT_EQ(Table().MyPlayerView()->_chipText->text(), "3000");
 }
 
