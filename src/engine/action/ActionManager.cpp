@@ -11,6 +11,7 @@ bool ActionTarget::isLive() const {
 }
 
 struct ActionManager::Run {
+  const NodeLife* life;
   Handle<Node> node;
   ActionPtr action;
   int tag = NO_TAG;
@@ -33,24 +34,36 @@ ActionManager::~ActionManager() = default;
 
 void ActionManager::run(Node& node, ActionPtr action, int tag) {
   expect(action != nullptr, "runAction needs an action");
-  _runs.push_back(std::make_unique<Run>(Run{node, std::move(action), tag}));
+  const NodeLife* life = NodeLife::of(node).get();
+  _byNode[life].push_back(
+      _runs.emplace_back(std::make_unique<Run>(Run{life, node, std::move(action), tag})).get());
+}
+
+const std::vector<ActionManager::Run*>* ActionManager::runsOf(const Node& node) const {
+  const auto found = _byNode.find(NodeLife::of(node).get());
+  return found == _byNode.end() ? nullptr : &found->second;
 }
 
 void ActionManager::stop(const Node& node, std::optional<int> tag) {
-  for (const auto& run : _runs) {
+  const auto* runs = runsOf(node);
+  if (!runs) return;
+  for (Run* run : *runs) {
     if (run->belongsTo(node) && (!tag || run->tag == tag)) run->stopped = true;
   }
 }
 
 Action* ActionManager::find(const Node& node, int tag) const {
+  const auto* runs = runsOf(node);
+  if (!runs) return nullptr;
   const auto found = std::ranges::find_if(
-      _runs, [&](const auto& run) { return run->belongsTo(node) && run->tag == tag; });
-  return found == _runs.end() ? nullptr : (*found)->action.get();
+      *runs, [&](const Run* run) { return run->belongsTo(node) && run->tag == tag; });
+  return found == runs->end() ? nullptr : (*found)->action.get();
 }
 
 int ActionManager::count(const Node& node) const {
-  const auto running = [&](const auto& run) { return run->belongsTo(node); };
-  return static_cast<int>(std::ranges::count_if(_runs, running));
+  const auto* runs = runsOf(node);
+  const auto running = [&](const Run* run) { return run->belongsTo(node); };
+  return runs ? static_cast<int>(std::ranges::count_if(*runs, running)) : 0;
 }
 
 void ActionManager::step() {
@@ -69,6 +82,11 @@ void ActionManager::prune() {
     if (run->isOver()) over.push_back(std::move(run));
   }
   std::erase(_runs, nullptr);
+  for (const auto& run : over) {
+    const auto runs = _byNode.find(run->life);
+    std::erase(runs->second, run.get());
+    if (runs->second.empty()) _byNode.erase(runs);
+  }
 }
 
 std::optional<std::int64_t> ActionManager::idleFrames() const {

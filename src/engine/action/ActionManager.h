@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/action/Action.h"
@@ -9,8 +10,11 @@
 
 namespace vorla {
 
+struct NodeLife;
+
 /// Steps the running actions in the order in which they were started. It holds their nodes weakly;
-/// nodes reach it through `Node::runAction` and its companions.
+/// nodes reach it through `Node::runAction` and its companions, which look only at the node's own
+/// actions, however many others run.
 class ActionManager {
 public:
   ActionManager();
@@ -32,7 +36,10 @@ public:
 
 private:
   struct Run;
+  const std::vector<Run*>* runsOf(const Node& node) const;
+
   std::vector<std::unique_ptr<Run>> _runs;
+  std::unordered_map<const NodeLife*, std::vector<Run*>> _byNode;
 };
 
 inline Global<ActionManager> G_Actions{"G_Actions"};

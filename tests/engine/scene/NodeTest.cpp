@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "engine/action/Actions.h"
 #include "engine/core/Scheduler.h"
 #include "engine/input/Input.h"
@@ -150,6 +152,30 @@ TEST_F(NodeTest, ActionsWaitForTheSceneAndRelativeMovesAddUp) {
   EXPECT_NEAR((node->position() - Vec2{100, 20}).length(), 0, 0.01);
   EXPECT_EQ(node->rotation(), 1080);
   EXPECT_EQ(node->runningActionCount(), 0);
+}
+
+TEST_F(NodeTest, ANodesActionsAreFoundWithoutLookingAtEveryOther) {
+  // Thousands of boxes each with a running timeline, each asked after its own on every frame.
+  std::vector<Handle<Node>> crowd;
+  for (int index = 0; index < 20'000; ++index) {
+    crowd.push_back(scene->add<Node>());
+    crowd.back()->runAction(act::delay(60), 1);
+  }
+  const auto node = scene->add<Node>();
+  node->runAction(act::delay(60), 2);
+
+  const auto began = std::chrono::steady_clock::now();
+  int found = 0;
+  for (int index = 0; index < 20'000; ++index) {
+    found += node->actionByTag(2) != nullptr;
+    found += crowd[static_cast<std::size_t>(index)]->runningActionCount();
+  }
+  node->stopAllActions();
+  EXPECT_EQ(found, 40'000);
+  EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(1));
+  advance(0.1);
+  EXPECT_EQ(node->actionByTag(2), nullptr);
+  EXPECT_EQ(crowd[0]->runningActionCount(), 1);
 }
 
 TEST_F(NodeTest, StoppingInsideACallbackSparesWhatItStartsAfterwards) {
