@@ -52,6 +52,8 @@ public:
     if (!isWaiting) write();
   }
 
+  void pauseReading(bool paused) { _paused = paused; }
+
   void close() {
     _state = State::Closed;
     _polling.cancel();
@@ -111,7 +113,7 @@ private:
 
   void read() {
     std::array<char, PIECE_BYTES> piece;
-    for (int count = 0; count < MOST_PIECES_PER_POLL && isConnected(); ++count) {
+    for (int count = 0; count < MOST_PIECES_PER_POLL && isConnected() && !_paused; ++count) {
       const std::size_t size = _socket.read_some(asio::buffer(piece), _error);
       if (_error == asio::error::would_block) return;
       if (_error) return end(CloseReason::Lost);
@@ -140,6 +142,7 @@ private:
   Reports _reports;
   std::int64_t _deadline;
   State _state = State::Attempting;
+  bool _paused = false;
   asio::error_code _error = asio::error::timed_out;
   tcp::resolver _resolver{G_Sockets->context()};
   tcp::socket _socket{G_Sockets->context()};
@@ -166,6 +169,10 @@ void TcpSocket::send(std::string_view bytes) {
 
 void TcpSocket::close() {
   _channel->close();
+}
+
+void TcpSocket::pauseReading(bool paused) {
+  _channel->pauseReading(paused);
 }
 
 }  // namespace vorla

@@ -42,6 +42,9 @@ public:
   /// No report follows, not even of the close.
   void close();
 
+  /// While paused, nothing is read: the system's buffers fill, and the peer has to wait.
+  void pauseReading(bool paused);
+
 private:
   class Channel;
   std::shared_ptr<Channel> _channel;

@@ -4,9 +4,11 @@
 #include <array>
 
 #include "app/lobby/common/Settings.h"
+#include "app/lobby/common/VorlaDefine.h"
 #include "app/lobby/common/VorlaEvent.h"
 #include "app/lobby/config/VorlaConfigError.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scheduler.h"
 #include "engine/input/EventBus.h"
 
 namespace vorla {
@@ -22,6 +24,11 @@ constexpr std::array SILENT_CODES{
     VorlaCommand::ESCAPE_FROM_DDZ,
     VorlaCommand::VIDEO_COUNT,
 };
+
+/// Beyond this, what the server sends waits in the system's buffers until the frames taken are
+/// handed on: a flood costs time, not memory.
+constexpr std::size_t MOST_WAITING_BYTES = 1 << 20;
+constexpr std::size_t FRAME_OVERHEAD = sizeof(HallFrame) + 16;
 
 /// Bodies hold tokens, phone numbers and addresses, so they stay out of the log.
 void logFrame(std::string_view direction, const HallFrame& frame) {
@@ -45,7 +52,7 @@ void raiseFailure(int state) {
 
 void Connection::Connect(const std::string& host, int port) {
   _closeNotice = true;
-  _reader = {};
+  ForgetStream();
   _socket = std::make_unique<TcpSocket>(
       TcpSocket::Options{.host = host, .port = port},
       TcpSocket::Reports{.connected = [this] { G_Events->dispatch(_events.connected); },
@@ -54,6 +61,7 @@ void Connection::Connect(const std::string& host, int port) {
 }
 
 void Connection::Disconnect() {
+  ForgetStream();
   if (!_socket) return G_Events->dispatch(_events.closed);
   _socket->close();
   AnnounceClose();
@@ -61,7 +69,10 @@ void Connection::Disconnect() {
 
 void Connection::SendMsg(VorlaCommand code, const Json& data, bool withEvent) {
   if (!IsConnected()) return G_Events->dispatch(_events.closed);
-  if (withEvent && WithEvent(code)) G_Events->dispatch(VorlaEvent::SEND_MSG);
+  if (withEvent && WithEvent(code)) {
+    Await(code);
+    G_Events->dispatch(VorlaEvent::SEND_MSG);
+  }
 
   const HallFrame frame{code, SignedEnvelope(data, G_Clock->now(), G_Settings->signSalt)};
   logFrame("sending", frame);
@@ -80,6 +91,7 @@ bool Connection::WithEvent(VorlaCommand code) {
 }
 
 void Connection::OnClosed(TcpSocket::CloseReason reason) {
+  ForgetStream();
   AnnounceClose();
   if (reason == TcpSocket::CloseReason::ConnectFailed && _events.connectFailed) {
     G_Events->dispatch(*_events.connectFailed);
@@ -90,13 +102,44 @@ void Connection::AnnounceClose() {
   if (std::exchange(_closeNotice, true)) G_Events->dispatch(_events.closed);
 }
 
-void Connection::handleData(std::string_view piece) {
-  while (const auto frame = _reader.Read(piece)) {
-    if (!frame->body.empty()) guarded([&] { dispatchData(*frame); });
+/// What was read from a socket, or is awaited from it, means nothing to the next.
+void Connection::ForgetStream() {
+  _reader = {};
+  _waiting.clear();
+  _waitingBytes = 0;
+  _handingOn.cancel();
+  _awaited.clear();
+  _watchdog.cancel();
+}
 
-    // After a listener's Connect or Disconnect, the rest belongs to a socket that is gone.
-    if (!IsConnected()) return;
+void Connection::handleData(std::string_view piece) {
+  while (auto frame = _reader.Read(piece)) {
+    if (frame->body.empty()) continue;
+    _waitingBytes += frame->body.size() + FRAME_OVERHEAD;
+    _waiting.push_back(std::move(*frame));
   }
+  HandOn();
+}
+
+void Connection::HandOn() {
+  if (std::exchange(_handOnFrame, G_Clock->frame()) != G_Clock->frame()) _handedOn = 0;
+  while (!_waiting.empty() && _handedOn < MOST_FRAMES_PER_FRAME) {
+    const HallFrame frame = std::move(_waiting.front());
+    _waiting.pop_front();
+    _waitingBytes -= frame.body.size() + FRAME_OVERHEAD;
+    ++_handedOn;
+    // A listener's Connect or Disconnect empties the queue: the rest belonged to a socket that is
+    // gone.
+    guarded([&] { dispatchData(frame); });
+  }
+  if (!_socket || !IsConnected()) return;
+
+  _socket->pauseReading(_waitingBytes > MOST_WAITING_BYTES);
+  if (!_waiting.empty()) {
+    if (!_handingOn.active()) _handingOn = G_Scheduler->everyFrame([this] { HandOn(); });
+    return;
+  }
+  _handingOn.cancel();
   if (!_reader.IsBroken()) return;
   logWarning("the server announced a frame of impossible length");
   Disconnect();
@@ -109,10 +152,38 @@ void Connection::dispatchData(const HallFrame& frame) {
 
   const Json state = reply["state"];
   if (isSuccess(state)) {
+    _rejected = false;
     Offer(frame.code, reply);
+    if (!std::exchange(_rejected, false)) Answered(frame.code);
   } else {
+    Answered(frame.code);
     raiseFailure(state.smallIntegerOr(VorlaConfigError::NO_STATE));
   }
+}
+
+void Connection::Await(VorlaCommand code) {
+  _awaited.push_back({code, G_Clock->frame() + framesIn(VorlaDefine::RECONNECT_TIME)});
+  if (_awaited.size() == 1) WatchFirstAwaited();
+}
+
+void Connection::Answered(VorlaCommand code) {
+  const auto found = std::ranges::find(_awaited, code, &Awaited::code);
+  if (found == _awaited.end()) return;
+  const bool wasFirst = found == _awaited.begin();
+  _awaited.erase(found);
+  if (wasFirst) WatchFirstAwaited();
+}
+
+void Connection::WatchFirstAwaited() {
+  _watchdog.cancel();
+  if (_awaited.empty()) return;
+  const Seconds left =
+      static_cast<double>(_awaited.front().deadline - G_Clock->frame()) * FRAME_TIME;
+  _watchdog = G_Scheduler->after(std::max<Seconds>(left, 0), [this] {
+    logWarning("no reply to {} came in {} s", static_cast<std::uint32_t>(_awaited.front().code),
+               VorlaDefine::RECONNECT_TIME);
+    Disconnect();
+  });
 }
 
 void Connection::Offer(VorlaCommand code, const Json& reply) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,6 +10,7 @@
 #include "app/lobby/network/HallFrame.h"
 #include "app/lobby/network/NetworkDelegate.h"
 #include "engine/core/events/EventKey.h"
+#include "engine/core/events/Subscription.h"
 #include "engine/net/TcpSocket.h"
 
 namespace vorla {
@@ -15,6 +18,11 @@ namespace vorla {
 /// A connection that speaks the hall's protocol. It signs what is sent, turns refusals into error
 /// events and offers every other message to its delegates. It never reconnects by itself.
 /// Listeners and delegates may call any of its operations.
+///
+/// However much arrives at once, only a few frames are handed on in one frame of the window, and
+/// the rest wait for the next; while many wait, the socket is not read. A request that blocks input
+/// waits for its reply, which carries the same code, for `RECONNECT_TIME` at most; then the
+/// connection is dropped, and its close is announced as for any other loss.
 class Connection {
 public:
   virtual ~Connection() = default;
@@ -42,6 +50,12 @@ public:
   /// False for the silent codes, which never block or unblock input.
   static bool WithEvent(VorlaCommand code);
 
+  /// For a delegate that claims the reply that it is offered but cannot use it: the request that
+  /// it answers is still unanswered.
+  void RejectReply() { _rejected = true; }
+
+  static constexpr int MOST_FRAMES_PER_FRAME = 16;
+
 protected:
   struct Events {
     EventKey<> connected;
@@ -55,14 +69,34 @@ private:
   void OnClosed(TcpSocket::CloseReason reason);
   void AnnounceClose();
   void handleData(std::string_view piece);
+  void HandOn();
   void dispatchData(const HallFrame& frame);
   void Offer(VorlaCommand code, const Json& reply);
+  void ForgetStream();
+  void Await(VorlaCommand code);
+  void Answered(VorlaCommand code);
+  void WatchFirstAwaited();
+
+  struct Awaited {
+    VorlaCommand code;
+    std::int64_t deadline;  ///< a frame of the clock
+  };
 
   Events _events;
   std::unique_ptr<TcpSocket> _socket;
   HallFrameReader _reader;
   bool _closeNotice = true;
   std::vector<NetworkDelegate*> _delegates;
+
+  std::deque<HallFrame> _waiting;
+  std::size_t _waitingBytes = 0;
+  std::int64_t _handOnFrame = -1;
+  int _handedOn = 0;
+  Subscription _handingOn;
+
+  std::deque<Awaited> _awaited;
+  Subscription _watchdog;
+  bool _rejected = false;
 };
 
 }  // namespace vorla

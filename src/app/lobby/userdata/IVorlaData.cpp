@@ -29,6 +29,7 @@ bool IVorlaData::OnMessage(VorlaCommand code, const Json& reply) {
     return _sharing == Sharing::Claim;
   } catch (const InvalidMessage&) {
     logInfo("invalid msg {}", static_cast<std::uint32_t>(code));
+    G_VorlaNetworkMgr->RejectReply();
     return true;
   }
 }

@@ -112,6 +112,29 @@ TEST_P(Login, TheButtonsComeBackAfterEverySetback) {
   EXPECT_EQ(buttonsShowing(), 3);
 }
 
+TEST_P(Login, ALoginAnsweredWithNothingOrNeverEndsInTheReconnectBox) {
+  const std::function<void(HallPeer&)> silences[] = {
+      [](HallPeer& hall) { hall.answer(VorlaCommand::LOGIN, Json()); },
+      [](HallPeer& hall) {
+        hall.restore(VorlaCommand::LOGIN);
+        hall.stall(VorlaCommand::LOGIN);
+      },
+  };
+  for (const auto& silence : silences) {
+    silence(server);
+    reachButtons();
+    choose("Button_guest");
+    advance(28);
+    EXPECT_EQ(buttonsShowing(), 0);
+    EXPECT_FALSE(shows("服务器连接已断开"));
+    advance(3);
+    EXPECT_TRUE(shows("服务器连接已断开"));
+    choose("Button_left", 2);
+    EXPECT_EQ(buttonsShowing(), 3);
+    quit();
+  }
+}
+
 TEST_P(Login, OfflineThereIsOnlyTheGuestAndNoServerHearsOfIt) {
   boot();
   G_Storage->setInteger("SingleModel", 1);

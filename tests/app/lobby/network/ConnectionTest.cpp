@@ -5,6 +5,7 @@
 #include "app/lobby/network/VorlaNetworkMgr.h"
 #include "engine/core/Log.h"
 #include "engine/input/EventBus.h"
+#include "engine/scene/Director.h"
 #include "engine/storage/FileSystem.h"
 #include "peers/HallPeer.h"
 #include "support/engine/ExpectedFault.h"
@@ -164,6 +165,54 @@ TEST_F(ConnectionTest, AnImpossibleLengthClosesTheConnection) {
   server.write("HTTP/1.1 400 Bad Request");
   EXPECT_THAT(heard(), ElementsAre("receive", "closed"));
   EXPECT_FALSE(server.isConnected());
+}
+
+TEST_F(ConnectionTest, AFloodIsHandedOnAFewFramesAtATimeInOrder) {
+  connect();
+  join("", [] { return true; });
+  constexpr int PUSHES = 1000;
+  for (int index = 0; index < PUSHES; ++index) {
+    server.push(MARQUEE, index);
+  }
+  std::vector<std::string> all;
+  std::size_t most = 0;
+  for (int frame = 0; frame < 120; ++frame) {
+    settleIo(peers);
+    G_Director->step();
+    most = std::max(most, log.size());
+    all.insert(all.end(), log.begin(), log.end());
+    log.clear();
+  }
+  ASSERT_EQ(all.size(), PUSHES);
+  EXPECT_EQ(all.front(), "0");
+  EXPECT_EQ(all.back(), std::to_string(PUSHES - 1));
+  EXPECT_LE(most, 16);
+}
+
+TEST_F(ConnectionTest, ARequestLeftUnansweredDropsItsConnection) {
+  HallPeer gameServer;
+  peers.push_back(&gameServer);
+  connect();
+  game.Connect(LOOPBACK, gameServer.port());
+  EXPECT_THAT(heard(), ElementsAre("game connected"));
+
+  // A reply of its code ends the wait, and a push of another code does not.
+  server.stall(GET_MAIL);
+  gameServer.stall(GET_MAIL);
+  hall.SendMsg(GET_MAIL);
+  hall.SendMsg(GET_USER_INFO);
+  game.SendMsg(GET_MAIL);
+  EXPECT_THAT(heard(20), ElementsAre("send", "send", "send", "receive"));
+  server.push(PLAYER_CHANGE);
+  EXPECT_THAT(heard(9), ElementsAre("receive"));
+  EXPECT_THAT(heard(1.2), ElementsAre("closed", "game closed"));
+
+  // Nor does it outlive a reconnection.
+  connect();
+  hall.SendMsg(GET_MAIL);
+  EXPECT_THAT(heard(), ElementsAre("send"));
+  connect();
+  EXPECT_THAT(heard(31), IsEmpty());
 }
 
 TEST_F(ConnectionTest, EveryUseOfADeadConnectionAnnouncesAClose) {
