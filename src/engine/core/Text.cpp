@@ -108,4 +108,13 @@ std::string firstCharacters(std::string_view text, std::size_t count) {
   return encodeUtf8(decodeUtf8(text).substr(0, count));
 }
 
+std::string_view leadingCharacters(std::string_view text, std::size_t count) {
+  std::size_t characters = 0;
+  for (std::size_t index = 0; index < text.size(); ++index) {
+    const bool starts = (static_cast<unsigned char>(text[index]) & 0xC0) != 0x80;
+    if (starts && ++characters > count) return text.substr(0, index);
+  }
+  return text;
+}
+
 }  // namespace vorla

@@ -24,4 +24,8 @@ std::string encodeUtf8(std::u32string_view characters);
 std::size_t characterCount(std::string_view text);
 std::string firstCharacters(std::string_view text, std::size_t count);
 
+/// At most `count` characters from the front, found without reading further: the bytes up to the
+/// start of the next character.
+std::string_view leadingCharacters(std::string_view text, std::size_t count);
+
 }  // namespace vorla

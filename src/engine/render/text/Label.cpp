@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Text.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/device/Texture.h"
 #include "engine/render/text/TextPainter.h"
@@ -16,6 +17,16 @@ constexpr float SCALE_TOLERANCE = 0.001F;
 constexpr float LONGEST_TEXTURE_SIDE = 8000;
 constexpr float MOST_TEXTURE_PIXELS = 4e6;
 
+/// More than any screen can show at a readable size: the rest of a longer text is left out before
+/// it is laid out, whoever sent it.
+constexpr std::size_t MOST_LETTERS = 4000;
+constexpr std::string_view LEFT_OUT = "…";
+
+std::string cut(std::string_view text) {
+  const std::string_view shown = leadingCharacters(text, MOST_LETTERS);
+  return shown.size() == text.size() ? std::string(text) : std::string(shown) += LEFT_OUT;
+}
+
 bool isSameScale(float first, float second) {
   return std::abs(first - second) <= SCALE_TOLERANCE * second;
 }
@@ -27,14 +38,15 @@ float finestScaleFor(Size text) {
 
 }  // namespace
 
-Label::Label(std::string_view text, TextStyle style) : _text(text), _style(std::move(style)) {
+Label::Label(std::string_view text, TextStyle style) : _text(cut(text)), _style(std::move(style)) {
   setAnchor(ANCHOR_CENTER);
   layOut();
 }
 
 void Label::setText(std::string_view text) {
-  if (text == _text) return;
-  _text = text;
+  std::string shown = cut(text);
+  if (shown == _text) return;
+  _text = std::move(shown);
   layOut();
 }
 

@@ -12,7 +12,8 @@ namespace vorla {
 
 class Texture;
 
-/// Text in one style. Its size is right as soon as a setter returns. Anchored at its centre.
+/// Text in one style. Its size is right as soon as a setter returns. Anchored at its centre. A text
+/// longer than a screen can hold is cut, with an ellipsis.
 class Label : public Node {
 public:
   explicit Label(std::string_view text = {}, TextStyle style = {});

@@ -119,6 +119,37 @@ TEST_F(HallLink, AnUnansweredRequestAfterAKickOutDoesNotBlockForEver) {
   EXPECT_FALSE(isBlocked());
 }
 
+TEST_F(HallLink, AFloodOfBoxesShowsTheNewestFewAndEachTextOnce) {
+  enterLobby();
+  const auto message = [](std::string text) { return Json::object({{"msg", std::move(text)}}); };
+  for (int index = 0; index < 300; ++index) {
+    server.push(DROP_DOWN_TIPS, message(index % 3 == 0 ? "同一条" : std::to_string(index)));
+  }
+  for (const char* text : {"甲", "乙", "甲"}) {
+    server.push(ONE_BTN_GENERAL_TIPS, message(text));
+  }
+  server.push(ONE_BTN_GENERAL_TIPS, message(std::string(4 << 20, 'x')));
+  advance(1);
+
+  std::map<BoxType, int> kinds;
+  for (const auto& box : MsgBoxMgr().GetShowingBoxes()) {
+    ++kinds[box->GetType()];
+  }
+  EXPECT_EQ(kinds[BOX_TYPE::MB_TIPS], 3);
+  EXPECT_TRUE(shows("299"));
+  EXPECT_EQ(kinds[BOX_TYPE::MB_ONE_BUTTON], 3);
+  EXPECT_TRUE(shows("甲") && shows("乙"));
+  EXPECT_LT(textOf("Text_detail").size(), 5000);
+
+  // Then the keys reach the lobby again.
+  advance(3);
+  for (int boxes = 0; boxes < 3; ++boxes) {
+    choose("Button_confirm");
+  }
+  press(Back);
+  EXPECT_TRUE(onTop(BOX_TYPE::MB_LOGOUT));
+}
+
 TEST_F(HallLink, RubbishLeavesTheHallUsable) {
   enterLobby();
   server.pushBody(GET_USER_INFO, "\xFF not JSON");

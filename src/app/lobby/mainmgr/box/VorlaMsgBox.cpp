@@ -21,7 +21,7 @@ void VorlaMsgBox::Show() {
   _blackMask->setOpacity(IsBackMask() ? MASK_OPACITY : 0);
   ListenForTouches();
   stopAllActions();
-  _msgBoxMgr->ShowBox(*this);
+  if (!_msgBoxMgr->ShowBox(*this)) _state = State::Closed;
   if (_state != State::Showing) return;
   if (IsShowAnimation()) ShowAnimation();
   OnShow();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/lobby/mainmgr/IVorlaBaseNode.h"
 #include "app/lobby/mainmgr/box/BoxKey.h"
@@ -31,6 +33,14 @@ public:
 
   /// True: the focus of the screen beneath stays in sight, as under a passing notice.
   virtual bool KeepsFocusBeneath() const { return false; }
+
+  /// Boxes of a type that pushes open, any number at once. One whose text already shows in a box
+  /// of its type is not shown again, and beyond `most` of them the oldest goes.
+  struct Stacking {
+    std::string_view text;
+    std::size_t most = 0;
+  };
+  virtual std::optional<Stacking> Stacks() const { return std::nullopt; }
 
 protected:
   /// A first request waits this long, so that its spinner does not cover the box's entrance.

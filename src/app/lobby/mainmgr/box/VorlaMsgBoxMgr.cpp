@@ -39,14 +39,31 @@ Handle<VorlaMsgBox> VorlaMsgBoxMgr::GetTopShowingBox() const {
   return _arrShowingBoxes.empty() ? nullptr : _arrShowingBoxes.back();
 }
 
-void VorlaMsgBoxMgr::ShowBox(VorlaMsgBox& box) {
+bool VorlaMsgBoxMgr::ShowBox(VorlaMsgBox& box) {
   const auto built = std::ranges::find(_builtBoxes, &box, &Owned<VorlaMsgBox>::get);
   expect(built != _builtBoxes.end(), "a box must be shown in the frame in which it is built");
+  if (!MakeRoom(box)) return false;
   auto owned = std::move(*built);
   _builtBoxes.erase(built);
   _arrShowingBoxes.emplace_back(box);
   addCentered(std::move(owned));
   ShowOnlyTopFocus();
+  return true;
+}
+
+bool VorlaMsgBoxMgr::MakeRoom(const VorlaMsgBox& box) {
+  const auto stacking = box.Stacks();
+  if (!stacking) return true;
+  std::vector<Handle<VorlaMsgBox>> kin;
+  for (const auto& shown : _arrShowingBoxes) {
+    if (shown->GetType() != box.GetType()) continue;
+    if (shown->Stacks()->text == stacking->text) return false;
+    kin.push_back(shown);
+  }
+  for (std::size_t index = 0; index + stacking->most <= kin.size(); ++index) {
+    kin[index]->Close();
+  }
+  return true;
 }
 
 void VorlaMsgBoxMgr::CloseBox(VorlaMsgBox& box) {

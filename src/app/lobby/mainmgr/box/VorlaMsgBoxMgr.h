@@ -60,7 +60,9 @@ private:
   friend class VorlaMsgBox;
 
   Handle<VorlaMsgBox> Hold(Owned<VorlaMsgBox> box, BoxType type);
-  void ShowBox(VorlaMsgBox& box);
+  /// False when a box of its kind with its text already shows.
+  bool ShowBox(VorlaMsgBox& box);
+  bool MakeRoom(const VorlaMsgBox& box);
   void CloseBox(VorlaMsgBox& box);
   bool IsOutsideTopBox(const Touch& touch) const;
   void OnOutsideTouchEnded(const Touch& touch);

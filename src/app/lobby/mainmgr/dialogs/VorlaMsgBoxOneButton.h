@@ -10,6 +10,10 @@ class VorlaMsgBoxOneButton : public ChoiceBox {
 public:
   explicit VorlaMsgBoxOneButton(Notice notice) : _notice(std::move(notice)) {}
 
+  std::optional<Stacking> Stacks() const override {
+    return Stacking{.text = _notice.text, .most = 4};
+  }
+
 protected:
   void OnCreate() override;
 

@@ -11,6 +11,7 @@ public:
 
   void OnKeyClick(KeyName /*key*/) override { Close(); }
   bool KeepsFocusBeneath() const override { return true; }
+  std::optional<Stacking> Stacks() const override { return Stacking{.text = _text, .most = 3}; }
 
 protected:
   void OnCreate() override;

@@ -14,6 +14,9 @@ TEST(MarqueeMarkup, ColoursOnlyWellFormedSegments) {
       {"&a&&|FFD45E&b&", {{"a"}, {"b"}}},
       {"a|FFD45&b|FFD45G&c|&d|-FD45E", {{"a"}, {"b"}, {"c"}, {"d"}}},
       {"", {}},
+      // What the ticker cannot show is left out before the segments are read.
+      {std::string(1 << 20, '&') + "a", {}},
+      {"夺冠" + std::string(1 << 20, 'x'), {{"夺冠" + std::string(298, 'x') + "…"}}},
   };
   for (const auto& [content, segments] : cases) {
     EXPECT_EQ(ParseMarqueeMarkup(content), segments) << content;
