@@ -1,10 +1,15 @@
 #include "engine/storage/FileSystem.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/core/Text.h"
 #include "engine/storage/AtomicFile.h"
@@ -39,6 +44,34 @@ std::optional<std::string> readFile(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
   if (!file.read(bytes.data(), std::ssize(bytes))) return std::nullopt;
   return bytes;
+}
+
+OwnFile readOwnFile(const std::string& path, std::size_t mostBytes) {
+  const int descriptor = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0) {
+    if (errno == ENOENT) return {};
+    return {.state = OwnFile::State::Refused, .refusal = std::strerror(errno)};
+  }
+  OwnFile file{.state = OwnFile::State::Refused};
+  struct stat status {};
+  if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+    file.refusal = "not a plain file";
+  } else if (static_cast<std::uintmax_t>(status.st_size) > mostBytes) {
+    file.refusal = fmt::format("{} bytes, more than {}", status.st_size, mostBytes);
+  } else {
+    file.bytes.resize(static_cast<std::size_t>(status.st_size));
+    std::size_t done = 0;
+    while (done < file.bytes.size()) {
+      const ssize_t count = ::read(descriptor, file.bytes.data() + done, file.bytes.size() - done);
+      if (count < 0 && errno == EINTR) continue;
+      if (count <= 0) break;
+      done += static_cast<std::size_t>(count);
+    }
+    file.bytes.resize(done);
+    file.state = OwnFile::State::Read;
+  }
+  ::close(descriptor);
+  return file;
 }
 
 bool writeFile(const std::string& path, std::string_view bytes) {

@@ -18,6 +18,16 @@ bool isSafeName(std::string_view name);
 std::optional<std::string> readFile(const std::string& path);
 [[nodiscard]] bool writeFile(const std::string& path, std::string_view bytes);
 
+/// A file of the player's own, read whole: no link at its last step is followed, and nothing but a
+/// plain file of at most `mostBytes` is read.
+struct OwnFile {
+  enum class State { Read, Missing, Refused };
+  State state = State::Missing;
+  std::string bytes;
+  std::string refusal;  ///< why it was refused
+};
+OwnFile readOwnFile(const std::string& path, std::size_t mostBytes);
+
 /// Finds resources by name along an ordered search path, and keeps the writable folder.
 class FileSystem {
 public:

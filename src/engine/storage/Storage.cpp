@@ -9,13 +9,19 @@
 namespace vorla {
 namespace {
 
+/// Preferences and flags take a few kilobytes; a file far larger is not the player's.
+constexpr std::size_t MOST_BYTES = 4 << 20;
+
 Json load(const std::string& path) {
-  const auto text = readFile(path);
-  if (!text) return Json::object();
-  if (const auto values = Json::parse(*text); values && values->isObject()) return *values;
+  const OwnFile file = readOwnFile(path, MOST_BYTES);
+  if (file.state == OwnFile::State::Missing) return Json::object();
+  if (file.state == OwnFile::State::Read) {
+    if (const auto values = Json::parse(file.bytes); values && values->isObject()) return *values;
+  }
 
   const std::string aside = path + ".corrupt";
-  logWarning("{} is corrupt; setting it aside as {}", path, aside);
+  logWarning("{} is corrupt ({}); setting it aside as {}", path,
+             file.refusal.empty() ? "no JSON object" : file.refusal, aside);
   std::rename(path.c_str(), aside.c_str());
   return Json::object();
 }

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <functional>
 
 #include "engine/storage/FileSystem.h"
 #include "engine/storage/Storage.h"
@@ -29,11 +30,27 @@ TEST_F(StorageTest, WhatIsFlushedOrAFrameOldSurvivesAKill) {
   EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
-TEST_F(StorageTest, ACorruptFileIsSetAside) {
-  ASSERT_TRUE(writeFile(path, R"({"gold": 5)"));
-  Storage(path).setInteger("level", 2);
-  EXPECT_EQ(readFile(path), R"({"level":2})");
-  EXPECT_EQ(readFile(path + ".corrupt"), R"({"gold": 5)");
+TEST_F(StorageTest, AFileThatCannotBeOursIsSetAsideUnread) {
+  const std::string elsewhere = writable.path() + "/elsewhere.json";
+  ASSERT_TRUE(writeFile(elsewhere, R"({"gold":7})"));
+  const std::string huge = R"({"gold":7,"x":")" + std::string(8 << 20, 'x') + R"("})";
+  const std::function<void()> plants[] = {
+      [&] { ASSERT_TRUE(writeFile(path, R"({"gold": 5)")); },
+      [&] { ASSERT_TRUE(writeFile(path, huge)); },
+      [&] { fs::create_symlink(elsewhere, path); },
+  };
+  for (const auto& plant : plants) {
+    fs::remove(path);
+    fs::remove(path + ".corrupt");
+    plant();
+    Storage storage(path);
+    EXPECT_EQ(storage.getInteger("gold"), 0);
+    storage.setInteger("level", 2);
+    EXPECT_TRUE(storage.flush());
+    EXPECT_EQ(readFile(path), R"({"level":2})");
+    EXPECT_TRUE(fs::exists(fs::symlink_status(path + ".corrupt")));
+  }
+  EXPECT_EQ(readFile(elsewhere), R"({"gold":7})");
 }
 
 TEST_F(StorageTest, AFailedFlushIsReportedAndMadeUpFor) {
