@@ -110,6 +110,21 @@ TEST_F(Update, AnAcceptedUpdateShowsOnTheNextScreenAndIsNotOfferedAgain) {
   EXPECT_EQ(showing("Sprite_logo")->size(), (Size{256, 256}));
 }
 
+TEST_F(Update, AVersionThatIsNoVersionIsNeitherStoredNorSentBack) {
+  G_Storage->setString("vl_res_version_code", std::string(100'000, '9'));
+  site.add("res/new", "new");
+  startWith(resourceOffer().set("newResVersion", "2.4.0" + std::string(100'000, 'x')));
+  EXPECT_EQ(web.received(VERSION_PATH).back().query.at("res_version"), "2.3.0");
+  press(KeyName::Ok);
+  advance();
+  ASSERT_TRUE(hallStarted());
+  EXPECT_EQ(G_Files->read("new"), "new");
+
+  quit();
+  startWith(resourceOffer());
+  EXPECT_EQ(web.received(VERSION_PATH).back().query.at("res_version"), "2.3.0");
+}
+
 TEST_F(Update, ItCanBeSkippedAndBackThenBelongsToTheHall) {
   site.add("res/new", "new");
   startWith(resourceOffer());
