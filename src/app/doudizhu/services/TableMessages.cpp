@@ -181,7 +181,8 @@ RateChange RateChange::decode(const Json& data) {
 }
 
 SettlementRecord SettlementRecord::decode(const Json& data) {
-  require(data["isWinner"].size() > 0, "a settlement without winners");
+  const auto named = [&](SeatId seat) { return !entryOf(data["isWinner"], seat).isNull(); };
+  require(std::ranges::any_of(ALL_SEATS, named), "a settlement that names no seat of the table");
   SettlementRecord record;
   for (const SeatId seat : ALL_SEATS) {
     record[seat] = {

@@ -182,6 +182,8 @@ TEST_F(Hub, WhatCannotBeUnderstoodIsDroppedAndHarmsNothing) {
            R"({"code": 1006, "data": {"beLordId": 1, "beLordInfo": 0}})"sv,
            R"({"code": 1007, "data": {"lordId": 1, "lordCard": ["13", "14"]}})"sv,
            R"({"code": 1014, "data": {}})"sv,
+           R"({"code": 1014, "data": {"isWinner": {"3": 1, "7": 0}, "total": {"3": 9}}})"sv,
+           R"({"code": 1014, "data": {"isWinner": [], "total": [1, 2, 3]}})"sv,
            R"({"code": 1004, "data": {"isNewGame": 0, "seatId": 0,
                "0": {"seatId": 0}, "1": {"seatId": 1}, "2": {"seatId": 1}}})"sv,
        }) {
