@@ -6,12 +6,14 @@
 #include "app/lobby/mainmgr/VorlaMainMgr.h"
 #include "app/lobby/userdata/VorlaAllData.h"
 #include "app/lobby/userdata/player/VorlaUserData.h"
+#include "engine/render/text/Label.h"
 #include "support/TablePlay.h"
 
 namespace vorla::test {
 namespace {
 
 using namespace ddz;
+using namespace testing;
 
 constexpr std::int64_t FIRST_GOLD = 12000;
 constexpr std::int64_t ENTRY_COST = 28;
@@ -66,14 +68,38 @@ protected:
   /// From the settlement to the lobby. Answers whether the player won.
   bool collectResult() {
     const bool won = textOf("Text_1").starts_with('+');
+    // Each seat shows its points after the hand, which began at 100 each.
+    const std::array seats{textOf("labelChips"), textOf("leftCoinNumPlaceholder"),
+                           textOf("rightCoinNumPlaceholder")};
+    EXPECT_THAT(seats, Each(AnyOf("96", "98", "102", "104"))) << testing::PrintToString(seats);
     advance(2);
     picture(won ? "table-offline-won" : "table-offline-lost");
     EXPECT_TRUE(waitUntil(inLobby));
     advance(1);
     EXPECT_TRUE(won ? onTop(BOX_TYPE::MB_WIN_IN_END) : onTop(BOX_TYPE::MB_LOSE_IN_GAME));
+    if (!won) checkStandings();
     press(KeyName::Back, 1);
     EXPECT_EQ(boxCount(), 0u);
     return won;
+  }
+
+  /// The standings are those of the game just played: its three players, the loser last.
+  void checkStandings() {
+    choose("Button_rank");
+    ASSERT_TRUE(onTop(BOX_TYPE::MB_RANK_IN_END));
+    auto labels = allShowing<Label>();
+    std::erase_if(labels, [](const auto& label) { return label->name() != "Text_name"; });
+    std::ranges::sort(labels, std::greater(),
+                      [](const auto& label) { return label->worldBox().center().y; });
+    std::vector<std::string> names;
+    for (const auto& label : labels) {
+      names.push_back(label->text());
+    }
+    EXPECT_THAT(names,
+                ElementsAre(AnyOf("机器人甲", "机器人乙"), AnyOf("机器人甲", "机器人乙"), "小明"));
+    EXPECT_FALSE(shows("奖券"));
+    picture("standings-offline");
+    press(KeyName::Back, 1);
   }
 
   int drags = 0;

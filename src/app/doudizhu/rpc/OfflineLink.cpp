@@ -1,11 +1,13 @@
 #include "app/doudizhu/rpc/OfflineLink.h"
 
 #include "app/doudizhu/configs/Events.h"
+#include "app/lobby/common/Settings.h"
 #include "app/lobby/common/VorlaCommon.h"
 #include "app/lobby/common/VorlaEvent.h"
 #include "app/lobby/userdata/VorlaAllData.h"
 #include "app/lobby/userdata/contest/VorlaRoomData.h"
 #include "app/lobby/userdata/offline/OfflineData.h"
+#include "app/lobby/userdata/player/VorlaUserData.h"
 #include "engine/core/Scheduler.h"
 
 namespace vorla::ddz {
@@ -37,12 +39,28 @@ void OfflineLink::onReply(const Json& reply) {
   if (reply["code"].integer() == GAME_COMPLETE) DelaySwitch();
 }
 
+std::vector<OfflineData::OfflinePlayer> OfflineLink::players() const {
+  const VorlaUserData& user = G_VorlaAllData->GetUserData();
+  const std::string myName = user.HasUserInfo() ? user.GetUserInfo().nickname : "";
+  std::vector<OfflineData::OfflinePlayer> players;
+  for (const SeatId seat : ALL_SEATS) {
+    const bool isPlayer = seat == OfflineReplies::HUMAN_SEAT;
+    players.push_back(
+        {.nickname = isPlayer ? myName : std::string(OfflineReplies::computerName(seat)),
+         .points = OfflineReplies::STARTING_SCORE + _server.lastResults()[seat].score,
+         .isPlayer = isPlayer});
+  }
+  return players;
+}
+
 void OfflineLink::DelaySwitch() {
-  _pendingReturn = G_Scheduler->after(RETURN_DELAY, [won = _server.humanWon()] {
+  const OfflineData::OfflineGame game{
+      .room = G_Settings->GLOBAL_ROOMID, .won = _server.humanWon(), .players = players()};
+  _pendingReturn = G_Scheduler->after(RETURN_DELAY, [game] {
     VorlaRoomData& rooms = G_VorlaAllData->GetRoomData();
     rooms.SetCurrRoomId(0);
     rooms.RememberSeries();
-    DispatchCustomEvent(VorlaEvent::GAME_RESULT, OfflineData::GLOBAL_GAMEEND(won));
+    DispatchCustomEvent(VorlaEvent::GAME_RESULT, OfflineData::GLOBAL_GAMEEND(game));
   });
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/doudizhu/rpc/DoudizhuRequest.h"
 #include "app/doudizhu/single/SConnector.h"
+#include "app/lobby/userdata/offline/OfflineData.h"
 
 namespace vorla::ddz {
 
@@ -24,6 +25,7 @@ public:
 private:
   void onReply(const Json& reply);
   void DelaySwitch();
+  std::vector<OfflineData::OfflinePlayer> players() const;
 
   Receiver _receiver;
   SConnector _server;

@@ -12,7 +12,6 @@ constexpr int LOGIN_ROOM_ID = 100137;
 constexpr int TABLE_ROOM_ID = 100120;
 constexpr int TABLE_ID = 1;
 constexpr int CONTEST_MODEL = 1;
-constexpr int STARTING_SCORE = 100;
 constexpr int HUMAN_UID = 100001;
 
 Json reply(Code code, const Json& data) {
@@ -64,6 +63,10 @@ Json bySeat(const PerSeat<SeatOutcome>& results, Field field) {
 
 }  // namespace
 
+std::string_view computerName(SeatId seat) {
+  return seat == SeatId::One ? "机器人甲" : "机器人乙";
+}
+
 Json initOk() {
   return reply(Code::InitOk, Json::object({{"baseCoins", 1},
                                            {"coins", 0},
@@ -91,17 +94,17 @@ Json queued() {
 }
 
 Json gameReady() {
-  return reply(
-      Code::GameReady,
-      Json::object(
-          {{"isNewGame", 1},
-           {"modelId", CONTEST_MODEL},
-           {"roomId", TABLE_ROOM_ID},
-           {"seatId", numberOf(HUMAN_SEAT)},
-           {"tableId", TABLE_ID},
-           {"0", seatRecord(HUMAN_SEAT, "斗地主", HUMAN_UID)},
-           {"1", seatRecord(SeatId::One, "机器人甲", "100120robot10403", ROBOT_PICTURE)},
-           {"2", seatRecord(SeatId::Zero, "机器人乙", "100120robot10579", ASTRONAUT_PICTURE)}}));
+  return reply(Code::GameReady,
+               Json::object({{"isNewGame", 1},
+                             {"modelId", CONTEST_MODEL},
+                             {"roomId", TABLE_ROOM_ID},
+                             {"seatId", numberOf(HUMAN_SEAT)},
+                             {"tableId", TABLE_ID},
+                             {"0", seatRecord(HUMAN_SEAT, "斗地主", HUMAN_UID)},
+                             {"1", seatRecord(SeatId::One, computerName(SeatId::One),
+                                              "100120robot10403", ROBOT_PICTURE)},
+                             {"2", seatRecord(SeatId::Zero, computerName(SeatId::Zero),
+                                              "100120robot10579", ASTRONAUT_PICTURE)}}));
 }
 
 Json tableTimesUpdate(SeatId seat, int rate) {
@@ -161,6 +164,8 @@ Json playerNotSend(SeatId seat) {
 
 Json gameComplete(const PerSeat<SeatOutcome>& results, const RateReason& reason) {
   const Json scores = bySeat(results, [](const SeatOutcome& seat) { return seat.score; });
+  const Json totals =
+      bySeat(results, [](const SeatOutcome& seat) { return STARTING_SCORE + seat.score; });
   const Json zeros = bySeat(results, [](const SeatOutcome&) { return 0; });
   const Json cards = bySeat(results, [](const SeatOutcome& seat) { return toJson(seat.cards); });
   const Json winners = bySeat(results, [](const SeatOutcome& seat) { return int{seat.win}; });
@@ -168,7 +173,7 @@ Json gameComplete(const PerSeat<SeatOutcome>& results, const RateReason& reason)
                                         {"spring", int{reason.spring}},
                                         {"boom", reason.bombCount},
                                         {"rocket", int{reason.rocket}}});
-  return reply(Code::GameComplete, Json::object({{"score", scores},
+  return reply(Code::GameComplete, Json::object({{"score", totals},
                                                  {"scoreTotal", scores},
                                                  {"cards", cards},
                                                  {"total", zeros},

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "app/doudizhu/models/Seat.h"
 #include "app/doudizhu/utils/CardCode.h"
 #include "app/doudizhu/utils/CardType.h"
@@ -9,6 +11,12 @@
 namespace vorla::ddz::OfflineReplies {
 
 inline constexpr SeatId HUMAN_SEAT = SeatId::Two;
+
+/// Every seat starts each game with these points.
+inline constexpr int STARTING_SCORE = 100;
+
+/// The name of a computer's seat.
+std::string_view computerName(SeatId seat);
 
 struct RateReason {
   /// Only one player has played so far.

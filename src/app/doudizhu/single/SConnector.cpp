@@ -204,7 +204,7 @@ void SConnector::gameOver(SeatId winner) {
     results[seat] = {wins, wins ? stake : -stake, _players[seat].getCards()};
   }
   _game.state = State::Over;
-  _humanWon = results[HUMAN].win;
+  _lastResults = results;
   sendMsg(OfflineReplies::gameComplete(results, _game.rateReason));
 }
 

@@ -35,7 +35,10 @@ public:
   void abandonGame();
 
   /// Whether the human's side won the last game that was played to its end.
-  bool humanWon() const { return _humanWon; }
+  bool humanWon() const { return _lastResults[OfflineReplies::HUMAN_SEAT].win; }
+
+  /// How each seat came out of the last game that was played to its end.
+  const PerSeat<OfflineReplies::SeatOutcome>& lastResults() const { return _lastResults; }
 
 private:
   enum class State { Abandoned, Running, Over };
@@ -76,7 +79,7 @@ private:
   Receiver _receiver;
   PerSeat<SPlayer> _players;
   Game _game;
-  bool _humanWon = false;
+  PerSeat<OfflineReplies::SeatOutcome> _lastResults;
   Subscription _pendingStep;
 };
 

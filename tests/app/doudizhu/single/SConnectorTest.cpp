@@ -137,7 +137,9 @@ protected:
     const int sign = lastOf(PLAY)["callId"] == landlord ? 1 : -1;
     for (int seat = 0; seat < 3; ++seat) {
       const int score = seat == landlord ? 4 * sign : -2 * sign;
-      ASSERT_EQ(result["score"][std::to_string(seat)].integer(), score);
+      // What the hand changed, and the seat's points after it, as the table shows them.
+      ASSERT_EQ(result["scoreTotal"][std::to_string(seat)].integer(), score);
+      ASSERT_EQ(result["score"][std::to_string(seat)].integer(), 100 + score);
       ASSERT_EQ(result["isWinner"][std::to_string(seat)].integer(), score > 0 ? 1 : 0);
       if (seat == HUMAN) {
         ASSERT_EQ(server.humanWon(), score > 0);

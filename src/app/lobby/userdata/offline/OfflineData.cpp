@@ -21,7 +21,6 @@ constexpr Stake STAKES[] = {
 };
 
 constexpr UnixTime CENTURY = UnixTime{100} * 365 * 24 * 3600;
-constexpr std::string_view FIRST_PRIZE = "TICKET,60|EXP,5";
 
 const Stake* FindStake(RoomId room) {
   const auto* found = std::ranges::find(STAKES, room, &Stake::room);
@@ -114,16 +113,28 @@ std::vector<ShopRow> GLOBAL_SHOP() {
   return {GoldPack(1008, 300, 30), GoldPack(1009, 500, 50)};
 }
 
-ContestResult GLOBAL_GAMEEND(bool won) {
-  return {.roomId = GLOBAL_Sign.roomId,
-          .roomName = "金币赛",
-          .myRank = won ? 1 : 3,
-          .rewards = std::string(won ? FIRST_PRIZE : ""),
-          .ranks = {{"选手10137", 1, std::string(FIRST_PRIZE), 101},
-                    {"选手10142", 2, "", 101},
-                    {"选手3", 3, "", 98}},
-          .rewardRank = won ? 1 : 0,
-          .notice_ticket = won ? 1230 : 0};
+ContestResult GLOBAL_GAMEEND(const OfflineGame& game) {
+  const Stake& stake = *(FindStake(game.room) ? FindStake(game.room) : STAKES);
+  const std::string prize = game.won ? fmt::format("GOLD,{}", stake.prize) : "";
+  std::vector<OfflinePlayer> players = game.players;
+  // Of equal points, a winner is named first and a loser last.
+  const auto ahead = [won = game.won](const OfflinePlayer& one, const OfflinePlayer& other) {
+    if (one.points != other.points) return one.points > other.points;
+    return won ? one.isPlayer && !other.isPlayer : !one.isPlayer && other.isPlayer;
+  };
+  std::ranges::stable_sort(players, ahead);
+
+  ContestResult result{.roomId = GLOBAL_Sign.roomId,
+                       .roomName = std::string(stake.name),
+                       .rewards = prize,
+                       .rewardRank = game.won ? 1 : 0,
+                       .notice_ticket = game.won ? 1230 : 0};
+  for (const OfflinePlayer& player : players) {
+    const int rank = static_cast<int>(result.ranks.size()) + 1;
+    if (player.isPlayer) result.myRank = rank;
+    result.ranks.push_back({player.nickname, rank, player.isPlayer ? prize : "", player.points});
+  }
+  return result;
 }
 
 std::int64_t EntryCost(RoomId room) {

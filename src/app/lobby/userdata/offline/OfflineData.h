@@ -25,7 +25,22 @@ inline constexpr struct {
 UserInfo GLOBAL_UserData();
 std::vector<ContestRoom> GLOBAL_RoomList();
 std::vector<ShopRow> GLOBAL_SHOP();
-ContestResult GLOBAL_GAMEEND(bool won);
+/// Who played the offline game just ended, and the points with which each came out of it.
+struct OfflinePlayer {
+  std::string nickname;
+  std::int64_t points = 0;
+  bool isPlayer = false;
+};
+
+struct OfflineGame {
+  RoomId room = 0;
+  bool won = false;
+  std::vector<OfflinePlayer> players;
+};
+
+/// The game's result in the shape of a contest's: its players ranked by their points, and what the
+/// offline hall pays for a win.
+ContestResult GLOBAL_GAMEEND(const OfflineGame& game);
 
 /// In gold. An unknown room is free, and pays what the first one does.
 std::int64_t EntryCost(RoomId room);
