@@ -1,0 +1,190 @@
+#include "app/dezhou/common/CommonDZ.h"
+#include "app/dezhou/lobby/BoxesDZ.h"
+#include "app/dezhou/lobby/TableBoxesDZ.h"
+#include "app/dezhou/lobby/table/PlayLayerLobbyDZ.h"
+#include "engine/core/events/EventKey.h"
+#include "engine/render/text/Label.h"
+#include "support/Hall.h"
+
+// The faults that the table mends, each with the case that showed it.
+namespace vorla::test {
+namespace {
+
+using enum KeyName;
+namespace Code = dz::VorlaCommand;
+using dz::BoxDZ::CountdownTimerDZ;
+using dz::BoxDZ::PlayMenuDZ;
+
+void EnterTable(Hall& hall) {
+  hall.enterLobby();
+  hall.chooseCell("List_games", 1);
+  ASSERT_TRUE(hall.waitUntil([] { return static_cast<bool>(showing("Button_quick_start")); }));
+  hall.advance(1);
+  hall.choose("Button_quick_start");
+  ASSERT_TRUE(hall.waitUntil([] { return static_cast<bool>(showing("Button_menu")); }));
+  hall.advance(1);
+}
+
+void Play(Hall& hall, std::string_view script) {
+  hall.dezhou.script(script);
+  while (hall.dezhou.step())
+    hall.advance(0.3);
+}
+
+dz::PlayLayerLobbyDZ& Table() {
+  auto tables = allShowing<dz::PlayLayerLobbyDZ>();
+  expect(!tables.empty(), "no table shows");
+  return *tables.front();
+}
+
+Json Seat(int sit, int player, const char* name, int bet, int wager) {
+  return Json::object({{"sit_id", sit},
+                       {"player_id", player},
+                       {"nickname", name},
+                       {"picture", "3"},
+                       {"bet", bet},
+                       {"curr_wager", wager}});
+}
+
+/// A hand on the flop, with the player at seat 2 to act.
+Json RunningHand() {
+  return Json::object(
+      {{"table", Json::object({{"id", 1008},
+                               {"name", "8"},
+                               {"small_blind", 50},
+                               {"big_blind", 100},
+                               {"cost", 2000},
+                               {"cost_max", 10000},
+                               {"operation_cd", 15},
+                               {"state", "playing"},
+                               {"main_pot", 300},
+                               {"side_pots", Json::array()},
+                               {"pot", 500},
+                               {"sits", Json::array({Seat(1, 10001, "小明", 9800, 100),
+                                                     Seat(2, 20002, "阿强", 8400, 100)})}})},
+       {"my_card", Json::array({"41", "4d"})},
+       {"cards", Json::array({"1d", "39", "28"})},
+       {"turn_id", 2},
+       {"free_cd", 7},
+       {"card_type_str", "一对"},
+       {"is_callback_hall", false}});
+}
+
+using TableFaultsDZ = DeviceTest;
+VORLA_ON_BOTH_DEVICES(TableFaultsDZ);
+
+// A drop in the background used to lock the table for good.
+TEST_P(TableFaultsDZ, ADropInTheBackgroundReconnectsAndRedrawsTheRunningHand) {
+  EnterTable(*this);
+  Play(*this, "script: a deal");
+  advance(2);
+  dezhou.answer(Code::DZ_ENTER_FOREGROUND, RunningHand());
+  dezhou.forgetRequests();
+  server.forgetRequests();
+
+  G_Events->dispatch(APP_ENTER_BACKGROUND_EVENT);
+  advance();
+  EXPECT_EQ(dezhou.received(Code::DZ_ENTER_BACKGROUND).size(), 1U);
+  dezhou.drop();
+  advance(0.2);
+  G_Events->dispatch(APP_ENTER_FOREGROUND_EVENT);
+  ASSERT_TRUE(waitUntil([this] { return !dezhou.received(Code::DZ_ENTER_FOREGROUND).empty(); }));
+  advance(1);
+  EXPECT_FALSE(server.received(vorla::VorlaCommand::ENTER_GAME).empty());
+  const auto codes = dezhou.codes();
+  const auto relogin = std::find(codes.begin(), codes.end(), Code::DZ_RELOGIN);
+  const auto foreground = std::find(codes.begin(), codes.end(), Code::DZ_ENTER_FOREGROUND);
+  EXPECT_LT(relogin, foreground);
+
+  auto& core = Table().Core();
+  EXPECT_FALSE(Table()._lockSocketTCP);
+  EXPECT_EQ(core.cards._tableCards.size(), 3U);
+  EXPECT_TRUE(core.chips._chipsNumSpriteList[0].spot->isVisible());
+  EXPECT_EQ(core.chips._chipsTotalPool.chips, 300);
+  EXPECT_TRUE(core.betting._countdownTimerOtherDZ);
+  EXPECT_TRUE(core.cards._isSendCardsEnd);
+  EXPECT_EQ(core.cards._cardTypeText->text(), "一对");
+  EXPECT_EQ(core.seats._myPlayerView->_cardList.size(), 2U);
+  EXPECT_FALSE(Table()._tableTipText->isVisible());
+  picture("dz_resumed");
+}
+
+TEST_P(TableFaultsDZ, LeavingPassesTheBackgroundLock) {
+  EnterTable(*this);
+  G_Events->dispatch(APP_ENTER_BACKGROUND_EVENT);
+  advance();
+  dezhou.forgetRequests();
+  G_Events->dispatch(dz::TableEvent::LIKAIPAIZHUO);
+  advance();
+  EXPECT_EQ(dezhou.received(Code::DZ_LOGOUT_ROOM).size(), 1U);
+}
+
+// A new table under an open menu or pad could still send what was meant for the old one.
+TEST_P(TableFaultsDZ, ANewTableClosesTheBoxesOfTheOldOne) {
+  EnterTable(*this);
+  Play(*this, "script: a deal");
+  Play(*this, "script: the user's turn again");
+  if (settings.IsTv()) {
+    EXPECT_TRUE(onTop(CountdownTimerDZ));
+  } else {
+    tap("Button_menu");
+    EXPECT_TRUE(onTop(PlayMenuDZ));
+  }
+  const auto old = Handle<dz::PlayLayerLobbyDZ>(Table());
+  dezhou.forgetRequests();
+  dezhou.push(Code::DZ_GOTO_ROOM, dezhou.fixture(Code::DZ_GOTO_ROOM, Json::object()));
+  advance(1);
+  EXPECT_FALSE(old);
+  EXPECT_EQ(boxCount(), 0U);
+  press(Ok);
+  EXPECT_TRUE(dezhou.received(Code::DZ_USER_BET).empty());
+}
+
+// A folder stayed dimmed into the next hand unless the seats were redrawn between.
+TEST_P(TableFaultsDZ, ANewHandDealsInWhoFoldedTheLast) {
+  EnterTable(*this);
+  Play(*this, "script: a deal");
+  advance(2);
+  dezhou.push(Code::DZ_HAVE_DISCARD, Json::object({{"sit_id", 2}, {"player_id", 20002}}));
+  advance(2);
+  auto folder = Table().Core().seats.ViewOf(dz::ServerSeat::From(2));
+  ASSERT_TRUE(folder);
+  EXPECT_TRUE(folder->GetIsTranslucent());
+  dezhou.push(Code::DZ_PLAY_START);
+  advance();
+  EXPECT_FALSE(folder->GetIsTranslucent());
+  dezhou.push(Code::DZ_SEND_CARD, Json::object({{"card1", "21"}, {"card2", "22"}}));
+  advance(3);
+  EXPECT_TRUE(folder->IsSendCardEnd());
+}
+
+// A second card for one spot lay on top of the first.
+TEST_P(TableFaultsDZ, ASecondCardForASpotTakesTheFirstOnesPlace) {
+  EnterTable(*this);
+  Play(*this, "script: a deal");
+  dezhou.push(Code::DZ_ROOM_ONE_CARD, Json::object({{"card4", "11"}}));
+  dezhou.push(Code::DZ_ROOM_ONE_CARD, Json::object({{"card4", "12"}}));
+  advance(1);
+  EXPECT_EQ(allShowing<dz::CardSpriteDZ>().size(), 1U);
+  EXPECT_EQ(Table().Core().cards.BoardCard(4)->_card, dz::CardCode("12"));
+}
+
+// A fold in the middle of a jitter left the jitter's mark set, so the cards never hopped again.
+TEST_P(TableFaultsDZ, AFoldDuringAJitterLetsTheCardsHopAgain) {
+  EnterTable(*this);
+  Play(*this, "script: a deal");
+  advance(2);
+  auto mine = Table().MyPlayerView();
+  ASSERT_TRUE(mine);
+  mine->CardJitterAni();
+  advance(0.1);
+  mine->FoldAni();
+  EXPECT_FALSE(mine->_isCardJitter);
+  mine->CardJitterAni();
+  EXPECT_TRUE(mine->_isCardJitter);
+  advance(1);
+  EXPECT_FALSE(mine->_isCardJitter);
+}
+
+}  // namespace
+}  // namespace vorla::test
