@@ -12,6 +12,7 @@
 #include "app/lobby/lobby/wheel/Wheel.h"
 #include "app/lobby/login/VorlaModuleMgrLogin.h"
 #include "app/lobby/mainmgr/dialogs/Dialogs.h"
+#include "app/lobby/minigames/MiniGames.h"
 
 namespace vorla {
 
@@ -28,6 +29,7 @@ void RegisterFeatures() {
   RegisterActivities();
   RegisterGoldSquareBoxes();
   RegisterIntroduction();
+  RegisterMiniGames();
 }
 
 }  // namespace vorla

@@ -1,0 +1,7 @@
+#include "app/lobby/minigames/fisherman/Fisherman.h"
+
+namespace vorla {
+
+void RegisterFisherman() {}
+
+}  // namespace vorla

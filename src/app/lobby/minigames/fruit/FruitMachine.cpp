@@ -1,0 +1,7 @@
+#include "app/lobby/minigames/fruit/FruitMachine.h"
+
+namespace vorla {
+
+void RegisterFruitMachine() {}
+
+}  // namespace vorla

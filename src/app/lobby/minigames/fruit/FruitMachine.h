@@ -1,0 +1,7 @@
+#pragma once
+
+namespace vorla {
+
+void RegisterFruitMachine();
+
+}  // namespace vorla

@@ -1,0 +1,7 @@
+#include "app/lobby/minigames/fruit/FruitMachineBoxes.h"
+
+namespace vorla {
+
+void RegisterFruitMachineBoxes() {}
+
+}  // namespace vorla
