@@ -1,7 +1,16 @@
 #include "app/lobby/minigames/fruit/FruitMachine.h"
 
+#include "app/lobby/mainmgr/box/BoxType.h"
+#include "app/lobby/mainmgr/box/VorlaMsgBoxDefine.h"
+#include "app/lobby/minigames/fruit/VorlaMsgBoxFruitMachine.h"
+#include "app/lobby/minigames/fruit/VorlaMsgBoxFruitMachineMobile.h"
+
 namespace vorla {
 
-void RegisterFruitMachine() {}
+void RegisterFruitMachine() {
+  VorlaMsgBoxDefine& boxes = *G_VorlaMsgBoxDefine;
+  boxes.Register<VorlaMsgBoxFruitMachine>(BOX_TYPE::MB_FRUIT_MACHINE);
+  boxes.Register<VorlaMsgBoxFruitMachineMobile>(BOX_TYPE::MB_FRUIT_MACHINE_MOBILE);
+}
 
 }  // namespace vorla

@@ -1,0 +1,206 @@
+#include "app/lobby/minigames/fruit/FruitMachineCore.h"
+#include "engine/core/Clock.h"
+#include "engine/input/Input.h"
+#include "engine/render/nodes/Sprite.h"
+#include "engine/storage/Storage.h"
+#include "support/Hall.h"
+
+namespace vorla::test {
+namespace {
+
+using namespace BOX_TYPE;
+using enum VorlaCommand;
+using enum KeyName;
+
+constexpr int FRUIT_MACHINE_CELL = 2;
+
+Json Bets(std::initializer_list<int> units) {
+  Json list = Json::array();
+  for (const int unit : units) {
+    list.push(unit);
+  }
+  return list;
+}
+
+Json Spin(int stop, std::int64_t win, std::int64_t credit, Json wins = Json::object()) {
+  return Json::object(
+      {{"stop_id", stop}, {"type", 0}, {"win", win}, {"credit", credit}, {"wins", wins}});
+}
+
+Json Bonus(int type, int animation, std::initializer_list<int> cells, std::int64_t win,
+           Json wins = Json::object()) {
+  return Json::object({{"stop_id", 3},
+                       {"type", type},
+                       {"animation", animation},
+                       {"cells", Bets(cells)},
+                       {"win", win},
+                       {"credit", 40},
+                       {"wins", wins}});
+}
+
+class FruitMachine : public DeviceTest {
+protected:
+  /// Opens the machine from the lobby with this much gold, changed into so many units.
+  void open(std::int64_t gold = 5000, std::int64_t units = 50, bool guided = false) {
+    boot();
+    if (!guided) {
+      G_Storage->setInteger("fruit_machine_newbee_1", 1);
+      G_Storage->setInteger("fruit_machine_newbee_2", 1);
+    }
+    server.answer(LOGIN, server.fixture(LOGIN).set("gold", gold));
+    server.answer(GOLD_EXCHANGE_GAME_CURRENCY, Json::object({{"bet", units}}));
+    enterLobby();
+    chooseCell("List_games", FRUIT_MACHINE_CELL);
+    ASSERT_TRUE(onTop(box()));
+  }
+
+  BoxKey<> box() const { return settings.IsTv() ? MB_FRUIT_MACHINE : MB_FRUIT_MACHINE_MOBILE; }
+
+  const FruitMachineCore& machine() const {
+    const auto found = MsgBoxMgr().isMessageBox(box()).as<FruitMachineCore>();
+    expect(static_cast<bool>(found), "the fruit machine is not open");
+    return *found;
+  }
+
+  static std::string areaButton(int area) {
+    constexpr const char* BUTTONS[] = {"btnBar",   "btn77",      "btnShuangXing", "btnXiGua",
+                                       "btnLingDang", "btnMuGua", "btnJuZi",       "btnPingGuo"};
+    return BUTTONS[area - 1];
+  }
+
+  /// One unit on an area, as the player of the device would put it there.
+  void bet(int area) {
+    if (settings.IsTv()) {
+      while (selected() != area) press(Right, 0.1);
+      press(Down, 0.1);
+    } else {
+      tap(areaButton(area), 0.1);
+    }
+  }
+
+  /// The area whose button is highlighted on a television.
+  int selected() const {
+    for (int area = 1; area <= 8; ++area) {
+      if (showing(areaButton(area)).as<Widget>()->isHighlighted()) return area;
+    }
+    return 0;
+  }
+
+  void confirm(Seconds then = MOMENT) {
+    settings.IsTv() ? press(Ok, then) : tap("btnConfirm", then);
+  }
+
+  void back() { settings.IsTv() ? press(Back) : tap("btnClose"); }
+
+  bool waitForBoard(Seconds limit = 12) {
+    return waitUntil([this] { return !machine().IsLocked(); }, limit);
+  }
+
+  static std::vector<int> litLamps() {
+    std::vector<int> lit;
+    for (int lamp = 1; lamp <= 24; ++lamp) {
+      if (showing(fmt::format("Sprite_fruit_{}", lamp))) lit.push_back(lamp);
+    }
+    return lit;
+  }
+
+  std::vector<std::optional<int>> counters() const {
+    std::vector<std::optional<int>> shown;
+    for (const auto& counter : machine().Model().counters) shown.push_back(counter);
+    return shown;
+  }
+
+  std::size_t sent(VorlaCommand code) const { return server.received(code).size(); }
+};
+VORLA_ON_BOTH_DEVICES(FruitMachine);
+
+TEST_P(FruitMachine, TheFirstSpinWinsAndTheWinIsCountedIntoTheBalance) {
+  open(5000, 50, settings.IsTv());
+  EXPECT_EQ(server.received(GOLD_EXCHANGE_GAME_CURRENCY).front(), Json::object({{"gold", 5000}}));
+  EXPECT_EQ(sent(SGJ_MARQUEE), 1U);
+  EXPECT_EQ(textOf("AtlasLabel_balance"), "50");
+  picture("fruit_machine");
+
+  if (settings.IsTv()) {
+    press(Ok);
+    EXPECT_EQ(sent(FRUIT_MACHINE_START), 0U) << "the guide waits for the arrows first";
+    EXPECT_TRUE(showing("Sprite_newbee_l_r"));
+    press({Right, Down, Down});
+    picture("fruit_machine_guide");
+  } else {
+    tap("btn77", 0.1);
+    tap("btn77", 0.1);
+  }
+  EXPECT_EQ(textOf("AtlasLabel_77"), "2");
+  EXPECT_EQ(textOf("AtlasLabel_balance"), "48");
+
+  server.answer(FRUIT_MACHINE_START, Spin(16, 40, 48, Json::object({{"16", 40}})));
+  confirm();
+  ASSERT_EQ(server.received(FRUIT_MACHINE_START),
+            std::vector<Json>{Json::object({{"bets", Bets({0, 2, 0, 0, 0, 0, 0, 0})}})});
+  ASSERT_TRUE(waitForBoard());
+  EXPECT_EQ(litLamps(), std::vector<int>{16});
+  EXPECT_EQ(textOf("AtlasLabel_round"), "40");
+  const auto blank = std::optional<int>{};
+  EXPECT_EQ(counters(), (std::vector<std::optional<int>>{blank, 2, blank, blank, blank, blank,
+                                                          blank, blank}));
+  EXPECT_EQ(textOf("AtlasLabel_bar"), "");
+  picture("fruit_machine_won");
+
+  server.answer(MERGE_GAME_CURRENCY, Json::object({{"credit", 88}}));
+  confirm(0.1);
+  EXPECT_EQ(sent(MERGE_GAME_CURRENCY), 1U);
+  EXPECT_EQ(sent(FRUIT_MACHINE_START), 1U);
+  const auto balance = std::stoi(textOf("AtlasLabel_balance"));
+  EXPECT_GT(balance, 48) << "the win is counted up";
+  EXPECT_LT(balance, 88);
+  ASSERT_TRUE(waitForBoard(3));
+  EXPECT_EQ(textOf("AtlasLabel_balance"), "88");
+  EXPECT_EQ(textOf("AtlasLabel_round"), "0");
+  if (settings.IsTv()) {
+    EXPECT_EQ(G_Storage->getInteger("fruit_machine_newbee_1"), 1);
+    EXPECT_EQ(G_Storage->getInteger("fruit_machine_newbee_2"), 1);
+  }
+}
+
+TEST_P(FruitMachine, AutoPlayRepeatsTheBetsThroughABonusUntilTheBalanceRunsOut) {
+  open();
+  bet(1);
+  server.answer(FRUIT_MACHINE_START, Spin(7, 0, 49));
+  confirm(1);
+  confirm();
+  EXPECT_EQ(machine().Mode(), ConfirmMode::Auto);
+  EXPECT_EQ(showing("Sprite_btnName").as<Sprite>()->picture(), "fruitMachine/fm_buttongoname_3.png");
+
+  // The losing spin asks again with the same bets, a second after its result.
+  const Json wins = Json::object({{"5", 10}, {"8", 10}, {"20", 10}});
+  server.answer(FRUIT_MACHINE_START, Bonus(1, 4, {5, 8, 20}, 30, wins));
+  ASSERT_TRUE(waitUntil([this] { return sent(FRUIT_MACHINE_START) == 2; }));
+  EXPECT_EQ(server.received(FRUIT_MACHINE_START).back()["bets"], Bets({1, 0, 0, 0, 0, 0, 0, 0}));
+
+  // Lamp by lamp, 0.727 s apart.
+  std::vector<Seconds> lit;
+  for (const auto& lamps : {std::vector<int>{3, 5}, {3, 5, 8}, {3, 5, 8, 20}}) {
+    ASSERT_TRUE(waitUntil([&] { return litLamps() == lamps; }));
+    lit.push_back(G_Clock->elapsed());
+  }
+  EXPECT_NEAR(lit[1] - lit[0], 0.727, 0.02);
+  EXPECT_NEAR(lit[2] - lit[1], 0.727, 0.02);
+  picture("fruit_machine_bonus");
+
+  server.answer(MERGE_GAME_CURRENCY, Json::object({{"credit", 70}}));
+  server.answer(FRUIT_MACHINE_START, Spin(7, 0, 0));
+  ASSERT_TRUE(waitUntil([this] { return sent(MERGE_GAME_CURRENCY) == 1; }));
+  const Seconds merged = G_Clock->elapsed();
+  ASSERT_TRUE(waitUntil([this] { return sent(FRUIT_MACHINE_START) == 3; }));
+  EXPECT_NEAR(G_Clock->elapsed() - merged, 0.5, 0.1) << "the next spin follows the merge";
+
+  // Nothing is left for the next spin.
+  ASSERT_TRUE(waitUntil([] { return onTop(MB_GOLD_NOT_ENOUGH); }));
+  EXPECT_EQ(sent(FRUIT_MACHINE_START), 3U);
+  EXPECT_EQ(machine().Mode(), ConfirmMode::Ready);
+  EXPECT_EQ(showing("Sprite_btnName").as<Sprite>()->picture(), "fruitMachine/fm_buttongoname_1.png");
+}
+
+}  // namespace
+}  // namespace vorla::test
