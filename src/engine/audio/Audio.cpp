@@ -28,13 +28,27 @@ void Audio::playMusic(std::string_view name, bool loop) {
   const auto path = findSound(name);
   if (!path) return;
   _music = name;
+  _musicPaused = false;
   if (_mixer) _mixer->playMusic(*path, loop);
   played.emit({_music, loop});
 }
 
 void Audio::stopMusic() {
   _music.clear();
+  _musicPaused = false;
   if (_mixer) _mixer->stopMusic();
+}
+
+void Audio::pauseMusic() {
+  if (_music.empty() || _musicPaused) return;
+  _musicPaused = true;
+  if (_mixer) _mixer->pauseMusic();
+}
+
+void Audio::resumeMusic() {
+  if (!_musicPaused) return;
+  _musicPaused = false;
+  if (_mixer) _mixer->resumeMusic();
 }
 
 void Audio::preloadEffect(std::string_view name) {

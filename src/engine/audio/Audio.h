@@ -34,6 +34,11 @@ public:
   void playMusic(std::string_view name, bool loop = true);
   void stopMusic();
 
+  /// Holds the music where it is, until it is resumed, replaced or stopped.
+  void pauseMusic();
+  void resumeMusic();
+  bool isMusicPaused() const { return _musicPaused; }
+
   /// The music that was last started; empty once it has been stopped.
   const std::string& music() const { return _music; }
 
@@ -54,6 +59,7 @@ public:
 private:
   std::unique_ptr<Mixer> _mixer;
   std::string _music;
+  bool _musicPaused = false;
   double _musicVolume = 1;
   double _effectsVolume = 1;
   std::int32_t _effectCount = 0;

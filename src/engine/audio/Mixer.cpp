@@ -122,6 +122,14 @@ void Mixer::stopMusic() {
   post(&Device::stopMusic);
 }
 
+void Mixer::pauseMusic() {
+  post([](Device&) { Mix_PauseMusic(); });
+}
+
+void Mixer::resumeMusic() {
+  post([](Device&) { Mix_ResumeMusic(); });
+}
+
 void Mixer::setMusicVolume(double volume) {
   post([=](Device&) { Mix_VolumeMusic(mixerVolume(volume)); });
 }

@@ -20,6 +20,8 @@ public:
 
   void playMusic(const std::string& path, bool loop);
   void stopMusic();
+  void pauseMusic();
+  void resumeMusic();
   void setMusicVolume(double volume);
 
   void preloadEffect(const std::string& path);

@@ -74,6 +74,22 @@ TEST_F(AudioTest, MixesLoopsAtTheirVolumesUntilEachIsStopped) {
   EXPECT_TRUE(hears(0));
 }
 
+TEST_F(AudioTest, PausedMusicIsSilentUntilItResumes) {
+  open("disk");
+  audio->playMusic("hum.wav");
+  EXPECT_TRUE(hears(0x10));
+  audio->pauseMusic();
+  EXPECT_TRUE(audio->isMusicPaused());
+  EXPECT_TRUE(hears(0));
+  audio->resumeMusic();
+  EXPECT_TRUE(hears(0x10));
+
+  audio->pauseMusic();
+  audio->playMusic("hum.wav");
+  EXPECT_FALSE(audio->isMusicPaused()) << "new music plays at once";
+  EXPECT_TRUE(hears(0x10));
+}
+
 TEST_F(AudioTest, WithoutADeviceItIsSilentButStillMissesASound) {
   open("none such");
   std::vector<std::string> played;

@@ -96,14 +96,14 @@ TEST_P(Dialogs, TheVideoBoxClosesWhenTheVideoEnds) {
   EXPECT_EQ(boxCount(), 0);
 }
 
-TEST_F(HallTest, OnlyTheMiniGamesBoxesLackAClass) {
+TEST_F(HallTest, EveryBoxHasAClass) {
   constexpr int LAST_BOX_TYPE = 68;
   boot();
   std::vector<int> lacking;
   for (int type = 1; type <= LAST_BOX_TYPE; ++type) {
     if (!G_VorlaMsgBoxDefine->IsRegistered(type)) lacking.push_back(type);
   }
-  EXPECT_THAT(lacking, testing::ElementsAre(35, 37, 38, 39, 40, 41, 43, 44, 45, 46));
+  EXPECT_THAT(lacking, testing::IsEmpty());
 }
 
 }  // namespace

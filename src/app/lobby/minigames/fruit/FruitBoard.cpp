@@ -21,14 +21,22 @@ constexpr int APPLE[] = {5, 6, 11, 17, 23};
 constexpr int APPLE_JINGLE[] = {5, 11, 17, 23};
 
 constexpr std::array<FruitMachineArea, AREA_COUNT> AREAS{{
-    {"btnBar", "AtlasLabel_bar", "bet1.mp3", "bar.mp3", BAR, BAR_JINGLE},
-    {"btn77", "AtlasLabel_77", "bet2.mp3", "qiqi.mp3", SEVENS, SEVENS_JINGLE},
-    {"btnShuangXing", "AtlasLabel_ShuangXing", "bet3.mp3", "shuangxing.mp3", STARS, STARS_JINGLE},
-    {"btnXiGua", "AtlasLabel_XiGua", "bet4.mp3", "xigua.mp3", MELON, MELON_JINGLE},
-    {"btnLingDang", "AtlasLabel_LingDang", "bet5.mp3", "lingdang.mp3", BELL, BELL_JINGLE},
-    {"btnMuGua", "AtlasLabel_MuGua", "bet6.mp3", "mugua.mp3", PAPAYA, PAPAYA_JINGLE},
-    {"btnJuZi", "AtlasLabel_JuZi", "bet7.mp3", "juzi.mp3", ORANGE, ORANGE_JINGLE},
-    {"btnPingGuo", "AtlasLabel_PingGuo", "bet8.mp3", "pingguo.mp3", APPLE, APPLE_JINGLE},
+    {"btnBar", "AtlasLabel_bar", "fruitMachine/music/bet1.mp3", "fruitMachine/music/bar.mp3", BAR,
+     BAR_JINGLE},
+    {"btn77", "AtlasLabel_77", "fruitMachine/music/bet2.mp3", "fruitMachine/music/qiqi.mp3", SEVENS,
+     SEVENS_JINGLE},
+    {"btnShuangXing", "AtlasLabel_ShuangXing", "fruitMachine/music/bet3.mp3",
+     "fruitMachine/music/shuangxing.mp3", STARS, STARS_JINGLE},
+    {"btnXiGua", "AtlasLabel_XiGua", "fruitMachine/music/bet4.mp3", "fruitMachine/music/xigua.mp3",
+     MELON, MELON_JINGLE},
+    {"btnLingDang", "AtlasLabel_LingDang", "fruitMachine/music/bet5.mp3",
+     "fruitMachine/music/lingdang.mp3", BELL, BELL_JINGLE},
+    {"btnMuGua", "AtlasLabel_MuGua", "fruitMachine/music/bet6.mp3", "fruitMachine/music/mugua.mp3",
+     PAPAYA, PAPAYA_JINGLE},
+    {"btnJuZi", "AtlasLabel_JuZi", "fruitMachine/music/bet7.mp3", "fruitMachine/music/juzi.mp3",
+     ORANGE, ORANGE_JINGLE},
+    {"btnPingGuo", "AtlasLabel_PingGuo", "fruitMachine/music/bet8.mp3",
+     "fruitMachine/music/pingguo.mp3", APPLE, APPLE_JINGLE},
 }};
 
 }  // namespace

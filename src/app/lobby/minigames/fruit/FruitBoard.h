@@ -41,7 +41,4 @@ constexpr int LampDistance(int from, int to, bool forward) {
   return forward ? ahead : (LAMP_COUNT - ahead) % LAMP_COUNT;
 }
 
-/// Where the machine's sounds lie.
-inline constexpr std::string_view FRUIT_MUSIC = "fruitMachine/music/";
-
 }  // namespace vorla

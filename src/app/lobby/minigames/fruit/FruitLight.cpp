@@ -122,7 +122,7 @@ void FruitLight::RunInit() {
 
 void FruitLight::RunStart() {
   _runDelta = 0;
-  if (_runNums == 0) _output.PlaySound("go_1_1.mp3");
+  if (_runNums == 0) _output.PlaySound("fruitMachine/music/go_1_1.mp3");
   WrapHead();
   LightTrain(_startIndex, std::min(_runNums + 1, 3));
   ++_startIndex;
@@ -143,10 +143,10 @@ void FruitLight::RunStart() {
 
 void FruitLight::loopSound() {
   if (_loopSoundNum > 0) {
-    _output.PlaySound("go_2_1.mp3");
+    _output.PlaySound("fruitMachine/music/go_2_1.mp3");
     After(LOOP_BEAT, [this] { loopSound(); });
   } else {
-    _go3Sound = _output.PlaySound("go_3_1.mp3");
+    _go3Sound = _output.PlaySound("fruitMachine/music/go_3_1.mp3");
   }
   --_loopSoundNum;
 }
@@ -199,7 +199,7 @@ void FruitLight::ToStop() {
 
 void FruitLight::RunOver() {
   if (_go3Sound != 0) _output.StopSound(std::exchange(_go3Sound, 0));
-  _output.PlaySound("go_4_1.mp3");
+  _output.PlaySound("fruitMachine/music/go_4_1.mp3");
   WrapHead();
   LightTrain(_startIndex, 1);
   _stopLit = true;

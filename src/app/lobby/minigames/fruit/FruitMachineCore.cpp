@@ -31,8 +31,16 @@ constexpr Seconds JINGLE_PAUSE = 1;
 constexpr Seconds AUTO_CONFIRM_PAUSE = 0.5;
 constexpr Seconds COUNT_UP_PERIOD = 0.01;
 constexpr int LONG_JINGLE_FROM = 4;
-constexpr int SHORT_JINGLES = 4;
-constexpr int LONG_JINGLES = 11;
+constexpr std::string_view SHORT_JINGLES[] = {
+    "fruitMachine/music/bg_short_1.mp3", "fruitMachine/music/bg_short_2.mp3",
+    "fruitMachine/music/bg_short_3.mp3", "fruitMachine/music/bg_short_4.mp3"};
+constexpr std::string_view LONG_JINGLES[] = {
+    "fruitMachine/music/bg_long_1.mp3", "fruitMachine/music/bg_long_2.mp3",
+    "fruitMachine/music/bg_long_3.mp3", "fruitMachine/music/bg_long_4.mp3",
+    "fruitMachine/music/bg_long_5.mp3", "fruitMachine/music/bg_long_6.mp3",
+    "fruitMachine/music/bg_long_7.mp3", "fruitMachine/music/bg_long_8.mp3",
+    "fruitMachine/music/bg_long_9.mp3", "fruitMachine/music/bg_long_10.mp3",
+    "fruitMachine/music/bg_long_11.mp3"};
 constexpr int UNITS_FOR_ALL = AREA_COUNT;
 constexpr std::int64_t STEADY_COUNT_UP = 100;
 constexpr int MARQUEE_Z = 6;
@@ -41,15 +49,21 @@ constexpr float PHONE_MARQUEE_RISE = 660;
 
 /// The sound of each bonus type's result; an empty one sounds nothing.
 constexpr std::string_view BONUS_SOUNDS[] = {
-    "",           "dasanyuan.mp3",      "xiaosanyuan.mp3",   "dasixi.mp3",         "xiaosixi.mp3",
-    "",           "liuliudashun.mp3",   "tiannvsanhua.mp3",  "tianlongbabu.mp3",   "jiulianbaodeng.mp3",
-    "zonghengsihai.mp3", "",            "damanguan.mp3",
+    "",
+    "fruitMachine/music/dasanyuan.mp3",
+    "fruitMachine/music/xiaosanyuan.mp3",
+    "fruitMachine/music/dasixi.mp3",
+    "fruitMachine/music/xiaosixi.mp3",
+    "",
+    "fruitMachine/music/liuliudashun.mp3",
+    "fruitMachine/music/tiannvsanhua.mp3",
+    "fruitMachine/music/tianlongbabu.mp3",
+    "fruitMachine/music/jiulianbaodeng.mp3",
+    "fruitMachine/music/zonghengsihai.mp3",
+    "",
+    "fruitMachine/music/damanguan.mp3",
 };
 constexpr int LAST_BLINKING_TYPE = 12;
-
-std::string Music(std::string_view file) {
-  return fmt::format("{}{}", FRUIT_MUSIC, file);
-}
 
 void StopMusic() {
   if (!G_Audio->music().empty()) G_Audio->stopMusic();
@@ -84,8 +98,8 @@ void FruitMachineCore::OnCreate() {
 }
 
 void FruitMachineCore::BuildBoard() {
-  const Size surface = IsPhone() ? Size{DESIGN_RESOLUTION.height, DESIGN_RESOLUTION.width}
-                                 : DESIGN_RESOLUTION;
+  const Size surface =
+      IsPhone() ? Size{DESIGN_RESOLUTION.height, DESIGN_RESOLUTION.width} : DESIGN_RESOLUTION;
   setSize(surface);
   // The phone is held upright, so its box turns a quarter about its centre.
   if (IsPhone()) setRotation(-90);
@@ -137,7 +151,7 @@ void FruitMachineCore::ListenToReplies() {
 }
 
 void FruitMachineCore::OnShow() {
-  G_Audio->playMusic(Music("luckstarBg.mp3"));
+  G_Audio->playMusic("fruitMachine/music/luckstarBg.mp3");
   _updateSchedule = everyFrame([this] { _light.update(FRAME_TIME); });
   PulseOkFrame();
   auto marquee = create<MarqueeSGJ>(IsPhone());
@@ -250,7 +264,7 @@ void FruitMachineCore::OnAddEveryArea() {
 
   if (!IsPhone()) {
     Flash(_allButton);
-    PlaySound("bet1.mp3");
+    PlaySound("fruitMachine/music/bet1.mp3");
   }
   for (int area = 1; area <= AREA_COUNT; ++area) {
     auto& counter = _model.counters[area - 1];
@@ -261,7 +275,7 @@ void FruitMachineCore::OnAddEveryArea() {
     }
     counter = units + 1;
     --_model.balance;
-    if (IsPhone()) PlaySound("bet1.mp3");
+    if (IsPhone()) PlaySound("fruitMachine/music/bet1.mp3");
   }
   for (int area = 1; area <= AREA_COUNT; ++area) {
     _model.now[area - 1] = _model.Counter(area);
@@ -287,7 +301,7 @@ void FruitMachineCore::OnConfirmClick() {
 
   if (!PassesPayment()) return;
   Flash(_confirmButton);
-  PlaySound("start.mp3");
+  PlaySound("fruitMachine/music/start.mp3");
   HideJp();
   if (_model.HasPendingWin()) {
     StopMusic();
@@ -333,7 +347,7 @@ void FruitMachineCore::OnConfirmClick() {
 
 void FruitMachineCore::SelectArea(int step) {
   if (!CanPlay()) return;
-  PlaySound("start.mp3");
+  PlaySound("fruitMachine/music/start.mp3");
   _selBettingIndex = (_selBettingIndex - 1 + step + AREA_COUNT) % AREA_COUNT + 1;
   for (int area = 1; area <= AREA_COUNT; ++area) {
     _selBettingList[area - 1]->setHighlighted(area == _selBettingIndex);
@@ -406,7 +420,7 @@ void FruitMachineCore::gameCurrencyAni() {
     const std::int64_t step = _model.win > STEADY_COUNT_UP ? _model.win / 100 : 1;
     _model.win -= step;
     _model.balance += step;
-    PlaySound("bet8.mp3");
+    PlaySound("fruitMachine/music/bet8.mp3");
     ShowModel();
     if (!_gameCurrencyAniSchedule.active()) {
       _gameCurrencyAniSchedule = every(COUNT_UP_PERIOD, [this] { gameCurrencyAni(); });
@@ -473,7 +487,7 @@ void FruitMachineCore::HideJp() {
 }
 
 std::int32_t FruitMachineCore::PlaySound(std::string_view file) {
-  return static_cast<std::int32_t>(G_Audio->playEffect(Music(file)));
+  return static_cast<std::int32_t>(G_Audio->playEffect(file));
 }
 
 void FruitMachineCore::StopSound(std::int32_t sound) {
@@ -501,7 +515,8 @@ void FruitMachineCore::PrizeResult() {
     for (int area = 1; area <= AREA_COUNT; ++area) {
       const auto lamps = FruitAreas()[area - 1].lamps;
       const bool won = std::ranges::any_of(lamps, [this](int lamp) {
-        return std::ranges::any_of(_spin.wins, [lamp](const auto& win) { return win.first == lamp; });
+        return std::ranges::any_of(_spin.wins,
+                                   [lamp](const auto& win) { return win.first == lamp; });
       });
       if (!won) _model.counters[area - 1].reset();
     }
@@ -514,7 +529,8 @@ void FruitMachineCore::PrizeResult() {
     winFruitSound(static_cast<int>(_spin.cells.size()));
   } else if (_spin.win > 0) {
     const bool jingles = std::ranges::any_of(FruitAreas(), [this](const FruitMachineArea& area) {
-      return std::ranges::any_of(area.jingleLamps, [this](int lamp) { return _spin.WinOn(lamp) > 0; });
+      return std::ranges::any_of(area.jingleLamps,
+                                 [this](int lamp) { return _spin.WinOn(lamp) > 0; });
     });
     if (jingles) winFruitSound(1);
   }
@@ -522,11 +538,9 @@ void FruitMachineCore::PrizeResult() {
 }
 
 void FruitMachineCore::winFruitSound(int extraLamps) {
-  const std::string music =
-      extraLamps >= LONG_JINGLE_FROM
-          ? fmt::format("bg_long_{}.mp3", G_Random->between(1, LONG_JINGLES))
-          : fmt::format("bg_short_{}.mp3", G_Random->between(1, SHORT_JINGLES));
-  after(JINGLE_PAUSE, [music] { G_Audio->playMusic(Music(music), false); });
+  const std::string_view music =
+      extraLamps >= LONG_JINGLE_FROM ? G_Random->pick(LONG_JINGLES) : G_Random->pick(SHORT_JINGLES);
+  after(JINGLE_PAUSE, [music] { G_Audio->playMusic(music, false); });
 }
 
 void FruitMachineCore::EndOfSpin() {

@@ -24,8 +24,9 @@ constexpr int TRAIN_TURNS = 2;
 constexpr int TRAIN_LENGTH = 6;
 constexpr Seconds JP_PULSE = 0.05;
 
-constexpr std::array OPENINGS{"d001_1.mp3", "d001_2.mp3"};
-constexpr std::array RUN_SOUNDS{"d003_1.mp3", "d003_2.mp3", "d003_3.mp3"};
+constexpr std::array OPENINGS{"fruitMachine/music/d001_1.mp3", "fruitMachine/music/d001_2.mp3"};
+constexpr std::array RUN_SOUNDS{"fruitMachine/music/d003_1.mp3", "fruitMachine/music/d003_2.mp3",
+                                "fruitMachine/music/d003_3.mp3"};
 
 }  // namespace
 
@@ -62,7 +63,11 @@ void FruitLight::OpeningSound() {
 /// Each series of flashes takes one of five ways of sounding.
 std::function<void(int)> FruitLight::FlashSounds() const {
   const int style = G_Random->between(1, 5);
-  const std::string sound = fmt::format("d002_{}.mp3", style);
+  static constexpr std::string_view STYLES[] = {
+      "fruitMachine/music/d002_1.mp3", "fruitMachine/music/d002_2.mp3",
+      "fruitMachine/music/d002_3.mp3", "fruitMachine/music/d002_4.mp3",
+      "fruitMachine/music/d002_5.mp3"};
+  const std::string sound{STYLES[style - 1]};
   return [this, style, sound](int flash) {
     const bool sounds = style == 3 ? flash == 0 : style == 4 ? flash == 0 || flash == 2 : true;
     if (sounds) _output.PlaySound(sound);
@@ -84,7 +89,7 @@ void FruitLight::Flashes(int lamp, Seconds delay, const std::function<void(int)>
 void FruitLight::RingFlashes(int count, bool withJp, const std::function<void()>& then) {
   for (int flash = 0; flash < count; ++flash) {
     After(flash * RING_GAP, [this, flash, count, withJp, then] {
-      _output.PlaySound("d003_2.mp3");
+      _output.PlaySound("fruitMachine/music/d003_2.mp3");
       _output.FlashRing();
       if (withJp) _output.PulseJp(JP_PULSE);
       if (flash == count - 1) then();
@@ -136,7 +141,7 @@ void FruitLight::Arrived(std::size_t index, bool fromStop) {
 }
 
 void FruitLight::LampByLamp(std::size_t index) {
-  _output.PlaySound("d004_2.mp3");
+  _output.PlaySound("fruitMachine/music/d004_2.mp3");
   _output.ShowLamps(StopAndReached(index + 1));
   _output.AddWinCredit(_cells[index]);
   _output.PulseJp(JP_PULSE);
@@ -145,7 +150,7 @@ void FruitLight::LampByLamp(std::size_t index) {
 }
 
 void FruitLight::Train() {
-  _output.PlaySound("kaihuoche_1.mp3");
+  _output.PlaySound("fruitMachine/music/kaihuoche_1.mp3");
   const int length = TRAIN_TURNS * LAMP_COUNT + LampDistance(_stopIndex, _cells.front(), true);
   const Seconds gap = TRAIN_TIME / length;
   for (int step = 1; step <= length; ++step) {
@@ -163,7 +168,7 @@ void FruitLight::Train() {
       for (const int cell : _cells) {
         _output.AddWinCredit(cell);
       }
-      _output.PlaySound("d004_1.mp3");
+      _output.PlaySound("fruitMachine/music/d004_1.mp3");
       Result();
     });
   }
@@ -182,13 +187,13 @@ void FruitLight::lightAnimation2() {
 void FruitLight::lightAnimation3() {
   OpeningSound();
   const auto whistle = [this](int flash) {
-    if (flash == 0) _output.PlaySound("kaihuoche.mp3");
+    if (flash == 0) _output.PlaySound("fruitMachine/music/kaihuoche.mp3");
   };
   Flashes(_stopIndex, SHOW_FLASHES_AT, whistle, [this] { Train(); });
 }
 
 void FruitLight::lightAnimation4() {
-  _output.PlaySound("d004_1.mp3");
+  _output.PlaySound("fruitMachine/music/d004_1.mp3");
   After(BEFORE_LAMP_BY_LAMP, [this] { LampByLamp(0); });
 }
 
@@ -198,7 +203,7 @@ void FruitLight::lightAnimation5() {
     After(BEFORE_LAMP_BY_LAMP, [this] {
       RingFlashes(FLASHES, true, [this] {
         After(RING_GAP, [this] {
-          _output.PlaySound("d004_1.mp3");
+          _output.PlaySound("fruitMachine/music/d004_1.mp3");
           After(BEFORE_LAMP_BY_LAMP, [this] { LampByLamp(0); });
         });
       });
@@ -209,7 +214,7 @@ void FruitLight::lightAnimation5() {
 void FruitLight::lightAnimation7() {
   OpeningSound();
   Flashes(_stopIndex, SHOW_FLASHES_AT, FlashSounds(), [this] {
-    _output.PlaySound("chi.mp3");
+    _output.PlaySound("fruitMachine/music/chi.mp3");
     Result();
   });
 }

@@ -5,8 +5,17 @@
 #include "app/lobby/userdata/messages/GameMarqueeData.h"
 
 namespace vorla {
+namespace {
 
-MarqueeSGJ::MarqueeSGJ(bool /*isMobile*/) : Marquee(G_VorlaAllData->GetSGJData().GetNotices()) {}
+Marquee::Form FormOf(bool isMobile) {
+  if (!isMobile) return {};
+  return {.layout = "csb_vl_marquee_mobile.csb", .hornX = 36, .fontSize = 48};
+}
+
+}  // namespace
+
+MarqueeSGJ::MarqueeSGJ(bool isMobile)
+    : Marquee(G_VorlaAllData->GetSGJData().GetNotices(), FormOf(isMobile)) {}
 
 void MarqueeSGJ::OnCreate() {
   G_VorlaNetworkMgr->SendMsg(VorlaCommand::SGJ_MARQUEE);

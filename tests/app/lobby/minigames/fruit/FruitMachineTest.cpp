@@ -1,4 +1,5 @@
 #include "app/lobby/minigames/fruit/FruitMachineCore.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
 #include "engine/input/Input.h"
 #include "engine/render/nodes/Sprite.h"
@@ -63,7 +64,7 @@ protected:
   }
 
   static std::string areaButton(int area) {
-    constexpr const char* BUTTONS[] = {"btnBar",   "btn77",      "btnShuangXing", "btnXiGua",
+    constexpr const char* BUTTONS[] = {"btnBar",      "btn77",    "btnShuangXing", "btnXiGua",
                                        "btnLingDang", "btnMuGua", "btnJuZi",       "btnPingGuo"};
     return BUTTONS[area - 1];
   }
@@ -71,7 +72,8 @@ protected:
   /// One unit on an area, as the player of the device would put it there.
   void bet(int area) {
     if (settings.IsTv()) {
-      while (selected() != area) press(Right, 0.1);
+      while (selected() != area)
+        press(Right, 0.1);
       press(Down, 0.1);
     } else {
       tap(areaButton(area), 0.1);
@@ -106,7 +108,8 @@ protected:
 
   std::vector<std::optional<int>> counters() const {
     std::vector<std::optional<int>> shown;
-    for (const auto& counter : machine().Model().counters) shown.push_back(counter);
+    for (const auto& counter : machine().Model().counters)
+      shown.push_back(counter);
     return shown;
   }
 
@@ -142,8 +145,8 @@ TEST_P(FruitMachine, TheFirstSpinWinsAndTheWinIsCountedIntoTheBalance) {
   EXPECT_EQ(litLamps(), std::vector<int>{16});
   EXPECT_EQ(textOf("AtlasLabel_round"), "40");
   const auto blank = std::optional<int>{};
-  EXPECT_EQ(counters(), (std::vector<std::optional<int>>{blank, 2, blank, blank, blank, blank,
-                                                          blank, blank}));
+  EXPECT_EQ(counters(),
+            (std::vector<std::optional<int>>{blank, 2, blank, blank, blank, blank, blank, blank}));
   EXPECT_EQ(textOf("AtlasLabel_bar"), "");
   picture("fruit_machine_won");
 
@@ -170,7 +173,8 @@ TEST_P(FruitMachine, AutoPlayRepeatsTheBetsThroughABonusUntilTheBalanceRunsOut) 
   confirm(1);
   confirm();
   EXPECT_EQ(machine().Mode(), ConfirmMode::Auto);
-  EXPECT_EQ(showing("Sprite_btnName").as<Sprite>()->picture(), "fruitMachine/fm_buttongoname_3.png");
+  EXPECT_EQ(showing("Sprite_btnName").as<Sprite>()->picture(),
+            "fruitMachine/fm_buttongoname_3.png");
 
   // The losing spin asks again with the same bets, a second after its result.
   const Json wins = Json::object({{"5", 10}, {"8", 10}, {"20", 10}});
@@ -199,7 +203,105 @@ TEST_P(FruitMachine, AutoPlayRepeatsTheBetsThroughABonusUntilTheBalanceRunsOut) 
   ASSERT_TRUE(waitUntil([] { return onTop(MB_GOLD_NOT_ENOUGH); }));
   EXPECT_EQ(sent(FRUIT_MACHINE_START), 3U);
   EXPECT_EQ(machine().Mode(), ConfirmMode::Ready);
-  EXPECT_EQ(showing("Sprite_btnName").as<Sprite>()->picture(), "fruitMachine/fm_buttongoname_1.png");
+  EXPECT_EQ(showing("Sprite_btnName").as<Sprite>()->picture(),
+            "fruitMachine/fm_buttongoname_1.png");
+}
+
+TEST_P(FruitMachine, CashingOutCanGoOnToTheFisherman) {
+  open(88000, 88);
+  back();
+  ASSERT_TRUE(onTop(MB_FRUIT_MACHINE_MERGE));
+  EXPECT_EQ(textOf("Text_Currency"), "88");
+  EXPECT_EQ(textOf("Text_gold"), "88000");
+  EXPECT_TRUE(showing("Sprite_newbee"));
+  EXPECT_EQ(MsgBoxMgr().GetTopShowingBox()->rotation(), settings.IsTv() ? 0 : -90);
+  picture("fruit_machine_cash_out");
+
+  server.answer(GAME_CURRENCY_EXCHANGE_GOLD, Json::object({{"tag", 1}}));
+  choose("Button_fisherman");
+  EXPECT_EQ(server.received(GAME_CURRENCY_EXCHANGE_GOLD).front(), Json::object({{"tag", 1}}));
+  EXPECT_EQ(G_Storage->getInteger("fruit_machine_back_newbee"), 1);
+  EXPECT_FALSE(MsgBoxMgr().isMessageBox(box()));
+  ASSERT_TRUE(onTop(MB_VORLA_FISHERMAN));
+  EXPECT_EQ(MsgBoxMgr().GetTopShowingBox()->rotation(), 0);
+  EXPECT_EQ(sent(VORLA_FISHERMAN_NETS), 1U);
+}
+
+TEST_P(FruitMachine, CashingOutCountsTheUnitsOnTheAreasOrThePendingWin) {
+  open(5000, 100);
+  bet(1);
+  bet(1);
+  back();
+  EXPECT_EQ(textOf("Text_Currency"), "100");
+  choose("Button_again");
+  EXPECT_TRUE(onTop(box()));
+
+  server.answer(FRUIT_MACHINE_START, Spin(4, 30, 98, Json::object({{"4", 30}})));
+  confirm();
+  ASSERT_TRUE(waitForBoard());
+  back();
+  EXPECT_EQ(textOf("Text_Currency"), "128");
+  server.answer(GAME_CURRENCY_EXCHANGE_GOLD, Json::object({{"tag", 0}}));
+  choose("Button_ok");
+  EXPECT_EQ(server.received(GAME_CURRENCY_EXCHANGE_GOLD).front(), Json::object());
+  EXPECT_EQ(boxCount(), 0U);
+  EXPECT_EQ(G_Audio->music(), "vl_bgMusic.mp3");
+}
+
+TEST_P(FruitMachine, AShowThatCannotPlayOrALampOffTheRingStillEndsTheSpin) {
+  open();
+  for (const Json& reply : {Bonus(1, 6, {5, 8}, 0), Bonus(1, 4, {}, 0), Spin(31, 0, 50)}) {
+    bet(1);
+    server.answer(FRUIT_MACHINE_START, reply);
+    confirm();
+    ASSERT_TRUE(waitForBoard()) << reply.dump();
+  }
+  back();
+  EXPECT_TRUE(onTop(MB_FRUIT_MACHINE_MERGE)) << "the balance can be cashed out";
+}
+
+TEST_P(FruitMachine, AStartIsAskedForOnceWhileItsReplyIsAwaited) {
+  open();
+  bet(3);
+  server.stall(FRUIT_MACHINE_START);
+  confirm();
+  // A push's reply count frees the keys early.
+  server.push(PLAYER_CHANGE, Json::object({{"gold", 0}}));
+  advance();
+  confirm();
+  back();
+  EXPECT_EQ(sent(FRUIT_MACHINE_START), 1U);
+  EXPECT_FALSE(MsgBoxMgr().isMessageBox(MB_FRUIT_MACHINE_MERGE));
+
+  server.answer(FRUIT_MACHINE_START, Spin(7, 0, 49));
+  server.resume(FRUIT_MACHINE_START);
+  advance();
+  ASSERT_TRUE(machine().IsLocked());
+  ASSERT_TRUE(waitForBoard());
+  server.refuse(FRUIT_MACHINE_START, -24);
+  confirm();
+  EXPECT_TRUE(onTop(MB_GOLD_NOT_ENOUGH));
+  settings.IsTv() ? press(Back) : tap("Button_back");
+  server.answer(FRUIT_MACHINE_START, Spin(7, 0, 48));
+  confirm();
+  EXPECT_EQ(sent(FRUIT_MACHINE_START), 3U) << "a refused start frees the board";
+}
+
+TEST_P(FruitMachine, APlayerWhoNeverPaidIsOfferedTheShop) {
+  boot();
+  server.answer(LOGIN, server.fixture(LOGIN).set("payed", 0).set("gold", 5000));
+  server.answer(GOLD_EXCHANGE_GAME_CURRENCY, Json::object({{"bet", 50}}));
+  G_Storage->setInteger("fruit_machine_newbee_1", 1);
+  G_Storage->setInteger("fruit_machine_newbee_2", 1);
+  enterLobby();
+  chooseCell("List_games", FRUIT_MACHINE_CELL);
+  bet(2);
+  ASSERT_TRUE(onTop(MB_FRUIT_MACHINE_LIMIT));
+  picture("fruit_machine_limit");
+  choose("btnGoto");
+  EXPECT_TRUE(onTop(MB_SHOP));
+  EXPECT_FALSE(MsgBoxMgr().isMessageBox(MB_FRUIT_MACHINE_LIMIT));
+  EXPECT_EQ(machine().Model().balance, 50);
 }
 
 }  // namespace
