@@ -12,7 +12,6 @@
 #include "app/lobby/lobby/wheel/Wheel.h"
 #include "app/lobby/login/VorlaModuleMgrLogin.h"
 #include "app/lobby/mainmgr/dialogs/Dialogs.h"
-#include "app/lobby/minigames/MiniGames.h"
 
 namespace vorla {
 
@@ -29,7 +28,6 @@ void RegisterFeatures() {
   RegisterActivities();
   RegisterGoldSquareBoxes();
   RegisterIntroduction();
-  RegisterMiniGames();
 }
 
 }  // namespace vorla

@@ -2,6 +2,7 @@
 
 #include "app/dezhou/DezhouGame.h"
 #include "app/doudizhu/scenes/DoudizhuGame.h"
+#include "app/lobby/minigames/MiniGames.h"
 
 namespace vorla {
 
@@ -9,6 +10,7 @@ std::vector<GameRegistration> BuiltInGames() {
   return {
       ddz::DoudizhuGame(),
       dz::DezhouGame(),
+      MiniGames(),
   };
 }
 

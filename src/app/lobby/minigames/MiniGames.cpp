@@ -1,15 +1,33 @@
 #include "app/lobby/minigames/MiniGames.h"
 
+#include "app/lobby/mainmgr/box/BoxType.h"
 #include "app/lobby/minigames/fisherman/Fisherman.h"
 #include "app/lobby/minigames/fruit/FruitMachine.h"
 #include "app/lobby/minigames/fruit/FruitMachineBoxes.h"
 
 namespace vorla {
+namespace {
 
-void RegisterMiniGames() {
-  RegisterFruitMachine();
-  RegisterFruitMachineBoxes();
-  RegisterFisherman();
+/// The game list names the fisherman by its class, and the fruit machine by its type.
+constexpr auto FISHERMAN_CLASS = "3";
+constexpr int FRUIT_MACHINE_TYPE = 3;
+
+}  // namespace
+
+GameRegistration MiniGames() {
+  return {
+      .name = "minigames",
+      .lobbyBoxes = {{.mainClass = FISHERMAN_CLASS, .tv = BOX_TYPE::MB_VORLA_FISHERMAN},
+                     {.type = FRUIT_MACHINE_TYPE,
+                      .tv = BOX_TYPE::MB_FRUIT_MACHINE,
+                      .phone = BOX_TYPE::MB_FRUIT_MACHINE_MOBILE}},
+      .registerBoxes =
+          [] {
+            RegisterFruitMachine();
+            RegisterFruitMachineBoxes();
+            RegisterFisherman();
+          },
+  };
 }
 
 }  // namespace vorla
