@@ -52,8 +52,8 @@ void VorlaMsgBoxVorlaFisherman::OnCreate() {
   _layout->find<Widget>("Button_close")->onClick([this] { OnCloseClick(); });
 
   for (int net = 1; net <= NET_COUNT; ++net) {
-    SetNeighbours(_buttons[net - 1], {.left = _buttons[(net + 1) % NET_COUNT],
-                                      .right = _buttons[net % NET_COUNT]});
+    SetNeighbours(_buttons[net - 1],
+                  {.left = _buttons[(net + 1) % NET_COUNT], .right = _buttons[net % NET_COUNT]});
   }
   for (const auto& button : _buttons) {
     AddButton(button);
@@ -133,7 +133,8 @@ void VorlaMsgBoxVorlaFisherman::OnNetsButtonClick(int net) {
   ShowFrame(net);
   if (!_buttons[net - 1]->isEnabled() || _lock) return;
   // Each button casts the net whose price it shows, wherever the list puts it.
-  const bool offered = std::ranges::any_of(_nets, [net](const auto& config) { return config.id == net; });
+  const bool offered =
+      std::ranges::any_of(_nets, [net](const auto& config) { return config.id == net; });
   if (!offered) return;
   _lock = true;
   _awaitingReply = true;
@@ -211,23 +212,24 @@ void VorlaMsgBoxVorlaFisherman::Swim(Handle<Node> fish, int kind, bool rightward
     // Each stretch of the way is swum with a layout of its own.
     const Vec2 at = fish->position();
     fish->removeFromParent();
-    auto node = CreateCSBNodeWithAnimation(firstLayout ? type.fileName1 : type.fileName2,
-                                           Playback::Loop);
+    auto node =
+        CreateCSBNodeWithAnimation(firstLayout ? type.fileName1 : type.fileName2, Playback::Loop);
     node->setPosition(at);
     node->setScale({rightwards ? -1.0F : 1.0F, 1.0F});
     fish = addChild(std::move(node), FISH_Z);
   }
   const Seconds time = firstLayout ? type.fishTime1 : type.fishTime2;
   const float distance = type.speed * static_cast<float>(time) * (rightwards ? 1.0F : -1.0F);
-  fish->runAction(act::sequence(act::moveBy(time, {distance, 0}), act::call([this, fish, kind, rightwards] {
-    const float x = fish->position().x;
-    if ((!rightwards && x <= -OFF_SCREEN) ||
-        (rightwards && x >= DESIGN_RESOLUTION.width + OFF_SCREEN)) {
-      fish->removeFromParent();
-      return;
-    }
-    Swim(fish, kind, rightwards, false);
-  })));
+  fish->runAction(
+      act::sequence(act::moveBy(time, {distance, 0}), act::call([this, fish, kind, rightwards] {
+                      const float x = fish->position().x;
+                      if ((!rightwards && x <= -OFF_SCREEN) ||
+                          (rightwards && x >= DESIGN_RESOLUTION.width + OFF_SCREEN)) {
+                        fish->removeFromParent();
+                        return;
+                      }
+                      Swim(fish, kind, rightwards, false);
+                    })));
 }
 
 }  // namespace vorla

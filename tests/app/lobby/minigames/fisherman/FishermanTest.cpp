@@ -47,7 +47,8 @@ protected:
   /// Casts the net as the player of the device would.
   void cast(int net) {
     if (settings.IsTv()) {
-      while (focused() != fmt::format("Button_{}", net)) press(Right, 0.1);
+      while (focused() != fmt::format("Button_{}", net))
+        press(Right, 0.1);
       press(Ok);
     } else {
       tap(fmt::format("Button_{}", net));
@@ -63,7 +64,10 @@ protected:
   }
 
   static bool casting() {
-    return MsgBoxMgr().isMessageBox(MB_VORLA_FISHERMAN).as<VorlaMsgBoxVorlaFisherman>()->IsCasting();
+    return MsgBoxMgr()
+        .isMessageBox(MB_VORLA_FISHERMAN)
+        .as<VorlaMsgBoxVorlaFisherman>()
+        ->IsCasting();
   }
 };
 VORLA_ON_BOTH_DEVICES(Fisherman);

@@ -9,7 +9,8 @@ class Board : public FruitLightOutput {
 public:
   void ShowLamps(const std::vector<LitLamp>& lamps) override {
     lit.clear();
-    for (const auto& lamp : lamps) lit.push_back(lamp.lamp);
+    for (const auto& lamp : lamps)
+      lit.push_back(lamp.lamp);
     lightings.push_back({now, lit});
   }
   void FlashLamp(int /*lamp*/) override { ++flashes; }
@@ -39,7 +40,8 @@ protected:
   /// Frames of 1/60 s until the result, or 20 s.
   void runToResult() {
     const std::size_t before = board.results.size();
-    for (int frame = 0; frame < 1200 && board.results.size() == before; ++frame) step();
+    for (int frame = 0; frame < 1200 && board.results.size() == before; ++frame)
+      step();
   }
 
   void step() {
@@ -86,7 +88,8 @@ TEST_F(FruitLightTest, ARunThatLagsSkipsLampsAndStillStopsInTime) {
   // Frames of a tenth of a second: the fast run pays the lost time back with lamps.
   light.Start(FruitMachineStartReply::From(Json::object({{"stop_id", 9}, {"type", 0}})));
   int frames = 0;
-  while (board.results.empty() && frames++ < 200) light.update(0.1);
+  while (board.results.empty() && frames++ < 200)
+    light.update(0.1);
   EXPECT_EQ(board.lit, std::vector<int>{9});
   EXPECT_LT(frames, 80);
 }
@@ -97,7 +100,8 @@ TEST_F(FruitLightTest, ARunWithoutAnEndShowsTheResultAtOnce) {
       Json::object({{"stop_id", "x"}, {"type", 0}}),
       Json::object({{"stop_id", 5}, {"type", 1}, {"animation", 9}, {"cells", Json::array({3})}}),
       Json::object({{"stop_id", 5}, {"type", 1}, {"animation", 4}, {"cells", Json::array()}}),
-      Json::object({{"stop_id", 5}, {"type", 1}, {"animation", 1}, {"cells", Json::array({0, 99})}}),
+      Json::object(
+          {{"stop_id", 5}, {"type", 1}, {"animation", 1}, {"cells", Json::array({0, 99})}}),
       Json::object({{"stop_id", 5}, {"type", 2}, {"animation", 3}, {"cells", "[]"}}),
   };
   for (const Json& reply : cases) {
@@ -135,7 +139,8 @@ TEST_F(FruitLightTest, TheRunsReachEveryExtraLampAndSkipTheOneStoodOn) {
 }
 
 TEST_F(FruitLightTest, TheTrainRunsTwoTurnsToTheFirstExtraLampAndLightsThemAll) {
-  spin(Json::object({{"stop_id", 20}, {"type", 3}, {"animation", 3}, {"cells", Json::array({2, 9})}}));
+  spin(Json::object(
+      {{"stop_id", 20}, {"type", 3}, {"animation", 3}, {"cells", Json::array({2, 9})}}));
   const Seconds whistle = soundTimes("fruitMachine/music/kaihuoche_1.mp3").front();
   EXPECT_NEAR(since(board.results.back()) - whistle, 53 * 3.16 / 54, 0.05);
   EXPECT_EQ(board.lit, (std::vector<int>{20, 2, 9}));
@@ -152,9 +157,11 @@ TEST_F(FruitLightTest, TheFlashesAloneTakeOneAndAHalfSeconds) {
 
 TEST_F(FruitLightTest, TheIdleChaseMovesFourPairsOnEveryHalfSecond) {
   light.initUIAnimation();
-  for (int frame = 0; frame < 31; ++frame) step();
+  for (int frame = 0; frame < 31; ++frame)
+    step();
   EXPECT_EQ(board.lit, (std::vector<int>{1, 2, 7, 8, 13, 14, 19, 20}));
-  for (int frame = 0; frame < 30; ++frame) step();
+  for (int frame = 0; frame < 30; ++frame)
+    step();
   EXPECT_EQ(board.lit, (std::vector<int>{2, 3, 8, 9, 14, 15, 20, 21}));
 }
 

@@ -54,9 +54,11 @@ TEST_F(FruitPhone, TheTurnedBoardTakesEachTouchOnTheAreaUnderTheFinger) {
   EXPECT_NEAR(board.size.width, 1920, 0.5) << "upright on the landscape surface";
   EXPECT_NEAR(board.size.height, 1080, 0.5);
   for (int area = 1; area <= 8; ++area) {
-    for (int times = 0; times < area; ++times) tap(AREAS[area - 1], 0.05);
+    for (int times = 0; times < area; ++times)
+      tap(AREAS[area - 1], 0.05);
   }
-  for (int area = 1; area <= 8; ++area) EXPECT_EQ(counter(area), area) << AREAS[area - 1];
+  for (int area = 1; area <= 8; ++area)
+    EXPECT_EQ(counter(area), area) << AREAS[area - 1];
   EXPECT_EQ(machine().Model().balance, 500 - 36);
   tap("btnAll", 0.05);
   EXPECT_EQ(counter(8), 9);
@@ -115,9 +117,11 @@ TEST_F(FruitPhone, TooLittleBalanceRaisesOneGoldNotEnoughBox) {
 TEST_F(FruitPhone, AHeldButtonAsksForOneMergeAtATime) {
   open();
   tap("btnPingGuo", 0.05);
-  server.answer(FRUIT_MACHINE_START,
-                Json::object({{"stop_id", 5}, {"type", 0}, {"win", 5}, {"credit", 499},
-                              {"wins", Json::object({{"5", 5}})}}));
+  server.answer(FRUIT_MACHINE_START, Json::object({{"stop_id", 5},
+                                                   {"type", 0},
+                                                   {"win", 5},
+                                                   {"credit", 499},
+                                                   {"wins", Json::object({{"5", 5}})}}));
   tap("btnConfirm");
   ASSERT_TRUE(waitUntil([] { return !machine().IsLocked(); }, 12));
   server.stall(MERGE_GAME_CURRENCY);
@@ -143,9 +147,12 @@ TEST_F(FruitPhone, TheDownKeyBetsOnTheChosenAreaAsOnATelevision) {
 }
 
 TEST_F(FruitPhone, TheTickerScrollsInsideTheTurnedBox) {
-  server.answer(SGJ_MARQUEE, Json::array({Json::object(
-                                 {{"id", 1}, {"count", 1}, {"notice_type", 0},
-                                  {"new_content", "恭喜 &玩家|FFD45E& 在水果机赢得大三元"}})}));
+  server.answer(
+      SGJ_MARQUEE,
+      Json::array({Json::object({{"id", 1},
+                                 {"count", 1},
+                                 {"notice_type", 0},
+                                 {"new_content", "恭喜 &玩家|FFD45E& 在水果机赢得大三元"}})}));
   open();
   const auto panel = showing("Panel_marquee");
   ASSERT_TRUE(panel);
