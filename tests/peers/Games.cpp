@@ -1,6 +1,7 @@
 #include "peers/GamePeers.h"
 #include "peers/dezhou/DezhouPeers.h"
 #include "peers/doudizhu/DoudizhuPeers.h"
+#include "peers/minigames/MiniGamesPeers.h"
 
 namespace vorla::test {
 
@@ -8,6 +9,7 @@ std::span<const GamePeersRegistration> GamePeersRegistrations() {
   static const GamePeersRegistration games[] = {
       {"doudizhu", MakeDoudizhuPeers},
       {"dezhou", MakeDezhouPeers},
+      {"minigames", MakeMiniGamesPeers},
   };
   return games;
 }

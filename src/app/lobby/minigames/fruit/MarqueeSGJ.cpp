@@ -7,9 +7,15 @@
 namespace vorla {
 namespace {
 
+/// As high as the hall's ticker is not, and on a phone narrower, with larger letters.
+constexpr float HEIGHT = 118;
+
 Marquee::Form FormOf(bool isMobile) {
-  if (!isMobile) return {};
-  return {.layout = "csb_vl_marquee_mobile.csb", .hornX = 36, .fontSize = 48};
+  if (!isMobile) return {.size = Size{1350, HEIGHT}};
+  return {.layout = "csb_vl_marquee_mobile.csb",
+          .hornX = 36,
+          .fontSize = 48,
+          .size = Size{950, HEIGHT}};
 }
 
 }  // namespace

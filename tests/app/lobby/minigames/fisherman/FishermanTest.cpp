@@ -93,6 +93,7 @@ TEST_P(Fisherman, ACastRevealsItsCatchAndTheQuitBoxLeadsBackToTheLobby) {
   EXPECT_EQ(textOf("Text_fish8_ticket"), "8奖券*") << "only eight kinds";
   EXPECT_EQ(textOf("Text_total_ticket"), "5");
   EXPECT_TRUE(G_Audio->isMusicPaused());
+  advance(0.3);
   picture("fisherman_results");
 
   choose("Button_ok");

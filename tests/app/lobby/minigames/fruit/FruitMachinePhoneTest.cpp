@@ -1,5 +1,6 @@
 #include "app/lobby/minigames/fruit/FruitMachineCore.h"
 #include "engine/input/Input.h"
+#include "engine/render/nodes/Sprite.h"
 #include "engine/render/text/Label.h"
 #include "engine/storage/Storage.h"
 #include "support/Hall.h"
@@ -173,6 +174,21 @@ TEST_F(FruitPhone, TheTickerScrollsInsideTheTurnedBox) {
   advance(3);
   EXPECT_TRUE(word()->hitTest(word()->worldBox().center()));
   picture("fruit_machine_phone_ticker");
+}
+
+TEST_F(FruitPhone, TheMenuButtonOpensTheUprightRules) {
+  open();
+  tap("btnMenu");
+  ASSERT_TRUE(onTop(MB_FRUIT_MACHINE_HELP));
+  const auto help = MsgBoxMgr().GetTopShowingBox();
+  EXPECT_EQ(help->rotation(), -90);
+  EXPECT_EQ(showing("Sprite_bg").as<Sprite>()->picture(), "fruitMachine/fm_help_mobile.png");
+  EXPECT_EQ(showing("Button_back")->position(), (Vec2{1420, 1420}));
+  const Rect window{{0, 0}, {1920, 1080}};
+  EXPECT_TRUE(window.contains(showing("Button_back")->worldBox().center()));
+  picture("fruit_machine_phone_help");
+  tap("Button_back");
+  EXPECT_TRUE(onTop(MB_FRUIT_MACHINE_MOBILE));
 }
 
 }  // namespace

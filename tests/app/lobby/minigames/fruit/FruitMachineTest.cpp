@@ -304,5 +304,37 @@ TEST_P(FruitMachine, APlayerWhoNeverPaidIsOfferedTheShop) {
   EXPECT_EQ(machine().Model().balance, 50);
 }
 
+TEST_F(HallTest, TheTelevisionMenuLeadsToTheFishermanTheShopAndTheRules) {
+  for (const bool fishOff : {false, true}) {
+    boot();
+    server.answer(LOGIN, server.fixture(LOGIN).set("is_close_fish", fishOff));
+    enterLobby();
+    chooseCell("List_games", FRUIT_MACHINE_CELL);
+    EXPECT_EQ(static_cast<bool>(showing("Sprite_menu_newbee")),
+              !fishOff && G_Storage->getInteger("fruit_machine_menu_newbee") == 0);
+    press(Menu);
+    ASSERT_TRUE(onTop(MB_FRUIT_MACHINE_MENU));
+    EXPECT_FALSE(showing("Sprite_menu_newbee"));
+    EXPECT_EQ(focused(), fishOff ? "btnTopUp" : "btnFisherman");
+    EXPECT_NEAR(showing("Sprite_sel")->position().y, showing(focused())->position().y, 0.5);
+    press(Down);
+    EXPECT_EQ(focused(), fishOff ? "btnDescribe" : "btnTopUp");
+    EXPECT_NEAR(showing("Sprite_sel")->position().y, showing(focused())->position().y, 0.5);
+    if (!fishOff) picture("fruit_machine_menu");
+    press(Left);
+    EXPECT_FALSE(MsgBoxMgr().isMessageBox(MB_FRUIT_MACHINE_MENU));
+
+    press(Back);
+    ASSERT_TRUE(onTop(MB_FRUIT_MACHINE_MERGE));
+    EXPECT_EQ(static_cast<bool>(showing("Button_fisherman")), !fishOff);
+    EXPECT_EQ(focused(), fishOff ? "Button_ok" : "Button_fisherman");
+    press(Right);
+    EXPECT_EQ(focused(), fishOff ? "Button_again" : "Button_again");
+    press(Ok);
+    EXPECT_TRUE(onTop(MB_FRUIT_MACHINE));
+    quit();
+  }
+}
+
 }  // namespace
 }  // namespace vorla::test
