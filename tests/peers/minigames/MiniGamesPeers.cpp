@@ -46,7 +46,8 @@ struct MiniGamesPeers::Table {
     int animation = 0;
     if (AREA_OF_LAMP[stop] == 0) {
       animation = SHOWS[Between(0, SHOWS.size() - 1)];
-      for (int cell = 0; cell < 3; ++cell) cells.push(Between(1, LAMPS));
+      for (int cell = 0; cell < 3; ++cell)
+        cells.push(Between(1, LAMPS));
     }
     Json wins = Json::object();
     std::int64_t win = 0;
@@ -58,7 +59,8 @@ struct MiniGamesPeers::Table {
       win += amount;
     };
     pay(stop);
-    for (const Json& cell : cells.items()) pay(cell.smallIntegerOr(1));
+    for (const Json& cell : cells.items())
+      pay(cell.smallIntegerOr(1));
     pending = win;
     return Json::object({{"stop_id", stop},
                          {"type", animation > 0 ? Between(1, 12) : 0},
@@ -90,7 +92,8 @@ struct MiniGamesPeers::Table {
       tickets += std::max(count, 0) * prices[kind];
     }
     Json configs = Json::array();
-    for (const int price : prices) configs.push(price);
+    for (const int price : prices)
+      configs.push(price);
     return Json::object({{"hook_id", net},
                          {"isplay", true},
                          {"limit", 20},
@@ -103,10 +106,12 @@ struct MiniGamesPeers::Table {
 MiniGamesPeers::MiniGamesPeers(HallPeer& hall, Use use) : _table(std::make_unique<Table>()) {
   if (use != Use::Program) return;
   Table& table = *_table;
-  hall.answerWith(GOLD_EXCHANGE_GAME_CURRENCY, [&table](const Json& data) { return table.Exchange(data); });
+  hall.answerWith(GOLD_EXCHANGE_GAME_CURRENCY,
+                  [&table](const Json& data) { return table.Exchange(data); });
   hall.answerWith(FRUIT_MACHINE_START, [&table](const Json& data) { return table.Start(data); });
   hall.answerWith(MERGE_GAME_CURRENCY, [&table](const Json&) { return table.Merge(); });
-  hall.answerWith(GAME_CURRENCY_EXCHANGE_GOLD, [&table](const Json& data) { return table.CashOut(data); });
+  hall.answerWith(GAME_CURRENCY_EXCHANGE_GOLD,
+                  [&table](const Json& data) { return table.CashOut(data); });
   hall.answerWith(VORLA_FISHERMAN_HOOK, [&table](const Json& data) { return table.Cast(data); });
 }
 
