@@ -1,5 +1,7 @@
 #include "app/lobby/minigames/fisherman/VorlaMsgBoxFishermanResults.h"
 
+#include <fmt/format.h>
+
 #include "engine/audio/Audio.h"
 #include "engine/render/text/Label.h"
 

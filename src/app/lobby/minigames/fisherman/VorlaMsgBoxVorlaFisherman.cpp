@@ -1,5 +1,7 @@
 #include "app/lobby/minigames/fisherman/VorlaMsgBoxVorlaFisherman.h"
 
+#include <fmt/format.h>
+
 #include "app/lobby/common/Formats.h"
 #include "app/lobby/common/Settings.h"
 #include "app/lobby/common/VorlaCommon.h"
