@@ -6,16 +6,15 @@ from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 from .cache import digest
-from .plan import Link, Plan
+from .plan import Link, Plan, source_folders
 
-SOURCE_FOLDERS = ("library", "share", "login", "hall", "ddz", "dezhou")
 MANIFEST = ".baked.json"
 
 
 def update(project, output):
     """Returns the names of the files that were written."""
     art, res = project / "art", project / "res"
-    art_files = [path for folder in SOURCE_FOLDERS for path in _files(art / folder)]
+    art_files = [path for folder in source_folders(art) for path in _files(art / folder)]
     res_files = _files(res)
     stamp = _stamp(art_files, res_files)
     before = _read_manifest(output)

@@ -10,8 +10,26 @@ from .sheet import Sheet, SheetFile
 from .sound import Sound
 from .table import read_table, split_settings
 
-# The folders of the game's search path, in which a file is found by its bare name.
-SEARCHED_FOLDERS = ("ddz/backgrounds", "ddz", "dezhou", "hall", "login", "share")
+# The hall's folders of art/; every other one belongs to a game. All but the library are on the
+# game's search path, in which a file is found by its bare name.
+HALL_FOLDERS = ("library", "share", "login", "hall")
+NOT_ART = ("baker", "node_modules")
+NESTED_SEARCHED_FOLDERS = ("ddz/backgrounds",)
+
+
+def source_folders(art):
+    """The folders that hold art: the hall's, then each game's."""
+    present = art.iterdir() if art.is_dir() else []
+    games = sorted(folder.name for folder in present if folder.is_dir()
+                   and not folder.name.startswith(".")
+                   and folder.name not in HALL_FOLDERS + NOT_ART)
+    return [*HALL_FOLDERS, *games]
+
+
+def searched_folders(art):
+    """The deepest first, so that a file is named from the folder nearest to it."""
+    return [*NESTED_SEARCHED_FOLDERS, *(folder for folder in source_folders(art)[::-1]
+                                        if folder != "library")]
 GROUPING_PREFIX = "_"
 PICTURE_SUFFIXES = (".png", ".jpg")
 SOUND_SUFFIXES = (".mp3", ".ogg", ".wav")
@@ -37,6 +55,7 @@ class Link:
 class Plan:
     def __init__(self, art, art_files, res, res_files):
         self.products = {}
+        self._searched = searched_folders(art)
         self._origins = {}
         self._sheets = {}
         self._sounds = {}
@@ -107,7 +126,7 @@ class Plan:
             self._add(name.with_name(sheet.header["texture"]), SheetFile(sheet, sheet.texture))
 
     def _add_sounds(self):
-        recipes = {_bare(name): row for name, row in self._sounds.items() if row.words[0] != ALIAS}
+        recipes = {_bare(name, self._searched): row for name, row in self._sounds.items() if row.words[0] != ALIAS}
         for name, row in self._sounds.items():
             _expect_suffix(name, SOUND_SUFFIXES, row.origin)
             recipe = row if row.words[0] != ALIAS else recipes.get(row.words[-1])
@@ -123,7 +142,7 @@ class Plan:
         """Two files of one bare name clash even in different folders: one would hide the other."""
         if ".." in name.parts or name.is_absolute():
             raise BakeError(origin, f"'{name}' leaves its folder")
-        bare = _bare(name)
+        bare = _bare(name, self._searched)
         if bare in self._origins:
             raise BakeError(origin, f"'{bare}' is also made by {self._origins[bare]}")
         self._origins[bare] = origin
@@ -134,8 +153,8 @@ def _destination(source):
     return PurePosixPath(*folders, source.name)
 
 
-def _bare(name):
-    folder = next((folder for folder in SEARCHED_FOLDERS if name.is_relative_to(folder)), ".")
+def _bare(name, searched):
+    folder = next((folder for folder in searched if name.is_relative_to(folder)), ".")
     return str(name.relative_to(folder))
 
 
