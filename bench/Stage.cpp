@@ -6,6 +6,7 @@
 #include "engine/render/Display.h"
 #include "engine/scene/Director.h"
 #include "host/desktop/DesktopHost.h"
+#include "main/Games.h"
 #include "support/SceneQuery.h"
 
 namespace vorla::bench {
@@ -40,7 +41,7 @@ double millisecondsOn(clockid_t clock) {
 Stage::Stage(const std::string& resourceFolder, const std::string& dataFolder, Servers* servers)
     : _servers(servers),
       _application({.resourceFolder = resourceFolder, .writableFolder = dataFolder, .seed = SEED},
-                   settingsFor(servers), makeHost),
+                   settingsFor(servers), makeHost, BuiltInGames()),
       _window({.title = "Vorla", .size = DESIGN_RESOLUTION}) {
   _application.Start();
 }
