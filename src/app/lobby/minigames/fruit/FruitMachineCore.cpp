@@ -425,7 +425,15 @@ void FruitMachineCore::gameCurrencyAni() {
     PlaySound("fruitMachine/music/bet8.mp3");
     ShowModel();
     if (!_gameCurrencyAniSchedule.active()) {
-      _gameCurrencyAniSchedule = every(COUNT_UP_PERIOD, [this] { gameCurrencyAni(); });
+      // A frame is longer than a step: each frame takes the steps that fell due in it.
+      _countUpDue = 0;
+      _gameCurrencyAniSchedule = everyFrame([this] {
+        for (_countUpDue += FRAME_TIME;
+             _countUpDue >= COUNT_UP_PERIOD - 1e-9 && _gameCurrencyAniSchedule.active();
+             _countUpDue -= COUNT_UP_PERIOD) {
+          gameCurrencyAni();
+        }
+      });
     }
     return;
   }

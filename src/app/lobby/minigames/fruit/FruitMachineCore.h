@@ -137,6 +137,7 @@ private:
   Handle<Sprite> _jpSprite;
   Ticket _updateSchedule;
   Ticket _gameCurrencyAniSchedule;
+  Seconds _countUpDue = 0;
 };
 
 template <class... Args>

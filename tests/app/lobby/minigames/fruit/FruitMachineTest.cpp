@@ -336,5 +336,35 @@ TEST_F(HallTest, TheTelevisionMenuLeadsToTheFishermanTheShopAndTheRules) {
   }
 }
 
+TEST_P(FruitMachine, AMergedWinIsCountedInHundredthsOfASecondAndOkEndsTheCount) {
+  open(5000, 100);
+  bet(1);
+  server.answer(FRUIT_MACHINE_START, Spin(3, 250, 99, Json::object({{"3", 250}})));
+  confirm();
+  ASSERT_TRUE(waitForBoard());
+  server.answer(MERGE_GAME_CURRENCY, Json::object({{"credit", 349}}));
+  sounds.clear();
+  confirm(FRAME_TIME);
+  ASSERT_TRUE(waitUntil([this] { return machine().IsLocked(); }, 1));
+  const Seconds started = G_Clock->elapsed();
+  ASSERT_TRUE(waitUntil([this] { return !machine().IsLocked(); }, 3));
+  // A hundredth of what is left, in whole units: 26 steps of 2, then 198 steps of 1.
+  EXPECT_NEAR(G_Clock->elapsed() - started, 2.24, 0.05);
+  EXPECT_EQ(std::ranges::count(sounds, "fruitMachine/music/bet8.mp3"), 224);
+  EXPECT_EQ(machine().Model().balance, 349);
+
+  bet(1);
+  server.answer(FRUIT_MACHINE_START, Spin(3, 250, 349 - 1, Json::object({{"3", 250}})));
+  confirm();
+  ASSERT_TRUE(waitForBoard());
+  server.answer(MERGE_GAME_CURRENCY, Json::object({{"credit", 598}}));
+  confirm(0.2);
+  EXPECT_TRUE(machine().IsLocked());
+  confirm(FRAME_TIME);
+  EXPECT_FALSE(machine().IsLocked()) << "OK ends the count at once";
+  EXPECT_EQ(machine().Model().balance, 598);
+  EXPECT_EQ(machine().Model().win, 0);
+}
+
 }  // namespace
 }  // namespace vorla::test
