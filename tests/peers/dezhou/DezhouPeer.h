@@ -35,6 +35,9 @@ public:
 
   std::size_t queued() const { return _queued.size(); }
 
+  /// The push that `step` sends next, if any.
+  const Json* next() const { return _queued.empty() ? nullptr : &_queued.front(); }
+
 private:
   Json login(const Json& data) const;
 

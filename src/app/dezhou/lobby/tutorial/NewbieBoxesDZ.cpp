@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/dezhou/lobby/BoxesDZ.h"
+#include "app/dezhou/lobby/table/views/ButtonGroupDZ.h"
 #include "app/dezhou/lobby/tutorial/NewbieGuideDZ.h"
 #include "app/lobby/common/Settings.h"
 #include "app/lobby/common/view/TouchTrigger.h"
@@ -291,6 +292,8 @@ void NewbieGuideBoxDZ::MobileKeyShow(const DemoRecordDZ& record) {
     }
   }
   if (record.fold.is_enabled) grey(_layout->find<Widget>("Button_m_fold"));
+  for (const auto& button : {call, raise})
+    LayOutGroup(*button->find("group"), button->size().width);
 }
 
 void NewbieGuideBoxDZ::OnMCallClick() {

@@ -1,6 +1,7 @@
 #include "app/dezhou/lobby/table/live/LiveTurnControlsDZ.h"
 
 #include "app/dezhou/common/CommonDZ.h"
+#include "app/dezhou/lobby/table/views/ButtonGroupDZ.h"
 #include "app/lobby/common/Formats.h"
 #include "app/lobby/network/GameNetworker.h"
 #include "engine/render/nodes/Sprite.h"
@@ -23,6 +24,10 @@ Handle<Widget> Wire(Node& layout, const std::string& name, std::function<void()>
 
 void Show(const Node& parent, const char* name, bool shown) {
   parent.find(name)->setVisible(shown);
+}
+
+void LayOut(const Handle<Widget>& button) {
+  LayOutGroup(*button->find("group"), button->size().width - 16);
 }
 
 Label& LabelOf(const Node& parent, const char* name) {
@@ -107,6 +112,7 @@ void PhoneTurnControlsDZ::MobileOperation(const TurnButtonsDZ& buttons) {
   Show(*_mCallButton, "AtlasLabel_call", !_actions.CallShowsCheck());
   LabelOf(*_mCallButton, "AtlasLabel_call").setText(GetConversionAmount(_actions.CallAmount()));
   SetEnabled(_mCallButton, _actions.CallEnabled());
+  LayOut(_mCallButton);
   DrawRaiseFace();
   for (std::size_t i = 0; i < 3; ++i) {
     const PhoneActions::QuickBet& bet = _actions.QuickBets()[i];
@@ -117,6 +123,7 @@ void PhoneTurnControlsDZ::MobileOperation(const TurnButtonsDZ& buttons) {
         ->setPicture(bet.bigBlindPicture ? "dezhou/play/dz_play_big_blind.png"
                                          : "dezhou/play/dz_play_pool.png");
     SetEnabled(button, bet.enabled);
+    LayOut(button);
   }
 }
 
@@ -129,6 +136,7 @@ void PhoneTurnControlsDZ::DrawRaiseFace() {
   Show(*_mRaiseButton, "AtlasLabel_raise", face == Face::Amount || face == Face::Cap);
   LabelOf(*_mRaiseButton, "AtlasLabel_raise").setText(GetConversionAmount(_actions.RaiseAmount()));
   SetEnabled(_mRaiseButton, _actions.RaiseEnabled());
+  LayOut(_mRaiseButton);
 }
 
 void PhoneTurnControlsDZ::Send(Chips num) {
@@ -183,6 +191,7 @@ void PhoneTurnControlsDZ::ShowMobileAutoButton(const AutoActionViewDZ& view) {
   if (view.auto_call.is_visible) {
     checkForm(true);
     LabelOf(*_autoCheckBtn, "AtlasLabel_call").setText(GetConversionAmount(view.auto_call.num));
+    LayOutGroup(*_autoCheckBtn->find("group"), _autoCheckBtn->size().width - 59);
     _autoCheckHook->setVisible(view.auto_call.is_select);
   }
   if (view.follow_any_note.is_visible) {
