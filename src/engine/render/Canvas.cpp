@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
+#include <utility>
 
 #include "engine/render/device/Texture.h"
 #include "engine/render/picture/Picture.h"
@@ -42,14 +42,31 @@ void Canvas::begin(const Rect& visible) {
   _visible = visible;
   _worldToWindow = {scale, 0, 0, -scale, -visible.left() * scale, visible.top() * scale};
   _clips = {visible};
+  _window = toPixels(_worldToWindow.apply(_visible));
   _drawCalls = 0;
+  _frame.clear();
   applyClip();
 }
 
-void Canvas::end() {
-  flush();
-  submit();
-  _page.reset();
+void Canvas::end(const std::function<void()>& afterDrawing) {
+  _drawn = Region(_window);
+  const bool sameWindow = _window == std::exchange(_lastWindow, _window);
+  if (_pictureKept && sameWindow) {
+    addChanges(_lastFrame, _frame, _drawn);
+  } else {
+    _drawn.addWhole();
+  }
+  submit(_drawn);
+  _pictureKept = true;
+  if (afterDrawing) afterDrawing();
+  std::swap(_frame, _lastFrame);
+  _textures.clear();
+}
+
+void Canvas::redrawWhole() {
+  Region whole(_window);
+  whole.addWhole();
+  submit(whole);
 }
 
 void Canvas::fill(const Rect& target, const Paint& paint) {
@@ -81,13 +98,14 @@ void Canvas::drawFan(const Frame& frame, std::span<const Vec2> points, Size size
   const Texture& texture = frame.picture->texture(*this);
   const Transform toWindow = _worldToWindow * paint.transform;
   const Pixel tint = tintOf(paint, Blend::Normal);
-  usePageOf(texture);
+  keep(texture);
   for (std::size_t last = 2; last < points.size(); ++last) {
     for (const Vec2 point : {points.front(), points[last - 1], points[last]}) {
-      _vertices.push_back({toWindow.apply(pointIn(target, point)), tint,
-                           texture.texel(pointIn(frame.area, point))});
+      _frame.vertices().push_back({toWindow.apply(pointIn(target, point)), tint,
+                                   texture.texel(pointIn(frame.area, point))});
     }
   }
+  closeShape(texture);
 }
 
 void Canvas::pushClip(const Rect& world) {
@@ -131,46 +149,68 @@ void Canvas::addQuad(const Texture& texture, const Rect& source, const Rect& tar
   };
   const Vertex bottomLeft = corner({0, 0});
   const Vertex topRight = corner({1, 1});
-  usePageOf(texture);
-  _vertices.insert(_vertices.end(),
-                   {bottomLeft, corner({1, 0}), topRight, bottomLeft, topRight, corner({0, 1})});
+  keep(texture);
+  _frame.vertices().insert(_frame.vertices().end(), {bottomLeft, corner({1, 0}), topRight,
+                                                     bottomLeft, topRight, corner({0, 1})});
+  closeShape(texture);
 }
 
-void Canvas::usePageOf(const Texture& texture) {
-  if (_drawn.empty() || _drawn.back().get() != &texture) {
-    _drawn.push_back(texture.shared_from_this());
+void Canvas::keep(const Texture& texture) {
+  if (_textures.empty() || _textures.back().get() != &texture) {
+    _textures.push_back(texture.shared_from_this());
   }
-  if (texture.page() == _page) return;
-  flush();
-  _page = texture.page();
+}
+
+void Canvas::closeShape(const Texture& texture) {
+  _frame.closeShape(texture.page()->handle(), texture.serial(), texture.isOpaque(), _clip, _window);
 }
 
 void Canvas::applyClip() {
-  flush();
   _clip = toPixels(_worldToWindow.apply(_clips.back()));
 }
 
-void Canvas::flush() {
-  const std::size_t start = _batches.empty() ? 0 : _batches.back().end;
-  if (_vertices.size() == start) return;
-  _batches.push_back({_page, _clip, _vertices.size()});
-  ++_drawCalls;
+void Canvas::submit(const Region& region) {
+  for (const PixelRect& part : region.rects()) {
+    drawPart(part);
+  }
 }
 
-void Canvas::submit() {
-  _device->clip(toPixels(_worldToWindow.apply(_visible)));
-  _device->clear();
-  std::size_t start = 0;
-  std::optional<PixelRect> clip;
-  for (const Batch& batch : _batches) {
-    if (clip != batch.clip) _device->clip(*(clip = batch.clip));
-    _device->drawTriangles(batch.page->handle(),
-                           std::span(_vertices).subspan(start, batch.end - start));
-    start = batch.end;
+/// Everything that shows in `part`, from the last shape below it that hides all of it, or else
+/// from black.
+void Canvas::drawPart(const PixelRect& part) {
+  const auto& shapes = _frame.shapes();
+  auto first = shapes.end();
+  while (first != shapes.begin() && !encloses((first - 1)->hides, part)) {
+    --first;
   }
-  _batches.clear();
-  _vertices.clear();
-  _drawn.clear();
+  if (first == shapes.begin()) {
+    _device->clear(part);
+  } else {
+    --first;
+  }
+  for (; first != shapes.end(); ++first) {
+    const PixelRect clip = intersectionOf(first->clip, part);
+    if (!overlap(first->bounds, clip)) continue;
+    add({first->page, clip, first->unblended}, _frame.verticesOf(*first));
+  }
+  flush();
+}
+
+void Canvas::add(const Batch& batch, std::span<const Vertex> vertices) {
+  if (batch.page != _batch.page || batch.clip != _batch.clip ||
+      batch.unblended != _batch.unblended) {
+    flush();
+    _batch = batch;
+  }
+  _batchVertices.insert(_batchVertices.end(), vertices.begin(), vertices.end());
+}
+
+void Canvas::flush() {
+  if (_batchVertices.empty()) return;
+  _device->clip(_batch.clip);
+  _device->drawTriangles(_batch.page, _batchVertices, !_batch.unblended);
+  _batchVertices.clear();
+  ++_drawCalls;
 }
 
 }  // namespace vorla

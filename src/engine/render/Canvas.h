@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
 
 #include "engine/render/Blend.h"
+#include "engine/render/damage/DrawList.h"
+#include "engine/render/damage/Region.h"
 #include "engine/render/device/Device.h"
 #include "engine/render/picture/Frame.h"
 #include "engine/scene/Paint.h"
@@ -15,8 +18,11 @@ class Page;
 class Texture;
 struct Atlas;
 
-/// What nodes draw on. Shapes that follow each other on one page go out in one call, whatever
-/// their colour and blending. Targets are in the space that the paint's transform starts from.
+/// What nodes draw on. Targets are in the space that the paint's transform starts from.
+///
+/// The picture stays between frames. A frame is compared with the one before, shape by shape, and
+/// only the parts of the window where they differ are drawn anew, each clipped to its part. Shapes
+/// that follow each other on one page go out in one call, whatever their colour and blending.
 ///
 /// The calls go to the graphics card only at the end of the frame, after every picture and text
 /// that first shows in it has been uploaded: a software rasteriser would otherwise finish all that
@@ -27,7 +33,19 @@ public:
 
   /// Starts a frame in which the part `visible` of the world fills the window.
   void begin(const Rect& visible);
-  void end();
+
+  /// Draws what changed since the last frame, or everything after `forgetPicture`. The frame's
+  /// textures stay until `afterDrawing` has run.
+  void end(const std::function<void()>& afterDrawing = {});
+
+  /// The next frame is drawn whole, as the picture of the last one is lost.
+  void forgetPicture() { _pictureKept = false; }
+
+  /// Draws the whole frame again, as it would be without the one before; only while it ends.
+  void redrawWhole();
+
+  /// What the latest frame drew anew, in the window's pixels.
+  const Region& drawnRegion() const { return _drawn; }
   int drawCalls() const { return _drawCalls; }
 
   void fill(const Rect& target, const Paint& paint);
@@ -54,19 +72,22 @@ public:
   std::int64_t texturesMade() const { return _texturesMade; }
 
 private:
-  /// The shapes since the last change of page or clip, which go out in one call.
+  /// Shapes that follow each other on one page with one clip, which go out in one call.
   struct Batch {
-    std::shared_ptr<Page> page;
+    SDL_Texture* page = nullptr;
     PixelRect clip;
-    std::size_t end = 0;  ///< of its vertices, which start where the batch before ends
+    bool unblended = false;
   };
 
   void addQuad(const Texture& texture, const Rect& source, const Rect& target, const Paint& paint,
                Blend blend);
-  void usePageOf(const Texture& texture);
+  void keep(const Texture& texture);
+  void closeShape(const Texture& texture);
   void applyClip();
+  void submit(const Region& region);
+  void drawPart(const PixelRect& part);
+  void add(const Batch& batch, std::span<const Vertex> vertices);
   void flush();
-  void submit();
 
   std::shared_ptr<Device> _device;
   std::shared_ptr<Atlas> _atlas;
@@ -77,14 +98,20 @@ private:
   Transform _worldToWindow;
   std::vector<Rect> _clips;
 
-  std::shared_ptr<Page> _page;
   PixelRect _clip;
-  std::vector<Vertex> _vertices;
-  std::vector<Batch> _batches;
+  PixelRect _window;
+  PixelRect _lastWindow;
+  DrawList _frame;
+  DrawList _lastFrame;
+  bool _pictureKept = false;
+  Region _drawn;
+
+  Batch _batch;
+  std::vector<Vertex> _batchVertices;
 
   /// What the frame draws from stays until it has gone out, so that no other picture takes its
   /// place on a page meanwhile.
-  std::vector<std::shared_ptr<const Texture>> _drawn;
+  std::vector<std::shared_ptr<const Texture>> _textures;
   int _drawCalls = 0;
 };
 

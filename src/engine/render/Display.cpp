@@ -1,5 +1,7 @@
 #include "engine/render/Display.h"
 
+#include <cstring>
+
 #include "engine/render/Canvas.h"
 #include "engine/render/picture/PictureCache.h"
 #include "engine/scene/Director.h"
@@ -44,6 +46,24 @@ void drawTree(Canvas& canvas, Node& node, const Paint& inherited) {
   drawChildren(canvas, node, {firstInFront, children.end()}, paint);
 }
 
+/// The smallest rectangle outside which the two pictures agree.
+std::optional<PixelRect> differenceOf(const Bitmap& first, const Bitmap& second) {
+  std::optional<PixelRect> difference;
+  for (int y = 0; y < first.height(); ++y) {
+    const Pixel* one = first.data() + std::ptrdiff_t{y} * first.width();
+    const Pixel* other = second.data() + std::ptrdiff_t{y} * second.width();
+    if (std::memcmp(one, other, static_cast<std::size_t>(first.pitch())) == 0) continue;
+    int left = 0;
+    while (one[left] == other[left])
+      ++left;
+    int right = first.width();
+    while (one[right - 1] == other[right - 1])
+      --right;
+    difference = unionOf(difference.value_or(PixelRect{}), {left, y, right - left, 1});
+  }
+  return difference;
+}
+
 }  // namespace
 
 Display::Display() = default;
@@ -68,11 +88,39 @@ void Display::draw() {
 
   G_Pictures->beginDrawing();
   const std::int64_t bytesBefore = _device->pageBytes();
+  if (!_device->beginPicture()) _canvas->forgetPicture();
   _canvas->begin(G_Director->visibleRect());
   if (const auto scene = G_Director->runningScene()) drawTree(*_canvas, *scene, {});
-  _canvas->end();
+  if (_onDifference) {
+    _canvas->end([this] { compareWays(); });
+  } else {
+    _canvas->end();
+  }
   ++_frames;
+  _allDrawnPixels += _canvas->drawnRegion().area();
   if (_device->pageBytes() > std::max(bytesBefore, TEXTURE_BUDGET_BYTES)) G_Pictures->purgeUnused();
+}
+
+void Display::present() {
+  _device->present(_canvas->drawnRegion().rects());
+}
+
+void Display::forgetPicture() {
+  if (_device) _device->forgetPicture();
+}
+
+void Display::checkEachFrame(std::function<void(const PixelRect&)> onDifference) {
+  _onDifference = std::move(onDifference);
+}
+
+void Display::compareWays() {
+  if (_canvas->drawnRegion().isWhole()) return;
+  _device->readBack(_partly);
+  _device->beginReference();
+  _canvas->redrawWhole();
+  _device->readBack(_whole);
+  _device->beginPicture();
+  if (const auto difference = differenceOf(_partly, _whole)) _onDifference(*difference);
 }
 
 Bitmap Display::capture() {
@@ -85,7 +133,9 @@ Bitmap Display::capture() {
 
 DrawStats Display::stats() const {
   if (!_device) return {};
-  return {_frames, _canvas->texturesMade(), _device->pageBytes(), _canvas->drawCalls()};
+  const Region& drawn = _canvas->drawnRegion();
+  return {_frames,      _canvas->texturesMade(), _device->pageBytes(), _canvas->drawCalls(),
+          drawn.area(), areaOf(drawn.window()),  _allDrawnPixels};
 }
 
 }  // namespace vorla

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -15,7 +16,10 @@ struct DrawStats {
   std::int64_t frames = 0;
   std::int64_t texturesMade = 0;
   std::int64_t textureBytes = 0;
-  int drawCalls = 0;  ///< of the latest frame
+  int drawCalls = 0;              ///< of the latest frame
+  std::int64_t drawnPixels = 0;   ///< of the latest frame, which drew only what changed
+  std::int64_t windowPixels = 0;  ///< of the latest frame
+  std::int64_t allDrawnPixels = 0;
 };
 
 /// Draws the running scene. Until a window is opened or a picture is asked for, it does nothing
@@ -28,9 +32,16 @@ public:
   /// A fault, with a line for the user, when there is no display.
   Device& openWindow(const WindowOptions& options);
 
-  /// Hands the scene to the graphics card; `present` then shows it.
+  /// Hands what changed in the scene to the graphics card; `present` then shows it.
   void draw();
-  void present() { _device->present(); }
+  void present();
+
+  /// The window's contents were lost, so that the next frame is drawn and shown whole.
+  void forgetPicture();
+
+  /// From now on each frame that draws only what changed is drawn whole as well, and where the
+  /// two pictures differ is reported. An empty function ends it.
+  void checkEachFrame(std::function<void(const PixelRect& difference)> onDifference);
 
   /// The scene as it stands, at the director's window size.
   Bitmap capture();
@@ -41,11 +52,16 @@ public:
 
 private:
   void open(const std::optional<WindowOptions>& window);
+  void compareWays();
 
   std::shared_ptr<Device> _device;
   std::unique_ptr<Canvas> _canvas;
   bool _hasWindow = false;
   std::int64_t _frames = 0;
+  std::int64_t _allDrawnPixels = 0;
+  std::function<void(const PixelRect&)> _onDifference;
+  Bitmap _partly;
+  Bitmap _whole;
 };
 
 inline Global<Display> G_Display{"G_Display"};

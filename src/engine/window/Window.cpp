@@ -79,7 +79,9 @@ void Window::deliver(const SDL_Event& event) {
 void Window::onWindowEvent(int what) {
   switch (what) {
     case SDL_WINDOWEVENT_EXPOSED:
-    case SDL_WINDOWEVENT_SIZE_CHANGED: return G_Director->setWindowSize(_device.outputSize());
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      G_Display->forgetPicture();
+      return G_Director->setWindowSize(_device.outputSize());
     case SDL_WINDOWEVENT_HIDDEN:
     case SDL_WINDOWEVENT_MINIMIZED: return setInBackground(true);
     case SDL_WINDOWEVENT_SHOWN:
@@ -122,6 +124,7 @@ void Window::onControllerButton(const SDL_Event& event) {
 
 void Window::setInBackground(bool inBackground) {
   if (std::exchange(_inBackground, inBackground) == inBackground) return;
+  G_Display->forgetPicture();
   G_Director->requestDraw();
   G_Events->dispatch(inBackground ? APP_ENTER_BACKGROUND_EVENT : APP_ENTER_FOREGROUND_EVENT);
 }

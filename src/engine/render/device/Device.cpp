@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/Fault.h"
+#include "engine/render/device/PartialPresent.h"
 #include "engine/render/device/SdlPointers.h"
 
 namespace vorla {
@@ -74,30 +75,56 @@ Size toSize(SDL_Point size) {
   return {static_cast<float>(size.x), static_cast<float>(size.y)};
 }
 
+SDL_Texture* makeTarget(SDL_Renderer* renderer, Size size) {
+  SDL_Texture* target =
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                        static_cast<int>(size.width), static_cast<int>(size.height));
+  check(target, "make a picture to draw into");
+  SDL_SetTextureBlendMode(target, SDL_BLENDMODE_NONE);
+  return target;
+}
+
+bool isOpenGl(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name) == "opengl";
+}
+
 }  // namespace
 
 struct Device::Handles {
   VideoSystem video;
+  bool hasWindow = false;
   SdlPointer<SDL_Window> window;
   SdlPointer<SDL_Renderer> renderer;
-  SdlPointer<SDL_Texture> target;  ///< stands in for the window when there is none
+  std::unique_ptr<PartialPresent> partialPresent;  ///< if the back buffer itself is the picture
+  SdlPointer<SDL_Texture> picture;                 ///< if it is not
+  SdlPointer<SDL_Texture> reference;
+  Size pictureSize;
+  Size referenceSize;
 };
 
 Device::Device(const std::optional<WindowOptions>& window)
-    : _handles(new Handles{VideoSystem(!window)}) {
+    : _handles(new Handles{.video = VideoSystem(!window), .hasWindow = window.has_value()}) {
   _handles->window.reset(window ? openWindow(*window)
                                 : SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL));
   check(_handles->window != nullptr, "draw without a window");
   const Uint32 flags = SDL_RENDERER_ACCELERATED | (window ? SDL_RENDERER_PRESENTVSYNC : 0);
   _handles->renderer.reset(SDL_CreateRenderer(_handles->window.get(), -1, flags));
   check(_handles->renderer != nullptr, "start OpenGL");
+  if (window && isOpenGl(_handles->renderer.get())) {
+    _handles->partialPresent = PartialPresent::find(_handles->window.get());
+  }
 }
 
 Device::~Device() = default;
 
 Size Device::outputSize() const {
   SDL_Point size{};
-  SDL_GetRendererOutputSize(_handles->renderer.get(), &size.x, &size.y);
+  if (_handles->hasWindow) {
+    SDL_GetWindowSizeInPixels(_handles->window.get(), &size.x, &size.y);
+  } else {
+    SDL_GetRendererOutputSize(_handles->renderer.get(), &size.x, &size.y);
+  }
   return toSize(size);
 }
 
@@ -108,13 +135,36 @@ Size Device::pointSize() const {
 }
 
 void Device::setOutputSize(Size size) {
-  if (_handles->target && size == outputSize()) return;
-  SDL_Renderer* renderer = _handles->renderer.get();
-  _handles->target.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
-                                           SDL_TEXTUREACCESS_TARGET, static_cast<int>(size.width),
-                                           static_cast<int>(size.height)));
-  check(_handles->target && SDL_SetRenderTarget(renderer, _handles->target.get()) == 0,
+  if (_handles->picture && size == _handles->pictureSize) return;
+  _handles->picture.reset(makeTarget(_handles->renderer.get(), size));
+  _handles->pictureSize = size;
+  _pictureLost = true;
+  check(SDL_SetRenderTarget(_handles->renderer.get(), _handles->picture.get()) == 0,
         "draw without a window");
+}
+
+bool Device::beginPicture() {
+  Handles& handles = *_handles;
+  const Size size = outputSize();
+  bool kept = !std::exchange(_pictureLost, false);
+  if (handles.hasWindow && !handles.partialPresent &&
+      (!handles.picture || size != handles.pictureSize)) {
+    handles.picture.reset(makeTarget(handles.renderer.get(), size));
+    kept = false;
+  }
+  kept = kept && size == handles.pictureSize;
+  handles.pictureSize = size;
+  SDL_SetRenderTarget(handles.renderer.get(), handles.picture.get());
+  return kept;
+}
+
+void Device::beginReference() {
+  Handles& handles = *_handles;
+  if (!handles.reference || handles.referenceSize != handles.pictureSize) {
+    handles.reference.reset(makeTarget(handles.renderer.get(), handles.pictureSize));
+    handles.referenceSize = handles.pictureSize;
+  }
+  SDL_SetRenderTarget(handles.renderer.get(), handles.reference.get());
 }
 
 SDL_Texture* Device::createPage(int width, int height) {
@@ -136,9 +186,13 @@ void Device::upload(SDL_Texture* page, const PixelRect& slot, const Bitmap& bitm
   SDL_UpdateTexture(page, &area, bitmap.data(), bitmap.pitch());
 }
 
-void Device::clear() {
-  SDL_SetRenderDrawColor(_handles->renderer.get(), 0, 0, 0, OPAQUE);
-  SDL_RenderClear(_handles->renderer.get());
+void Device::clear(const PixelRect& area) {
+  SDL_Renderer* renderer = _handles->renderer.get();
+  const SDL_Rect rect = toSdl(area);
+  SDL_RenderSetClipRect(renderer, &rect);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, OPAQUE);
+  SDL_RenderFillRect(renderer, &rect);
 }
 
 void Device::clip(const PixelRect& area) {
@@ -146,8 +200,9 @@ void Device::clip(const PixelRect& area) {
   SDL_RenderSetClipRect(_handles->renderer.get(), &rect);
 }
 
-void Device::drawTriangles(SDL_Texture* page, std::span<const Vertex> vertices) {
+void Device::drawTriangles(SDL_Texture* page, std::span<const Vertex> vertices, bool blended) {
   static_assert(sizeof(Pixel) == sizeof(SDL_Color));
+  SDL_SetTextureBlendMode(page, blended ? premultipliedBlending() : SDL_BLENDMODE_NONE);
   constexpr int STRIDE = sizeof(Vertex);
   const Vertex& first = vertices.front();
   SDL_RenderGeometryRaw(_handles->renderer.get(), page, &first.position.x, STRIDE,
@@ -156,16 +211,34 @@ void Device::drawTriangles(SDL_Texture* page, std::span<const Vertex> vertices) 
 }
 
 Bitmap Device::readBack() {
-  const Size size = outputSize();
-  Bitmap bitmap(static_cast<int>(size.width), static_cast<int>(size.height));
-  check(SDL_RenderReadPixels(_handles->renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32,
-                             bitmap.data(), bitmap.pitch()) == 0,
-        "read the picture back");
+  Bitmap bitmap;
+  readBack(bitmap);
   return bitmap;
 }
 
-void Device::present() {
-  SDL_RenderPresent(_handles->renderer.get());
+void Device::readBack(Bitmap& into) {
+  const Size size = _handles->pictureSize;
+  if (into.size() != size)
+    into = Bitmap(static_cast<int>(size.width), static_cast<int>(size.height));
+  check(SDL_RenderReadPixels(_handles->renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, into.data(),
+                             into.pitch()) == 0,
+        "read the picture back");
+}
+
+void Device::present(std::span<const PixelRect> areas) {
+  Handles& handles = *_handles;
+  SDL_Renderer* renderer = handles.renderer.get();
+  if (!handles.hasWindow || areas.empty()) return;
+  if (handles.partialPresent) {
+    SDL_RenderFlush(renderer);
+    handles.partialPresent->show(areas, static_cast<int>(handles.pictureSize.height));
+    return;
+  }
+  SDL_SetRenderTarget(renderer, nullptr);
+  SDL_RenderSetClipRect(renderer, nullptr);
+  SDL_RenderCopy(renderer, handles.picture.get(), nullptr, nullptr);
+  SDL_RenderPresent(renderer);
+  SDL_SetRenderTarget(renderer, handles.picture.get());
 }
 
 }  // namespace vorla

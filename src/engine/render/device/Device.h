@@ -45,17 +45,34 @@ public:
   void upload(SDL_Texture* page, const PixelRect& slot, const Bitmap& bitmap);
   std::int64_t pageBytes() const { return _pageBytes; }
 
-  void clear();
+  /// Draws from now on into the picture that stays between frames: the window's back buffer
+  /// where the driver keeps it, else a texture of the window's size. False when the picture is
+  /// new or lost, so that all of it must be drawn.
+  bool beginPicture();
+
+  /// Draws from now on into a second picture of the same size, to draw the frame another way.
+  void beginReference();
+
+  /// The next picture is new: the window's contents were lost.
+  void forgetPicture() { _pictureLost = true; }
+
+  void clear(const PixelRect& area);
   void clip(const PixelRect& area);
-  void drawTriangles(SDL_Texture* page, std::span<const Vertex> vertices);
+  void drawTriangles(SDL_Texture* page, std::span<const Vertex> vertices, bool blended);
+
+  /// What the current picture holds.
   Bitmap readBack();
-  void present();
+  void readBack(Bitmap& into);
+
+  /// Shows the parts of the picture that were drawn anew.
+  void present(std::span<const PixelRect> areas);
 
 private:
   struct Handles;
 
   std::unique_ptr<Handles> _handles;
   std::int64_t _pageBytes = 0;
+  bool _pictureLost = true;
 };
 
 }  // namespace vorla

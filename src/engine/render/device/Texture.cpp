@@ -1,5 +1,8 @@
 #include "engine/render/device/Texture.h"
 
+#include <atomic>
+#include <span>
+
 namespace vorla {
 namespace {
 
@@ -15,11 +18,24 @@ std::optional<PixelRect> slotFor(const Bitmap& bitmap, Atlas& atlas) {
   return atlas.packer.take(bitmap.width() + 2 * BORDER, bitmap.height() + 2 * BORDER);
 }
 
+bool coversAll(const Bitmap& bitmap) {
+  const std::span pixels(bitmap.data(), static_cast<std::size_t>(bitmap.width() * bitmap.height()));
+  return std::ranges::all_of(pixels, [](Pixel pixel) { return pixel.a == OPAQUE; });
+}
+
+std::uint64_t nextSerial() {
+  static std::atomic<std::uint64_t> last{0};
+  return ++last;
+}
+
 }  // namespace
 
 Texture::Texture(const std::shared_ptr<Device>& device, std::shared_ptr<Atlas> atlas,
                  const Bitmap& bitmap)
-    : _size(bitmap.size()), _bottomLeft{0, _size.height} {
+    : _size(bitmap.size()),
+      _serial(nextSerial()),
+      _opaque(coversAll(bitmap)),
+      _bottomLeft{0, _size.height} {
   if (const auto slot = slotFor(bitmap, *atlas)) {
     _atlas = std::move(atlas);
     _slot = *slot;

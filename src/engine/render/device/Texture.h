@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 
 #include "engine/render/device/Page.h"
@@ -31,6 +32,12 @@ public:
   const std::shared_ptr<Page>& page() const { return _page; }
   bool isInTheAtlas() const { return _atlas != nullptr; }
 
+  /// No other texture, before or after, has the same.
+  std::uint64_t serial() const { return _serial; }
+
+  /// Whether every pixel is; such a texture is drawn without blending.
+  bool isOpaque() const { return _opaque; }
+
   /// Where on the page a point of the bitmap, counted from its bottom-left corner, is.
   Vec2 texel(Vec2 point) const {
     const Size page = _page->size();
@@ -41,6 +48,8 @@ public:
 
 private:
   Size _size;
+  std::uint64_t _serial;
+  bool _opaque;
   Vec2 _bottomLeft;
   std::shared_ptr<Page> _page;
   std::shared_ptr<Atlas> _atlas;  ///< null when the page is its own

@@ -1,0 +1,186 @@
+#include "engine/render/damage/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace vorla {
+namespace {
+
+constexpr std::uint32_t QUAD_VERTICES = 6;
+
+/// Filtering and the rounding of edges reach a little past the corners.
+constexpr int EDGE = 1;
+
+constexpr std::int64_t LEAST_UNBLENDED_PIXELS = 256 * 256;
+
+std::uint64_t mixed(std::uint64_t hash, std::uint64_t value) {
+  constexpr std::uint64_t MULTIPLIER = 0x9E3779B97F4A7C15ULL;
+  constexpr int SHIFT = 29;
+  hash ^= value + MULTIPLIER + (hash << 6U) + (hash >> 2U);
+  return hash ^ (hash >> SHIFT);
+}
+
+std::uint64_t hashOf(std::span<const Vertex> vertices, std::uint64_t seed) {
+  static_assert(sizeof(Vertex) % sizeof(std::uint32_t) == 0);
+  const auto words = std::as_bytes(vertices);
+  std::uint64_t hash = seed;
+  for (std::size_t at = 0; at < words.size(); at += sizeof(std::uint32_t)) {
+    std::uint32_t word = 0;
+    std::memcpy(&word, &words[at], sizeof word);
+    hash = mixed(hash, word);
+  }
+  return hash;
+}
+
+PixelRect boundsOf(std::span<const Vertex> vertices) {
+  float left = vertices.front().position.x;
+  float right = left;
+  float top = vertices.front().position.y;
+  float bottom = top;
+  for (const Vertex& vertex : vertices) {
+    left = std::min(left, vertex.position.x);
+    right = std::max(right, vertex.position.x);
+    top = std::min(top, vertex.position.y);
+    bottom = std::max(bottom, vertex.position.y);
+  }
+  const int x = static_cast<int>(std::floor(left)) - EDGE;
+  const int y = static_cast<int>(std::floor(top)) - EDGE;
+  return {x, y, static_cast<int>(std::ceil(right)) + EDGE - x,
+          static_cast<int>(std::ceil(bottom)) + EDGE - y};
+}
+
+/// The whole pixels inside a quad whose sides run along the window's.
+PixelRect hiddenBy(std::span<const Vertex> quad) {
+  if (quad.size() != QUAD_VERTICES) return {};
+  // The corners go bottom-left, bottom-right, top-right, bottom-left, top-right, top-left.
+  const Vec2 bottomLeft = quad[0].position;
+  const Vec2 bottomRight = quad[1].position;
+  const Vec2 topRight = quad[2].position;
+  const Vec2 topLeft = quad[5].position;
+  if (bottomLeft.x != topLeft.x || bottomRight.x != topRight.x || bottomLeft.y != bottomRight.y ||
+      topLeft.y != topRight.y) {
+    return {};
+  }
+  const auto first = [](float one, float other) {
+    return static_cast<int>(std::ceil(std::min(one, other)));
+  };
+  const auto end = [](float one, float other) {
+    return static_cast<int>(std::floor(std::max(one, other)));
+  };
+  const int x = first(bottomLeft.x, bottomRight.x);
+  const int y = first(bottomLeft.y, topLeft.y);
+  return {x, y, end(bottomLeft.x, bottomRight.x) - x, end(bottomLeft.y, topLeft.y) - y};
+}
+
+/// Of a sequence of numbers, which belong to one of its longest rising subsequences.
+std::vector<bool> longestRising(const std::vector<std::int64_t>& numbers) {
+  std::vector<std::size_t> tails;  // the place of the least last number of each length
+  std::vector<std::size_t> before(numbers.size());
+  for (std::size_t at = 0; at < numbers.size(); ++at) {
+    const auto place = std::ranges::lower_bound(
+        tails, numbers[at], {}, [&numbers](std::size_t index) { return numbers[index]; });
+    before[at] = place == tails.begin() ? at : *(place - 1);
+    if (place == tails.end()) {
+      tails.push_back(at);
+    } else {
+      *place = at;
+    }
+  }
+  std::vector<bool> rising(numbers.size(), false);
+  if (tails.empty()) return rising;
+  for (std::size_t at = tails.back();; at = before[at]) {
+    rising[at] = true;
+    if (before[at] == at) break;
+  }
+  return rising;
+}
+
+}  // namespace
+
+void DrawList::clear() {
+  _vertices.clear();
+  _shapes.clear();
+  _closed = 0;
+}
+
+void DrawList::closeShape(SDL_Texture* page, std::uint64_t texture, bool opaqueTexture,
+                          const PixelRect& clip, const PixelRect& window) {
+  const auto count = static_cast<std::uint32_t>(_vertices.size()) - _closed;
+  if (count == 0) return;
+  const std::span<const Vertex> vertices = std::span(_vertices).subspan(_closed, count);
+  const PixelRect within = intersectionOf(clip, window);
+  const PixelRect bounds = intersectionOf(boundsOf(vertices), within);
+  if (isEmpty(bounds)) {
+    _vertices.resize(_closed);
+    return;
+  }
+  const bool opaque = opaqueTexture && std::ranges::all_of(vertices, [](const Vertex& vertex) {
+                        return vertex.color.a == OPAQUE;
+                      });
+  Shape shape{.page = page,
+              .texture = texture,
+              .clip = within,
+              .bounds = bounds,
+              .hides = opaque ? intersectionOf(hiddenBy(vertices), within) : PixelRect{},
+              .opaque = opaque,
+              .unblended = opaque && areaOf(bounds) >= LEAST_UNBLENDED_PIXELS,
+              .first = _closed,
+              .count = count};
+  shape.hash = hashOf(vertices, mixed(mixed(texture, static_cast<std::uint64_t>(within.x)),
+                                      static_cast<std::uint64_t>(within.y)));
+  _shapes.push_back(shape);
+  _closed = static_cast<std::uint32_t>(_vertices.size());
+}
+
+bool DrawList::same(const Shape& mine, const DrawList& other, const Shape& theirs) const {
+  if (mine.hash != theirs.hash || mine.texture != theirs.texture || mine.clip != theirs.clip ||
+      mine.count != theirs.count || mine.opaque != theirs.opaque) {
+    return false;
+  }
+  const auto bytes = std::as_bytes(verticesOf(mine));
+  const auto otherBytes = std::as_bytes(other.verticesOf(theirs));
+  return std::memcmp(bytes.data(), otherBytes.data(), bytes.size()) == 0;
+}
+
+void addChanges(const DrawList& before, const DrawList& now, Region& changed) {
+  const auto& old = before.shapes();
+  const auto& fresh = now.shapes();
+
+  // Each shape of the old list, by its hash, is found again at most once.
+  std::vector<std::pair<std::uint64_t, std::size_t>> byHash;
+  byHash.reserve(old.size());
+  for (std::size_t at = 0; at < old.size(); ++at) {
+    byHash.emplace_back(old[at].hash, at);
+  }
+  std::ranges::sort(byHash);
+  std::vector<bool> found(old.size(), false);
+
+  std::vector<std::int64_t> places;  // in the old list, of the new shapes found there
+  std::vector<std::size_t> foundShapes;
+  for (std::size_t at = 0; at < fresh.size(); ++at) {
+    const Shape& shape = fresh[at];
+    auto candidate = std::ranges::lower_bound(byHash, std::pair(shape.hash, std::size_t{0}));
+    for (; candidate != byHash.end() && candidate->first == shape.hash; ++candidate) {
+      const std::size_t place = candidate->second;
+      if (!found[place] && now.same(shape, before, old[place])) break;
+    }
+    if (candidate == byHash.end() || candidate->first != shape.hash) {
+      changed.add(shape.bounds);
+      continue;
+    }
+    found[candidate->second] = true;
+    places.push_back(static_cast<std::int64_t>(candidate->second));
+    foundShapes.push_back(at);
+  }
+  for (std::size_t at = 0; at < old.size(); ++at) {
+    if (!found[at]) changed.add(old[at].bounds);
+  }
+  // Shapes that stayed but changed places among the others are drawn anew where they are.
+  const std::vector<bool> inOrder = longestRising(places);
+  for (std::size_t at = 0; at < places.size(); ++at) {
+    if (!inOrder[at]) changed.add(fresh[foundShapes[at]].bounds);
+  }
+}
+
+}  // namespace vorla

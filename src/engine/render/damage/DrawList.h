@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/render/damage/Region.h"
+#include "engine/render/device/Device.h"
+
+struct SDL_Texture;
+
+namespace vorla {
+
+/// One quad or fan of a frame, as it goes to the graphics card.
+struct Shape {
+  SDL_Texture* page = nullptr;
+  std::uint64_t texture = 0;  ///< the serial of the texture, which no other has
+  PixelRect clip;
+  PixelRect bounds;  ///< the pixels that it may touch, within its clip
+  PixelRect hides;   ///< the pixels that it surely paints over with opaque ones; often none
+  bool opaque = false;
+  /// Opaque and large enough that filling it without blending saves more than the call it adds.
+  bool unblended = false;
+  std::uint32_t first = 0;  ///< of its vertices
+  std::uint32_t count = 0;
+  std::uint64_t hash = 0;
+};
+
+/// What a frame draws, in order. Two frames whose lists agree show the same pixels.
+class DrawList {
+public:
+  void clear();
+
+  /// The vertices added since the last shape become one, if they show anywhere in `window`.
+  void closeShape(SDL_Texture* page, std::uint64_t texture, bool opaqueTexture,
+                  const PixelRect& clip, const PixelRect& window);
+
+  std::vector<Vertex>& vertices() { return _vertices; }
+  const std::vector<Shape>& shapes() const { return _shapes; }
+  std::span<const Vertex> verticesOf(const Shape& shape) const {
+    return std::span(_vertices).subspan(shape.first, shape.count);
+  }
+
+  bool same(const Shape& mine, const DrawList& other, const Shape& theirs) const;
+
+private:
+  std::vector<Vertex> _vertices;
+  std::vector<Shape> _shapes;
+  std::uint32_t _closed = 0;
+};
+
+/// Adds every part of the window where `now` may show other pixels than `before`: the bounds of
+/// the shapes that came, went, changed or were drawn in another order.
+void addChanges(const DrawList& before, const DrawList& now, Region& changed);
+
+}  // namespace vorla

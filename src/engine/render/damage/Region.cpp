@@ -1,0 +1,114 @@
+#include "engine/render/damage/Region.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace vorla {
+namespace {
+
+/// Each rectangle is one more pass over the shapes that it touches, which costs about as much as
+/// filling this many pixels more.
+constexpr std::int64_t PIXELS_PER_PASS = 96 * 96;
+constexpr std::size_t MOST_RECTS = 8;
+
+/// Beyond this share of the window, the whole of it is drawn in one pass.
+constexpr std::int64_t WHOLE_PERCENT = 70;
+
+std::int64_t wasteOf(const PixelRect& first, const PixelRect& second) {
+  return areaOf(unionOf(first, second)) - areaOf(first) - areaOf(second) +
+         areaOf(intersectionOf(first, second));
+}
+
+}  // namespace
+
+std::int64_t areaOf(const PixelRect& rect) {
+  return isEmpty(rect) ? 0 : std::int64_t{rect.width} * rect.height;
+}
+
+bool isEmpty(const PixelRect& rect) {
+  return rect.width <= 0 || rect.height <= 0;
+}
+
+PixelRect intersectionOf(const PixelRect& first, const PixelRect& second) {
+  const int left = std::max(first.x, second.x);
+  const int top = std::max(first.y, second.y);
+  const int right = std::min(first.x + first.width, second.x + second.width);
+  const int bottom = std::min(first.y + first.height, second.y + second.height);
+  if (right <= left || bottom <= top) return {};
+  return {left, top, right - left, bottom - top};
+}
+
+PixelRect unionOf(const PixelRect& first, const PixelRect& second) {
+  if (isEmpty(first)) return second;
+  if (isEmpty(second)) return first;
+  const int left = std::min(first.x, second.x);
+  const int top = std::min(first.y, second.y);
+  const int right = std::max(first.x + first.width, second.x + second.width);
+  const int bottom = std::max(first.y + first.height, second.y + second.height);
+  return {left, top, right - left, bottom - top};
+}
+
+bool overlap(const PixelRect& first, const PixelRect& second) {
+  return !isEmpty(intersectionOf(first, second));
+}
+
+bool encloses(const PixelRect& outer, const PixelRect& inner) {
+  return intersectionOf(outer, inner) == inner;
+}
+
+Region::Region(PixelRect window) : _window(window) {}
+
+void Region::add(const PixelRect& rect) {
+  const PixelRect inside = intersectionOf(rect, _window);
+  if (isEmpty(inside) || isWhole()) return;
+  merge(inside);
+  if (_rects.size() > MOST_RECTS) mergeClosestPair();
+  if (area() * 100 > areaOf(_window) * WHOLE_PERCENT) addWhole();
+}
+
+/// A rectangle that overlaps another, or lies so near it that one pass is cheaper, joins it; the
+/// joined one may then reach a third.
+void Region::merge(PixelRect rect) {
+  for (bool joined = true; joined;) {
+    joined = false;
+    for (auto other = _rects.begin(); other != _rects.end(); ++other) {
+      if (encloses(*other, rect)) return;
+      if (overlap(*other, rect) || wasteOf(*other, rect) <= PIXELS_PER_PASS) {
+        rect = unionOf(rect, *other);
+        _rects.erase(other);
+        joined = true;
+        break;
+      }
+    }
+  }
+  _rects.push_back(rect);
+}
+
+void Region::mergeClosestPair() {
+  std::int64_t least = std::numeric_limits<std::int64_t>::max();
+  std::size_t first = 0;
+  std::size_t second = 1;
+  for (std::size_t one = 0; one < _rects.size(); ++one) {
+    for (std::size_t other = one + 1; other < _rects.size(); ++other) {
+      if (const auto waste = wasteOf(_rects[one], _rects[other]); waste < least) {
+        least = waste;
+        first = one;
+        second = other;
+      }
+    }
+  }
+  const PixelRect joined = unionOf(_rects[first], _rects[second]);
+  _rects.erase(_rects.begin() + static_cast<std::ptrdiff_t>(second));
+  _rects.erase(_rects.begin() + static_cast<std::ptrdiff_t>(first));
+  merge(joined);
+}
+
+std::int64_t Region::area() const {
+  std::int64_t total = 0;
+  for (const PixelRect& rect : _rects) {
+    total += areaOf(rect);
+  }
+  return total;
+}
+
+}  // namespace vorla

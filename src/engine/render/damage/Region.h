@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/render/device/ShelfPacker.h"
+
+namespace vorla {
+
+std::int64_t areaOf(const PixelRect& rect);
+bool isEmpty(const PixelRect& rect);
+PixelRect intersectionOf(const PixelRect& first, const PixelRect& second);
+PixelRect unionOf(const PixelRect& first, const PixelRect& second);
+bool overlap(const PixelRect& first, const PixelRect& second);
+bool encloses(const PixelRect& outer, const PixelRect& inner);
+
+/// The parts of the window that are drawn anew: a few rectangles, merged where one that holds two
+/// costs little more than both. Beyond most of the window, it is the whole window.
+class Region {
+public:
+  explicit Region(PixelRect window = {});
+
+  void add(const PixelRect& rect);
+  void addWhole() { _rects = {_window}; }
+  void clear() { _rects.clear(); }
+
+  bool empty() const { return _rects.empty(); }
+  bool isWhole() const { return _rects.size() == 1 && _rects.front() == _window; }
+  const std::vector<PixelRect>& rects() const { return _rects; }
+  std::int64_t area() const;
+  const PixelRect& window() const { return _window; }
+
+private:
+  void merge(PixelRect rect);
+  void mergeClosestPair();
+
+  PixelRect _window;
+  std::vector<PixelRect> _rects;
+};
+
+}  // namespace vorla

@@ -1,0 +1,119 @@
+#include <functional>
+
+#include <fmt/core.h>
+
+#include "engine/render/Display.h"
+#include "engine/render/nodes/ColorLayer.h"
+#include "engine/render/nodes/Sprite.h"
+#include "engine/render/text/Label.h"
+#include "support/engine/DrawingTest.h"
+
+namespace vorla::test {
+namespace {
+
+constexpr Size SQUARE{100, 100};
+constexpr std::int64_t SQUARE_PIXELS = 102 * 102;
+
+/// Every frame is drawn twice, only what changed and whole, and the two must agree.
+class Damage : public DrawingTest {
+protected:
+  Damage() {
+    provide("blue.png", Bitmap(100, 100, Pixel::of(BLUE, OPAQUE)));
+    provide("halves.png", halves(40, 20));
+    scene->add<ColorLayer>(Color::hex(0x203040));
+    G_Display->checkEachFrame([this](const PixelRect& area) {
+      differences.push_back(
+          fmt::format("{}x{} at ({}, {})", area.width, area.height, area.x, area.y));
+    });
+    look();
+  }
+
+  std::int64_t drawnPixels() const { return G_Display->stats().drawnPixels; }
+
+  std::vector<std::string> differences;
+};
+
+struct Change {
+  const char* what;
+  std::function<void()> make;
+  std::int64_t mostPixels;
+};
+
+TEST_F(Damage, EachChangeIsDrawnWhereItWasAndWhereItIsAndNowhereElse) {
+  const auto back = place<ColorLayer>({300, 300}, RED, OPAQUE, SQUARE);
+  const auto front = place<Sprite>({380, 380}, "blue.png");
+  const auto glow = place<Sprite>({800, 300}, "halves.png");
+  glow->setBlend(Blend::Additive);
+  const auto label = place<Label>({1200, 500}, "斗地主");
+  const auto group = place<Node>({600, 700});
+  group->setSize({200, 100});
+  group->setClipsChildren(true);
+  const auto inner = group->add<ColorLayer>(GREEN, OPAQUE, SQUARE);
+  const auto far = place<Sprite>({1700, 900}, "blue.png");
+  look();
+
+  const Change changes[] = {
+      {"nothing", [] {}, 0},
+      {"a move",
+       [&] {
+         front->setPosition({420, 380});
+       },
+       2 * SQUARE_PIXELS},
+      {"the order of two that overlap", [&] { back->setZOrder(1); }, SQUARE_PIXELS},
+      {"a tint", [&] { glow->setColor(GREEN); }, 42 * 22},
+      {"a text", [&] { label->setText("金币赛"); }, 2 * 160 * 60},
+      {"a child moved past its parent's clip",
+       [&] {
+         inner->setPosition({150, 0});
+       },
+       2 * SQUARE_PIXELS},
+      {"a hidden group", [&] { group->setVisible(false); }, 202 * 102},
+      {"two far apart at once",
+       [&] {
+         far->setOpacity(100);
+         front->setRotation(30);
+       },
+       2 * SQUARE_PIXELS + 140 * 140 * 2},
+      {"a removal", [&] { far->removeFromParent(); }, SQUARE_PIXELS},
+  };
+  for (const Change& change : changes) {
+    change.make();
+    look();
+    EXPECT_THAT(differences, testing::IsEmpty()) << change.what;
+    EXPECT_LE(drawnPixels(), change.mostPixels) << change.what;
+    if (change.mostPixels > 0) {
+      EXPECT_GT(drawnPixels(), 0) << change.what;
+    }
+    differences.clear();
+  }
+}
+
+TEST_F(Damage, AChangeOfWindowOrALostPictureDrawsEverything) {
+  const std::int64_t whole = G_Display->stats().windowPixels;
+  look();
+  EXPECT_EQ(drawnPixels(), 0);
+  G_Display->forgetPicture();
+  look();
+  EXPECT_EQ(drawnPixels(), whole);
+  G_Director->setWindowSize({960, 540});
+  look();
+  EXPECT_EQ(drawnPixels(), 960 * 540);
+  EXPECT_THAT(differences, testing::IsEmpty());
+}
+
+TEST_F(Damage, ShapesUnderAnOpaqueCoverStayUnseenAndItsRemovalShowsThemAgain) {
+  const auto under = place<Sprite>({500, 500}, "halves.png");
+  const auto cover = place<Sprite>({500, 500}, "blue.png");
+  look();
+  EXPECT_EQ(colorAt({500, 500}), BLUE);
+  under->setRotation(10);
+  look();
+  EXPECT_EQ(colorAt({500, 500}), BLUE);
+  cover->removeFromParent();
+  look();
+  EXPECT_EQ(colorAt({485, 500}), RED);
+  EXPECT_THAT(differences, testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace vorla::test

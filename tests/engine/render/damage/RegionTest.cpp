@@ -1,0 +1,72 @@
+#include <gmock/gmock.h>
+
+#include "engine/render/damage/Region.h"
+
+namespace vorla {
+
+void PrintTo(const PixelRect& rect, std::ostream* out) {
+  *out << rect.width << "x" << rect.height << " at (" << rect.x << ", " << rect.y << ")";
+}
+
+}  // namespace vorla
+
+namespace vorla::test {
+namespace {
+
+constexpr PixelRect WINDOW{0, 0, 1920, 1080};
+
+struct Case {
+  const char* what;
+  std::vector<PixelRect> added;
+  std::vector<PixelRect> expected;
+};
+
+TEST(Region, JoinsWhatOverlapsOrLiesCloseAndKeepsApartWhatLiesFar) {
+  const Case cases[] = {
+      {"overlapping", {{0, 0, 100, 100}, {50, 50, 100, 100}}, {{0, 0, 150, 150}}},
+      {"touching", {{0, 0, 100, 100}, {100, 0, 100, 100}}, {{0, 0, 200, 100}}},
+      {"inside another", {{0, 0, 300, 300}, {10, 10, 20, 20}}, {{0, 0, 300, 300}}},
+      {"far apart", {{0, 0, 50, 50}, {1000, 800, 50, 50}}, {{0, 0, 50, 50}, {1000, 800, 50, 50}}},
+      {"a join that reaches a third",
+       {{0, 0, 100, 100}, {400, 0, 100, 100}, {90, 0, 320, 100}},
+       {{0, 0, 500, 100}}},
+      {"outside the window",
+       {{-50, -50, 100, 100}, {1900, 1070, 100, 100}},
+       {{0, 0, 50, 50}, {1900, 1070, 20, 10}}},
+      {"empty", {{10, 10, 0, 50}}, {}},
+      {"most of the window", {{0, 0, 1920, 600}, {0, 700, 1920, 380}}, {WINDOW}},
+  };
+  for (const Case& one : cases) {
+    Region region(WINDOW);
+    for (const PixelRect& rect : one.added) {
+      region.add(rect);
+    }
+    EXPECT_THAT(region.rects(), testing::UnorderedElementsAreArray(one.expected)) << one.what;
+  }
+}
+
+TEST(Region, ManyScatteredChangesBecomeAFewRectanglesThatHoldThemAll) {
+  Region region(WINDOW);
+  std::vector<PixelRect> added;
+  for (int x = 0; x < 1800; x += 150) {
+    for (int y = 0; y < 1000; y += 400) {
+      added.push_back({x, y, 10, 10});
+      region.add(added.back());
+    }
+  }
+  EXPECT_LE(region.rects().size(), 8U);
+  EXPECT_LT(region.area(), WINDOW.width * WINDOW.height);
+  for (const PixelRect& rect : added) {
+    EXPECT_TRUE(std::ranges::any_of(region.rects(), [&rect](const PixelRect& held) {
+      return encloses(held, rect);
+    })) << testing::PrintToString(rect);
+  }
+  for (std::size_t one = 0; one < region.rects().size(); ++one) {
+    for (std::size_t other = one + 1; other < region.rects().size(); ++other) {
+      EXPECT_FALSE(overlap(region.rects()[one], region.rects()[other]));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vorla::test
