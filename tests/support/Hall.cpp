@@ -5,9 +5,13 @@
 #include <deque>
 #include <filesystem>
 
+#include <cxxabi.h>
+#include <fmt/core.h>
+
 #include "app/lobby/common/VorlaEvent.h"
 #include "app/lobby/mainmgr/VorlaMainMgr.h"
 #include "app/lobby/mainmgr/VorlaSwallowLayer.h"
+#include "app/lobby/mainmgr/module/VorlaModuleMgr.h"
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "engine/render/Display.h"
@@ -72,12 +76,28 @@ std::optional<KeyName> keyTowards(const IVorlaBaseNode& screen, const Handle<Nod
   return std::nullopt;
 }
 
+/// Small enough that drawing every frame twice costs little.
+constexpr Size CHECKING_SIZE{480, 270};
+
 /// The size that VORLA_GALLERY_SIZE names as WxH, to look at other shapes of window.
 Size gallerySize() {
-  Size size = DESIGN_RESOLUTION;
+  Size size = Hall::checksDrawing() ? CHECKING_SIZE : DESIGN_RESOLUTION;
   if (const char* text = std::getenv("VORLA_GALLERY_SIZE"))
     std::sscanf(text, "%fx%f", &size.width, &size.height);
   return size;
+}
+
+std::string classOf(const Node& node) {
+  const std::unique_ptr<char, decltype(&std::free)> name(
+      abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr), &std::free);
+  const std::string_view full = name.get();
+  return std::string(full.substr(full.rfind(':') + 1));
+}
+
+void reportDifference(const PixelRect& area) {
+  ADD_FAILURE() << fmt::format(
+      "on {}, drawing only what changed differs from drawing all in the {}x{} pixels at ({}, {})",
+      Hall::screenName(), area.width, area.height, area.x, area.y);
 }
 
 }  // namespace
@@ -120,6 +140,7 @@ void Hall::boot() {
   }
   _hearing = G_Audio->played.connect([this](const auto& sound) { sounds.push_back(sound.name); });
   G_Director->setWindowSize(gallerySize());
+  if (checksDrawing()) G_Display->checkEachFrame(reportDifference);
 }
 
 void Hall::start() {
@@ -151,6 +172,12 @@ void Hall::quit() {
 void Hall::step() {
   settleIo(_peers);
   G_Director->step();
+  if (checksDrawing() && G_Director->takeDrawRequest()) G_Display->draw();
+}
+
+bool Hall::checksDrawing() {
+  static const bool checks = std::getenv("VORLA_DRAW_CHECK") != nullptr;
+  return checks;
 }
 
 void Hall::advance(Seconds duration) {
@@ -269,6 +296,15 @@ bool Hall::isBlocked() {
 std::string Hall::focused() {
   const auto screen = G_VorlaMainMgr->GetTopNode();
   return screen && screen->GetSelectedButton() ? screen->GetSelectedButton()->name() : "";
+}
+
+std::string Hall::screenName() {
+  if (!G_Director->runningScene()) return "nothing";
+  if (!currentModule()) return classOf(*G_Director->runningScene());
+  if (const auto box = MsgBoxMgr().GetTopShowingBox()) return classOf(*box);
+  const auto module = G_VorlaMainMgr->GetCurrentModuleMgr();
+  if (!module) return "nothing";
+  return module->GetModuleLayer() ? classOf(*module->GetModuleLayer()) : classOf(*module);
 }
 
 void Hall::picture(std::string_view name) const {

@@ -100,8 +100,15 @@ public:
   /// The name of the control that has the focus on the topmost screen.
   static std::string focused();
 
+  /// The class of the top box, or else of what the module shows.
+  static std::string screenName();
+
   /// Saves the screen as `<VORLA_GALLERY>/<tv|phone>/<name>.png`, if that variable is set.
   void picture(std::string_view name) const;
+
+  /// With VORLA_DRAW_CHECK set, every frame that asks for it is drawn, both as the program draws
+  /// it, only what changed, and whole; a test fails where the two differ.
+  static bool checksDrawing();
 
   /// Change these before `boot`; a test may add a game of its own.
   Settings settings;

@@ -5,11 +5,9 @@
 #include <list>
 #include <map>
 
-#include <cxxabi.h>
 #include <fmt/core.h>
 
 #include "app/lobby/mainmgr/VorlaMainMgr.h"
-#include "app/lobby/mainmgr/module/VorlaModuleMgr.h"
 #include "engine/core/Text.h"
 #include "engine/render/Display.h"
 #include "engine/scene/Director.h"
@@ -38,22 +36,6 @@ constexpr const char* REFUSALS[] = {"contest lacks its",       "contest room lac
 std::int64_t fromEnvironment(const char* name, std::int64_t fallback) {
   const char* text = std::getenv(name);
   return text ? parseInteger(text).value() : fallback;
-}
-
-std::string classOf(const Node& node) {
-  const std::unique_ptr<char, decltype(&std::free)> name(
-      abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr), &std::free);
-  const std::string_view full = name.get();
-  return std::string(full.substr(full.rfind(':') + 1));
-}
-
-/// The top box, or else what the module shows.
-std::string currentScreen() {
-  if (!Hall::currentModule()) return classOf(*G_Director->runningScene());
-  if (const auto box = MsgBoxMgr().GetTopShowingBox()) return classOf(*box);
-  const auto module = G_VorlaMainMgr->GetCurrentModuleMgr();
-  if (!module) return "nothing";
-  return module->GetModuleLayer() ? classOf(*module->GetModuleLayer()) : classOf(*module);
 }
 
 bool isInFreeLobby() {
@@ -108,7 +90,7 @@ protected:
       if (!settings.offline) _mischief.act();
       _monkey.act();
       ++_inputs;
-      ++_tally["inputs on " + currentScreen()];
+      ++_tally["inputs on " + screenName()];
       if (_dice.oneIn(INPUTS_PER_DRAWING)) G_Display->draw();
     }
     server.forgetRequests();
@@ -150,7 +132,7 @@ TEST_P(MonkeyAbuse, BreaksNothingAndIsNeverStuck) {
     if (_dice.oneIn(MOODS_PER_SHUTDOWN)) {
       launch();
     } else if (!findsWayOut()) {
-      ADD_FAILURE() << "stuck on " << currentScreen() << ", which shows:\n" << showingText();
+      ADD_FAILURE() << "stuck on " << screenName() << ", which shows:\n" << showingText();
       picture(fmt::format("monkey-stuck-{}-{}", _seed, _inputs));
       launch();
     }
