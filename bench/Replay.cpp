@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <span>
 #include <vector>
@@ -38,6 +39,9 @@ constexpr int MEASURED_GAMES = 20;
 /// to hold a picture more or less does not decide it.
 constexpr int GAMES_AT_EACH_END = 5;
 constexpr int LONG_RUN_DRAW_PERIOD = 60;
+
+/// How long a screen that shows by itself is watched, in real time.
+constexpr Seconds WATCHING_TIME = 10;
 
 void announce(std::string_view moment) {
   fmt::print("{}\n", moment);
@@ -99,6 +103,68 @@ void reportWork(std::string_view scene, Frames frames) {
   std::ranges::sort(frames, {}, &FrameCost::milliseconds);
   report(fmt::format("{}_median_ms", scene), frames.at(frames.size() / 2).milliseconds);
   report(fmt::format("{}_p99_ms", scene), frames.at(frames.size() * 99 / 100).milliseconds);
+}
+
+/// What a player pays while `play` runs in real time: the processor time of the whole process,
+/// the rasteriser's threads too, per second by the clock; with the frames drawn, and how much of
+/// the window each drew anew.
+void reportPaced(Stage& stage, const std::function<void()>& play) {
+  stage.takeFrames();
+  stage.pace(true);
+  const Usage start = Usage::now();
+  play();
+  const Usage used = Usage::now() - start;
+  stage.pace(false);
+  const Frames frames = stage.takeFrames();
+  const double drawn = drawnCount(frames);
+  double pixels = 0;
+  for (const FrameCost& frame : frames) {
+    pixels += static_cast<double>(frame.drawnPixels);
+  }
+  const Size window = G_Director->windowSize();
+  report("cpu_percent", 100 * used.cpuSeconds / used.wallSeconds);
+  report("frames_per_second", drawn / used.wallSeconds);
+  report("drawn_percent", drawn > 0 ? 100 * pixels / drawn / (window.width * window.height) : 0);
+  report("worst_wall_ms", greatest(frames, &FrameCost::wallMilliseconds));
+}
+
+void watch(Stage& stage) {
+  reportPaced(stage, [&stage] { stage.advance(WATCHING_TIME); });
+}
+
+/// The screens that a player watches or plays in real time. A game adds the way to its table.
+const std::map<std::string_view, void (*)(Stage&)>& pacedScreens() {
+  static const std::map<std::string_view, void (*)(Stage&)> screens{
+      {"lobby",
+       [](Stage& stage) {
+         enterLobby(stage);
+         stage.advance(SETTLING_TIME);
+         watch(stage);
+       }},
+      {"focus",
+       [](Stage& stage) {
+         enterLobby(stage);
+         stage.press(KeyCode::Down);
+         stage.advance(SETTLING_TIME);
+         watch(stage);
+       }},
+      {"shop",
+       [](Stage& stage) {
+         enterLobby(stage);
+         stage.tap(test::showing("Button_shop")->worldBox().center());
+         stage.advance(SETTLING_TIME);
+         watch(stage);
+       }},
+      {"doudizhu",
+       [](Stage& stage) {
+         enterLobby(stage);
+         reportPaced(stage, [&stage] {
+           sitDown(stage);
+           playToTheEnd(stage);
+         });
+       }},
+  };
+  return screens;
 }
 
 Frames framesOfDoingNothing(Stage& stage) {
@@ -188,9 +254,21 @@ int main(int argc, char** argv) {
                                                           {"still", measureStillness},
                                                           {"game", measureGame},
                                                           {"growth", measureGrowth}};
+  if (argc == 2 && std::string_view(argv[1]) == "paced") {
+    for (const auto& [screen, measure] : pacedScreens()) {
+      fmt::print("{}\n", screen);
+    }
+    return EXIT_SUCCESS;
+  }
+  if (argc == 5 && std::string_view(argv[1]) == "paced" && pacedScreens().contains(argv[2])) {
+    Stage stage(argv[3], argv[4], nullptr);
+    pacedScreens().at(argv[2])(stage);
+    return EXIT_SUCCESS;
+  }
   if (argc != 4 || !runs.contains(argv[1])) {
     fmt::print(stderr,
-               "usage: bench_replay start|lobby|still|game|growth BUILD_FOLDER DATA_FOLDER\n");
+               "usage: bench_replay start|lobby|still|game|growth BUILD_FOLDER DATA_FOLDER\n"
+               "       bench_replay paced [SCREEN BUILD_FOLDER DATA_FOLDER]\n");
     return EXIT_FAILURE;
   }
   // Offline, the lobby has few of its boxes.

@@ -1,6 +1,10 @@
 #include "Stage.h"
 
+#include <algorithm>
 #include <ctime>
+#include <thread>
+
+#include <sys/resource.h>
 
 #include "engine/input/Input.h"
 #include "engine/render/Display.h"
@@ -38,12 +42,26 @@ double millisecondsOn(clockid_t clock) {
 
 }  // namespace
 
+Usage Usage::now() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto seconds = [](timeval time) {
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+  };
+  return {seconds(usage.ru_utime) + seconds(usage.ru_stime), millisecondsOn(CLOCK_MONOTONIC) / 1e3};
+}
+
 Stage::Stage(const std::string& resourceFolder, const std::string& dataFolder, Servers* servers)
     : _servers(servers),
       _application({.resourceFolder = resourceFolder, .writableFolder = dataFolder, .seed = SEED},
                    settingsFor(servers), makeHost, BuiltInGames()),
       _window({.title = "Vorla", .size = DESIGN_RESOLUTION}) {
   _application.Start();
+}
+
+void Stage::pace(bool paced) {
+  _paced = paced;
+  _nextFrame = std::chrono::steady_clock::now();
 }
 
 void Stage::advance(Seconds duration) {
@@ -80,10 +98,15 @@ void Stage::runFrame(const std::function<void()>& input) {
   const bool drawn = G_Director->takeDrawRequest() && ++_drawRequests % _drawPeriod == 0;
   if (drawn) G_Display->draw();
   const DrawStats stats = G_Display->stats();
-  _frames.push_back({millisecondsOn(CLOCK_THREAD_CPUTIME_ID) - start,
-                     millisecondsOn(CLOCK_MONOTONIC) - wallStart, drawn, stats.drawCalls,
-                     stats.textureBytes});
+  const double milliseconds = millisecondsOn(CLOCK_THREAD_CPUTIME_ID) - start;
   if (drawn) G_Display->present();
+  _frames.push_back({milliseconds, millisecondsOn(CLOCK_MONOTONIC) - wallStart, drawn,
+                     stats.drawCalls, stats.textureBytes, drawn ? stats.drawnPixels : 0});
+  if (!_paced) return;
+  _nextFrame += std::chrono::nanoseconds(std::chrono::seconds(1)) / FRAMES_PER_SECOND;
+  _nextFrame =
+      std::max(_nextFrame, std::chrono::steady_clock::now() - std::chrono::milliseconds(500));
+  std::this_thread::sleep_until(_nextFrame);
 }
 
 }  // namespace vorla::bench

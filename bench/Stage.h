@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -17,10 +18,24 @@ namespace vorla::bench {
 /// handing the scene over; presenting, where the pixels are filled, is left out.
 struct FrameCost {
   double milliseconds = 0;
-  double wallMilliseconds = 0;  ///< with the waits for pictures, and for a busy machine
+  /// Until the frame shows, and so with the rasteriser's threads, the waits for pictures and a
+  /// busy machine.
+  double wallMilliseconds = 0;
   bool drawn = false;
   int drawCalls = 0;
   std::int64_t textureBytes = 0;
+  std::int64_t drawnPixels = 0;
+};
+
+/// The processor time of the whole process, every thread of it, and the time by the clock.
+struct Usage {
+  double cpuSeconds = 0;
+  double wallSeconds = 0;
+
+  static Usage now();
+  Usage operator-(const Usage& earlier) const {
+    return {cpuSeconds - earlier.cpuSeconds, wallSeconds - earlier.wallSeconds};
+  }
 };
 
 struct Servers {
@@ -46,6 +61,9 @@ public:
   /// Draws only one in so many of the frames that ask for it, to get through long runs.
   void drawEvery(int frames) { _drawPeriod = frames; }
 
+  /// Lets the frames pass at 60 a second, as the program's own loop does, rather than at once.
+  void pace(bool paced);
+
   /// The frames since the last call.
   std::vector<FrameCost> takeFrames() { return std::exchange(_frames, {}); }
 
@@ -58,6 +76,8 @@ private:
   std::vector<FrameCost> _frames;
   int _drawPeriod = 1;
   int _drawRequests = 0;
+  bool _paced = false;
+  std::chrono::steady_clock::time_point _nextFrame;
 };
 
 }  // namespace vorla::bench

@@ -8,7 +8,20 @@ import time
 from pathlib import Path
 
 STARTS = 7
+PACED_RUNS = 5
 FLOOR_PICTURE = "res/ddz/backgrounds/bg_normal.png"
+
+# What a player pays in real time, whole process, rasteriser included: the screen, its row and the
+# mark of its processor time, in % of a core. A game's table gets its row when the replay knows
+# the way to it.
+PACED = [
+    ("lobby", "the still lobby", 5),
+    ("focus", "the lobby, focus on a shining button", 5),
+    ("shop", "the shop", 5),
+    ("doudizhu", "an offline Doudizhu hand by keys", 25),
+    ("holdem", "an offline Hold'em hand by keys", 25),
+    ("niuniu", "an offline Niuniu hand by keys", 25),
+]
 
 
 def run(command):
@@ -34,6 +47,34 @@ def medians(runs):
     return {name: statistics.median(figures[name] for figures in runs) for name in runs[0]}
 
 
+def paced(build):
+    """The medians of each screen that the replay knows, by its name."""
+    known = subprocess.run([build / "bench_replay", "paced"], capture_output=True, text=True,
+                           check=True).stdout.split()
+    figures = {}
+    for screen, _, _ in PACED:
+        if screen not in known:
+            continue
+        runs = []
+        for _ in range(PACED_RUNS):
+            with tempfile.TemporaryDirectory() as data:
+                runs.append(run([build / "bench_replay", "paced", screen, build, data]))
+        figures[screen] = medians(runs)
+    return figures
+
+
+def paced_rows(figures):
+    for screen, title, mark in PACED:
+        if screen not in figures:
+            yield f"{title}: not measured yet", None, None
+            continue
+        ours = figures[screen]
+        yield f"{title}: processor, % of a core", ours["cpu_percent"], mark
+        yield f"{title}: frames drawn a second", ours["frames_per_second"], 0 if screen == "lobby" else None
+        yield f"{title}: share of the window drawn a frame, %", ours["drawn_percent"], None
+        yield f"{title}: worst frame by the clock, ms", ours["worst_wall_ms"], 50
+
+
 def measure(build):
     # In turns, so that a busy machine slows both alike.
     pairs = [(run([build / "bench_floor", build / FLOOR_PICTURE]), replay(build, "start")) for _ in range(STARTS)]
@@ -44,9 +85,9 @@ def measure(build):
 
 
 def rows(floor, ours):
-    yield "start to first picture, ms", ours["first_picture"], 1.5 * floor["first_picture"]
+    yield "start to first picture, ms", ours["first_picture"], 1.25 * floor["first_picture"]
     yield "start to the offline lobby, ms", ours["lobby"], 3 * floor["first_picture"]
-    yield "peak memory over a game, MB", ours["peak_memory_mb"], floor["memory_mb"] + 80
+    yield "peak memory over a game, MB", ours["peak_memory_mb"], floor["memory_mb"] + 60
     yield "growth over 20 games, MB", ours["growth_mb"], 1
     yield "the same, of the bytes allocated, MB", ours["heap_growth_mb"], 1
     for scene in ("lobby", "game"):
@@ -54,7 +95,7 @@ def rows(floor, ours):
         yield f"{scene}: work per drawn frame, median, ms", ours[f"{scene}_median_ms"], None
         yield f"{scene}: the same, 99th percentile, ms", ours[f"{scene}_p99_ms"], 1
         yield f"{scene}: worst frame, ms", ours[f"{scene}_worst_ms"], 50
-        yield f"{scene}: worst frame by the clock, ms", ours[f"{scene}_worst_wall_ms"], 50
+        yield f"{scene}: worst frame by the clock, rasteriser included, ms", ours[f"{scene}_worst_wall_ms"], 50
     yield "draw calls with a full hand", ours["full_hand_draw_calls"], 40
     yield "draw calls, most in a game", ours["most_draw_calls"], None
     yield "frames by which a key shows late", ours["key_frames_late"], 0
@@ -63,12 +104,18 @@ def rows(floor, ours):
 
 
 def main():
-    floor, ours = measure(Path(sys.argv[1]).resolve())
-    print(f"floor: {floor['first_picture']:.0f} ms, {floor['memory_mb']:.0f} MB\n")
-    print(f"{'':44}{'measured':>10}{'mark':>10}")
-    for name, value, mark in rows(floor, ours):
+    build = Path(sys.argv[1]).resolve()
+    floor, ours = measure(build)
+    print(f"floor: {floor['first_picture']:.0f} ms, {floor['memory_mb']:.0f} MB")
+    print(f"load average: {os.getloadavg()[0]:.1f} on {os.cpu_count()} cores\n")
+    print(f"{'':60}{'measured':>10}{'mark':>10}")
+    for name, value, mark in [*rows(floor, ours), *paced_rows(paced(build))]:
+        if value is None:
+            print(name)
+            continue
         verdict = "" if mark is None else f"{mark:10.2f}{'  missed' if value > mark else ''}"
-        print(f"{name:44}{value:10.2f}{verdict}")
+        print(f"{name:60}{value:10.2f}{verdict}")
+    print(f"\nload average: {os.getloadavg()[0]:.1f}")
 
 
 if __name__ == "__main__":
