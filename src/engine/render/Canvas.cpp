@@ -44,6 +44,7 @@ void Canvas::begin(const Rect& visible) {
   _clips = {visible};
   _window = toPixels(_worldToWindow.apply(_visible));
   _drawCalls = 0;
+  _shapesDrawn = 0;
   _frame.clear();
   applyClip();
 }
@@ -53,10 +54,13 @@ void Canvas::end(const std::function<void()>& afterDrawing) {
   const bool sameWindow = _window == std::exchange(_lastWindow, _window);
   if (_pictureKept && sameWindow) {
     addChanges(_lastFrame, _frame, _drawn);
+    if (!_drawn.empty()) keepLayer(_frame.samePrefix(_lastFrame));
   } else {
     _drawn.addWhole();
+    _layerShapes.clear();
+    _layerMatches = false;
   }
-  submit(_drawn);
+  submit(_drawn, _layerMatches);
   _pictureKept = true;
   if (afterDrawing) afterDrawing();
   std::swap(_frame, _lastFrame);
@@ -64,9 +68,38 @@ void Canvas::end(const std::function<void()>& afterDrawing) {
 }
 
 void Canvas::redrawWhole() {
+  const int calls = _drawCalls;
+  const int shapes = _shapesDrawn;
   Region whole(_window);
   whole.addWhole();
-  submit(whole);
+  submit(whole, false);
+  _drawCalls = calls;
+  _shapesDrawn = shapes;
+}
+
+/// The layer is made again when the frame's first `unchanged` shapes, which the last frame drew
+/// too, reach further than what it holds, to a shape that covers the window with another below.
+/// It is made only when much is drawn, as it costs a whole window to make.
+void Canvas::keepLayer(std::size_t unchanged) {
+  constexpr std::int64_t LEAST_PERCENT_DRAWN = 10;
+  const auto& shapes = _frame.shapes();
+  const std::size_t held = _layerShapes.shapes().size();
+  _layerMatches = held > 0 && _frame.samePrefix(_layerShapes) == held;
+  std::size_t end = unchanged;
+  while (end > 1 && shapes[end - 1].bounds != _window) {
+    --end;
+  }
+  if (end <= std::max<std::size_t>(1, _layerMatches ? held : 0)) return;
+  if (_drawn.area() * 100 < areaOf(_window) * LEAST_PERCENT_DRAWN) return;
+  _layerShapes.copyPrefix(_frame, end);
+  _layerMatches = true;
+  _device->beginLayer();
+  _device->clear(_window);
+  for (const Shape& shape : _layerShapes.shapes()) {
+    add({shape.page, shape.clip, shape.unblended}, _layerShapes.verticesOf(shape));
+  }
+  flush();
+  _device->returnToPicture();
 }
 
 void Canvas::fill(const Rect& target, const Paint& paint) {
@@ -169,29 +202,34 @@ void Canvas::applyClip() {
   _clip = toPixels(_worldToWindow.apply(_clips.back()));
 }
 
-void Canvas::submit(const Region& region) {
+void Canvas::submit(const Region& region, bool useLayer) {
   for (const PixelRect& part : region.rects()) {
-    drawPart(part);
+    drawPart(part, useLayer);
   }
 }
 
 /// Everything that shows in `part`, from the last shape below it that hides all of it, or else
-/// from black.
-void Canvas::drawPart(const PixelRect& part) {
+/// from the layer or black.
+void Canvas::drawPart(const PixelRect& part, bool useLayer) {
   const auto& shapes = _frame.shapes();
+  const auto layered =
+      shapes.begin() + static_cast<std::ptrdiff_t>(useLayer ? _layerShapes.shapes().size() : 0);
   auto first = shapes.end();
-  while (first != shapes.begin() && !encloses((first - 1)->hides, part)) {
+  while (first != layered && !encloses((first - 1)->hides, part)) {
     --first;
   }
-  if (first == shapes.begin()) {
-    _device->clear(part);
-  } else {
+  if (first != layered) {
     --first;
+  } else if (useLayer) {
+    _device->copyLayer(part);
+  } else {
+    _device->clear(part);
   }
   for (; first != shapes.end(); ++first) {
     const PixelRect clip = intersectionOf(first->clip, part);
     if (!overlap(first->bounds, clip)) continue;
     add({first->page, clip, first->unblended}, _frame.verticesOf(*first));
+    ++_shapesDrawn;
   }
   flush();
 }

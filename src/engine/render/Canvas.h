@@ -47,6 +47,7 @@ public:
   /// What the latest frame drew anew, in the window's pixels.
   const Region& drawnRegion() const { return _drawn; }
   int drawCalls() const { return _drawCalls; }
+  int shapesDrawn() const { return _shapesDrawn; }
 
   void fill(const Rect& target, const Paint& paint);
   void draw(const Frame& frame, const Rect& target, const Paint& paint,
@@ -84,8 +85,9 @@ private:
   void keep(const Texture& texture);
   void closeShape(const Texture& texture);
   void applyClip();
-  void submit(const Region& region);
-  void drawPart(const PixelRect& part);
+  void keepLayer(std::size_t unchanged);
+  void submit(const Region& region, bool useLayer);
+  void drawPart(const PixelRect& part, bool useLayer);
   void add(const Batch& batch, std::span<const Vertex> vertices);
   void flush();
 
@@ -106,6 +108,12 @@ private:
   bool _pictureKept = false;
   Region _drawn;
 
+  /// The first shapes of the frame, up to a layer that covers the window, drawn once by
+  /// themselves: the backdrop, the felt, a box's dimming and what lies between them. While
+  /// frames begin with the same shapes, a part of the window starts from a copy of the layer.
+  DrawList _layerShapes;
+  bool _layerMatches = false;
+
   Batch _batch;
   std::vector<Vertex> _batchVertices;
 
@@ -113,6 +121,7 @@ private:
   /// place on a page meanwhile.
   std::vector<std::shared_ptr<const Texture>> _textures;
   int _drawCalls = 0;
+  int _shapesDrawn = 0;
 };
 
 }  // namespace vorla

@@ -134,8 +134,14 @@ Bitmap Display::capture() {
 DrawStats Display::stats() const {
   if (!_device) return {};
   const Region& drawn = _canvas->drawnRegion();
-  return {_frames,      _canvas->texturesMade(), _device->pageBytes(), _canvas->drawCalls(),
-          drawn.area(), areaOf(drawn.window()),  _allDrawnPixels};
+  return {.frames = _frames,
+          .texturesMade = _canvas->texturesMade(),
+          .textureBytes = _device->pageBytes(),
+          .drawCalls = _canvas->drawCalls(),
+          .shapesDrawn = _canvas->shapesDrawn(),
+          .drawnPixels = drawn.area(),
+          .windowPixels = areaOf(drawn.window()),
+          .allDrawnPixels = _allDrawnPixels};
 }
 
 }  // namespace vorla

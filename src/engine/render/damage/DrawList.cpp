@@ -143,6 +143,22 @@ bool DrawList::same(const Shape& mine, const DrawList& other, const Shape& their
   return std::memcmp(bytes.data(), otherBytes.data(), bytes.size()) == 0;
 }
 
+std::size_t DrawList::samePrefix(const DrawList& other) const {
+  const std::size_t most = std::min(_shapes.size(), other._shapes.size());
+  std::size_t count = 0;
+  while (count < most && same(_shapes[count], other, other._shapes[count])) {
+    ++count;
+  }
+  return count;
+}
+
+void DrawList::copyPrefix(const DrawList& other, std::size_t count) {
+  _shapes.assign(other._shapes.begin(), other._shapes.begin() + static_cast<std::ptrdiff_t>(count));
+  const std::uint32_t vertices = count == 0 ? 0 : _shapes.back().first + _shapes.back().count;
+  _vertices.assign(other._vertices.begin(), other._vertices.begin() + vertices);
+  _closed = vertices;
+}
+
 void addChanges(const DrawList& before, const DrawList& now, Region& changed) {
   const auto& old = before.shapes();
   const auto& fresh = now.shapes();

@@ -43,6 +43,12 @@ public:
 
   bool same(const Shape& mine, const DrawList& other, const Shape& theirs) const;
 
+  /// How many shapes from the first on agree with those of `other`.
+  std::size_t samePrefix(const DrawList& other) const;
+
+  /// Becomes the first `count` shapes of `other`.
+  void copyPrefix(const DrawList& other, std::size_t count);
+
 private:
   std::vector<Vertex> _vertices;
   std::vector<Shape> _shapes;

@@ -99,8 +99,10 @@ struct Device::Handles {
   std::unique_ptr<PartialPresent> partialPresent;  ///< if the back buffer itself is the picture
   SdlPointer<SDL_Texture> picture;                 ///< if it is not
   SdlPointer<SDL_Texture> reference;
+  SdlPointer<SDL_Texture> layer;
   Size pictureSize;
   Size referenceSize;
+  Size layerSize;
 };
 
 Device::Device(const std::optional<WindowOptions>& window)
@@ -165,6 +167,26 @@ void Device::beginReference() {
     handles.referenceSize = handles.pictureSize;
   }
   SDL_SetRenderTarget(handles.renderer.get(), handles.reference.get());
+}
+
+void Device::beginLayer() {
+  Handles& handles = *_handles;
+  if (!handles.layer || handles.layerSize != handles.pictureSize) {
+    handles.layer.reset(makeTarget(handles.renderer.get(), handles.pictureSize));
+    handles.layerSize = handles.pictureSize;
+  }
+  SDL_SetRenderTarget(handles.renderer.get(), handles.layer.get());
+}
+
+void Device::returnToPicture() {
+  SDL_SetRenderTarget(_handles->renderer.get(), _handles->picture.get());
+}
+
+void Device::copyLayer(const PixelRect& area) {
+  SDL_Renderer* renderer = _handles->renderer.get();
+  const SDL_Rect rect = toSdl(area);
+  SDL_RenderSetClipRect(renderer, &rect);
+  SDL_RenderCopy(renderer, _handles->layer.get(), &rect, &rect);
 }
 
 SDL_Texture* Device::createPage(int width, int height) {

@@ -53,6 +53,13 @@ public:
   /// Draws from now on into a second picture of the same size, to draw the frame another way.
   void beginReference();
 
+  /// Draws from now on into a layer of the picture's size, which keeps what lies under the rest.
+  void beginLayer();
+  void returnToPicture();
+
+  /// Puts what the layer holds in this area into the picture, as it is.
+  void copyLayer(const PixelRect& area);
+
   /// The next picture is new: the window's contents were lost.
   void forgetPicture() { _pictureLost = true; }
 

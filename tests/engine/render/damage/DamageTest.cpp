@@ -115,5 +115,29 @@ TEST_F(Damage, ShapesUnderAnOpaqueCoverStayUnseenAndItsRemovalShowsThemAgain) {
   EXPECT_THAT(differences, testing::IsEmpty());
 }
 
+TEST_F(Damage, ABoxOverAStillScreenMovesOverACopyOfWhatLiesBeneathUntilThatChanges) {
+  for (float x = 100; x < 1800; x += 150) {
+    place<Sprite>({x, 540}, "halves.png")->setScale(4);
+  }
+  const auto dimming = scene->add<ColorLayer>(BLACK, 128);
+  const auto box = place<ColorLayer>({500, 300}, RED, OPAQUE, Size{900, 500});
+  look();
+  for (int frame = 1; frame <= 3; ++frame) {
+    box->setPosition({500.0F + 20 * static_cast<float>(frame), 300});
+    look();
+  }
+  EXPECT_EQ(G_Display->stats().shapesDrawn, 1) << "only the box";
+  dimming->setOpacity(100);
+  look();
+  EXPECT_GT(G_Display->stats().shapesDrawn, 10);
+  box->setPosition({400, 300});
+  look();
+  EXPECT_EQ(colorAt({450, 400}), RED);
+  dimming->removeFromParent();
+  box->setPosition({300, 300});
+  look();
+  EXPECT_THAT(differences, testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace vorla::test
