@@ -151,7 +151,9 @@ const std::map<std::string_view, void (*)(Stage&)>& pacedScreens() {
       {"shop",
        [](Stage& stage) {
          enterLobby(stage);
-         stage.tap(test::showing("Button_shop")->worldBox().center());
+         stage.press(KeyCode::Down);
+         stage.advance(SETTLING_TIME);
+         stage.press(KeyCode::Enter);
          stage.advance(SETTLING_TIME);
          watch(stage);
        }},
