@@ -252,5 +252,29 @@ TEST_P(TablePlayDZ, ASeatShowsItsStatsCard) {
   EXPECT_FALSE(onTop(UserInfoDZ));
 }
 
+TEST_P(TablePlayDZ, ATipIsAnsweredByTheDealer) {
+  EnterTable(*this);
+  Play(*this, "script: a deal", 1);
+  dezhou.forgetRequests();
+  if (settings.IsTv()) {
+    press({Left, Left, Left});
+    press(Ok);
+  } else {
+    tap("Button_reward");
+  }
+  ASSERT_EQ(dezhou.received(Code::DZ_TO_REWARD).size(), 1U);
+  const auto sound = dezhou.received(Code::DZ_TO_REWARD).front()["sound"].integerOr(0);
+  EXPECT_GE(sound, 1);
+  EXPECT_LE(sound, 30);
+  dezhou.push(Code::DZ_TO_REWARD_RESULT,
+              Json::object({{"sit_id", 1}, {"bet", 9000}, {"num", 1000}, {"sound", 7}}));
+  advance();
+  EXPECT_TRUE(shows("就知道你会对我好"));
+  EXPECT_EQ(Table().MyPlayerView()->_chipText->text(), "9000");
+  picture("dz_tip");
+  advance(2.5);
+  EXPECT_FALSE(shows("就知道你会对我好"));
+}
+
 }  // namespace
 }  // namespace vorla::test
