@@ -16,6 +16,19 @@ std::optional<KeyName> keyNameOf(KeyCode code) {
   return KeypadEventCodeConvert(code);
 }
 
+bool deliver(KeypadReceiver& receiver, KeyName key) {
+  switch (key) {
+    case KeyName::Back: return receiver.onKeypadBack();
+    case KeyName::Menu: return receiver.onKeypadMenu();
+    case KeyName::Up: return receiver.onKeypadUp();
+    case KeyName::Down: return receiver.onKeypadDown();
+    case KeyName::Left: return receiver.onKeypadLeft();
+    case KeyName::Right: return receiver.onKeypadRight();
+    case KeyName::Ok: return receiver.onKeypadConfirm();
+  }
+  return false;
+}
+
 }  // namespace
 
 void KeypadDispatcher::OnCreate() {
@@ -44,16 +57,8 @@ KeypadReceiver* KeypadDispatcher::getLastReceiver() {
 
 void KeypadDispatcher::dispatchKeyboardEvent(KeyName key) {
   KeypadReceiver* receiver = getLastReceiver();
-  if (!receiver) return;
-  switch (key) {
-    case KeyName::Back: return receiver->onKeypadBack();
-    case KeyName::Menu: return receiver->onKeypadMenu();
-    case KeyName::Up: return receiver->onKeypadUp();
-    case KeyName::Down: return receiver->onKeypadDown();
-    case KeyName::Left: return receiver->onKeypadLeft();
-    case KeyName::Right: return receiver->onKeypadRight();
-    case KeyName::Ok: return receiver->onKeypadConfirm();
-  }
+  if (receiver && (deliver(*receiver, key) || !receiver->transferKeypad())) return;
+  if (_scene) deliver(*_scene, key);
 }
 
 }  // namespace vorla::ddz

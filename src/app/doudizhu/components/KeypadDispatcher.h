@@ -16,7 +16,14 @@ public:
   /// Ending the subscription gives the keypad back.
   [[nodiscard]] Subscription acquireKeypad(KeypadReceiver& receiver, bool topmost = false);
 
+  /// Gives the key to the last receiver, and to the scene when there is none or the receiver
+  /// leaves the key and lets it go on.
   void dispatchKeyboardEvent(KeyName key);
+
+  KeypadReceiver* getLastReceiver();
+
+  /// The scene's own handlers, which hear below every receiver.
+  void setSceneReceiver(KeypadReceiver* scene) { _scene = scene; }
 
 protected:
   void OnCreate() override;
@@ -27,9 +34,8 @@ private:
     bool topmost;
   };
 
-  KeypadReceiver* getLastReceiver();
-
   std::vector<std::shared_ptr<Hold>> _keypadReceivers;
+  KeypadReceiver* _scene = nullptr;
 };
 
 }  // namespace vorla::ddz

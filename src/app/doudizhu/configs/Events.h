@@ -48,6 +48,9 @@ inline constexpr EventKey<SeatId> PlayerDelegated{"network_player_delegated"};
 inline constexpr EventKey<SeatId> PlayerCancelDelegate{"network_player_canceldelegate"};
 inline constexpr EventKey<FreeCoins> SendCoinsFree{"send_coins_free"};
 inline constexpr EventKey<TableTalk> SayToTableInfo{"say_to_table_info"};
+
+/// Raised on the hub by a row of the quick-talk list, with the row's index from 0.
+inline constexpr EventKey<int> TalkContent{"talk_content"};
 inline constexpr EventKey<ReplyEvent> EditProfile{"network_editprofile"};
 inline constexpr EventKey<ReplyEvent> ExchangeGoldToCoin{"exchange_gold_to_coin"};
 inline constexpr EventKey<ReplyEvent> RechargeOk{"recharge_ok"};

@@ -4,8 +4,21 @@
 #include "app/lobby/network/VorlaNetworkMgr.h"
 
 namespace vorla::ddz {
+namespace {
+
+std::function<void()>& wayOut() {
+  static std::function<void()> theWayOut;
+  return theWayOut;
+}
+
+}  // namespace
+
+void setWayOut(std::function<void()> way) {
+  wayOut() = std::move(way);
+}
 
 void returnToLobby() {
+  if (wayOut()) return wayOut()();
   G_VorlaMainMgr->ChangeModule(MODULE::LOBBY, MODULE::DDZ);
 }
 

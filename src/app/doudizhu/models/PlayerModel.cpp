@@ -25,60 +25,65 @@ constexpr Step LOSE{"lose", {waiting, cardsended, notsend}, looser};
 
 }  // namespace
 
-bool PlayerModel::canReady() const {
+bool SeatMachine::canReady() const {
   return canDoEvent(READY);
 }
 
-void PlayerModel::ready() {
-  if (canReady()) doEvent(READY);
+void SeatMachine::ready() {
+  if (canReady()) advance(READY);
 }
 
-void PlayerModel::decideCallLord() {
-  doEvent(CALL_CHANCE);
+void SeatMachine::decideCallLord() {
+  advance(CALL_CHANCE);
 }
 
-void PlayerModel::callLord(bool calls) {
-  doEvent(calls ? CALL_LORD : NOT_CALL_LORD);
+void SeatMachine::callLord(bool calls) {
+  advance(calls ? CALL_LORD : NOT_CALL_LORD);
 }
 
-void PlayerModel::decideGrabLord() {
-  doEvent(GRAB_CHANCE);
+void SeatMachine::decideGrabLord() {
+  advance(GRAB_CHANCE);
 }
 
-void PlayerModel::grabLord(bool grabs) {
-  doEvent(grabs ? GRAB_LORD : NOT_GRAB_LORD);
+void SeatMachine::grabLord(bool grabs) {
+  advance(grabs ? GRAB_LORD : NOT_GRAB_LORD);
 }
 
-void PlayerModel::selfCertified() {
-  doEvent(CERTIFY);
+void SeatMachine::selfCertified() {
+  advance(CERTIFY);
 }
 
-void PlayerModel::wait() {
-  doEvent(WAIT);
+void SeatMachine::wait() {
+  advance(WAIT);
 }
 
-void PlayerModel::myturn() {
-  doEvent(MY_TURN);
+void SeatMachine::myturn() {
+  advance(MY_TURN);
 }
 
-void PlayerModel::sendedCard() {
-  doEvent(PLAY);
+void SeatMachine::sendedCard() {
+  advance(PLAY);
 }
 
-void PlayerModel::giveupSendCard() {
-  doEvent(PASS);
+void SeatMachine::giveupSendCard() {
+  advance(PASS);
 }
 
-void PlayerModel::win() {
-  doEvent(WIN);
+void SeatMachine::win() {
+  advance(WIN);
 }
 
-void PlayerModel::lose() {
-  doEvent(LOSE);
+void SeatMachine::lose() {
+  advance(LOSE);
 }
 
-void PlayerModel::reset() {
-  doEvent(START);
+void SeatMachine::reset() {
+  advance(START);
+}
+
+void SeatMachine::advance(const Step& transition) {
+  const PlayerState from = getState();
+  if (doEvent(transition)) CHANGE_STATE_EVENT.emit(from, transition.to);
 }
 
 }  // namespace vorla::ddz

@@ -26,8 +26,8 @@ enum class PlayerState {
   looser,
 };
 
-/// One seat: who sits there, its cards, and its phase in the game. It starts in `idle`.
-class PlayerModel : public PlayerProfile, public StateMachine<PlayerState> {
+/// The phase of one seat in the game. It starts in `idle`.
+class SeatMachine : public StateMachine<PlayerState> {
 public:
   // The events are the states that are entered.
   static constexpr auto START_EVENT = PlayerState::idle;
@@ -46,7 +46,7 @@ public:
   static constexpr auto WIN_EVENT = PlayerState::winner;
   static constexpr auto LOSE_EVENT = PlayerState::looser;
 
-  PlayerModel() : StateMachine(PlayerState::idle) {}
+  SeatMachine() : StateMachine(PlayerState::idle) {}
 
   bool canReady() const;
   void ready();
@@ -63,6 +63,16 @@ public:
   void lose();
   void reset();
 
+  /// The state left and the state entered, after the entered state's own event.
+  Signal<PlayerState, PlayerState> CHANGE_STATE_EVENT;
+
+private:
+  void advance(const Transition<PlayerState>& transition);
+};
+
+/// One seat: who sits there, its cards, and its phase in the game.
+class PlayerModel : public PlayerProfile, public SeatMachine {
+public:
   SeatId myseat{};
   std::int64_t roomid = 0;
   std::int64_t tableid = 0;

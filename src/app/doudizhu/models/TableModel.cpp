@@ -18,46 +18,43 @@ constexpr Step REQUEST_READY{"requestready", {balance}, waitingnextround};
 
 }  // namespace
 
-TableModel::TableModel(TableProperties properties)
-    : TableProperties(std::move(properties)), StateMachine(prepare) {}
-
-void TableModel::start() {
+void TableMachine::start() {
   advance(START);
 }
 
-void TableModel::joinedQueue() {
+void TableMachine::joinedQueue() {
   advance(JOIN_QUEUE);
 }
 
-void TableModel::ready() {
+void TableMachine::ready() {
   advance(GET_READY);
 }
 
-void TableModel::dispatchCards() {
+void TableMachine::dispatchCards() {
   advance(DISPATCH);
 }
 
-void TableModel::electLord() {
+void TableMachine::electLord() {
   if (canDoEvent(ELECT_LORD)) advance(ELECT_LORD);
 }
 
-void TableModel::confirmedLord() {
+void TableMachine::confirmedLord() {
   advance(CONFIRM_LORD);
 }
 
-void TableModel::startPlay() {
+void TableMachine::startPlay() {
   if (canDoEvent(PLAY)) advance(PLAY);
 }
 
-void TableModel::balance() {
+void TableMachine::balance() {
   advance(ROUND_END);
 }
 
-void TableModel::requestready() {
+void TableMachine::requestready() {
   advance(REQUEST_READY);
 }
 
-void TableModel::advance(const Step& transition) {
+void TableMachine::advance(const Step& transition) {
   const TableState from = getState();
   if (doEvent(transition)) CHANGE_STATE_EVENT.emit(from, transition.to);
 }

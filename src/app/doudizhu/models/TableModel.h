@@ -38,8 +38,8 @@ struct TableProperties {
   bool isContinueGaming = false;
 };
 
-/// The table's stakes and the phase of its game. It starts in `prepare`.
-class TableModel : public TableProperties, public StateMachine<TableState> {
+/// The phase of a table's game. It starts in `prepare`.
+class TableMachine : public StateMachine<TableState> {
 public:
   // The events are the states that are entered.
   static constexpr auto START_EVENT = TableState::prepare;
@@ -52,7 +52,7 @@ public:
   static constexpr auto ROUNDENDEVENT = TableState::balance;
   static constexpr auto REQUESTREADYEVENT = TableState::waitingnextround;
 
-  explicit TableModel(TableProperties properties = {});
+  TableMachine() : StateMachine(TableState::prepare) {}
 
   void start();
   void joinedQueue();
@@ -69,6 +69,12 @@ public:
 
 private:
   void advance(const Transition<TableState>& transition);
+};
+
+/// The table's stakes and the phase of its game.
+class TableModel : public TableProperties, public TableMachine {
+public:
+  explicit TableModel(TableProperties properties = {}) : TableProperties(std::move(properties)) {}
 };
 
 }  // namespace vorla::ddz

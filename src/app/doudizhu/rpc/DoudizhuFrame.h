@@ -10,8 +10,8 @@ namespace vorla::ddz {
 /// One message on the wire: the count of the bytes that follow, the command, the sender and the
 /// receiver, each as four big-endian bytes, and then the body.
 struct DoudizhuFrame {
-  /// Of the count. A body is never empty.
-  static constexpr std::uint32_t MIN_LENGTH = 13;
+  /// Of the count, which takes in the three words after it.
+  static constexpr std::uint32_t MIN_LENGTH = 12;
   static constexpr std::uint32_t MAX_LENGTH = 1 << 20;
 
   std::uint32_t command = 0;

@@ -44,6 +44,13 @@ public:
     return _events.subscribe(event, std::move(handler));
   }
 
+  /// Raises an event on the hub, as a reply would.
+  template <class Payload>
+  void dispatchEvent(EventKey<Payload> event, const std::type_identity_t<Payload>& payload) {
+    _events.dispatch(event, payload);
+  }
+  void dispatchEvent(EventKey<> event) { _events.dispatch(event); }
+
   /// Handles one received frame. What cannot be understood is logged and dropped.
   void networkMessageHandler(Protocol::Command command, std::string_view body);
 

@@ -1,13 +1,10 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "app/doudizhu/services/HttpRequestBase.h"
 #include "engine/core/Global.h"
-#include "engine/core/encoding/Json.h"
-#include "engine/core/events/Subscription.h"
-#include "engine/net/Url.h"
 
 namespace vorla::ddz {
 
@@ -15,11 +12,7 @@ namespace vorla::ddz {
 /// stays, and nothing is repeated.
 class ConfigurationService {
 public:
-  /// Exactly one of the two runs, if it is set.
-  struct Callbacks {
-    std::function<void(const Json& answer)> success;
-    std::function<void(int code, std::string_view reason)> failure;
-  };
+  using Callbacks = HttpCallbacks;
 
   void getStatisticsPost(const std::string& type, const std::string& errorCode,
                          const std::string& errorMsg, Callbacks callbacks = {});

@@ -41,7 +41,7 @@ PropsGiftInfo PropsGiftInfo::decode(const Json& data) {
 }
 
 NewMail NewMail::decode(const Json& data) {
-  return {reportsSuccess(data), data["mail_unread"].smallIntegerOr(0)};
+  return {reportsSuccess(data), data["mail_unread"].smallIntegerOr(0), data["list"].items()};
 }
 
 }  // namespace vorla::ddz

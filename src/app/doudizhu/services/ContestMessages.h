@@ -75,6 +75,9 @@ struct NewMail {
   bool ok = false;
   int mail_unread = 0;
 
+  /// The new mails, as the server sent them.
+  std::vector<Json> list;
+
   static NewMail decode(const Json& data);
 };
 

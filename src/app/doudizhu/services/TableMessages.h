@@ -25,6 +25,12 @@ struct TableRoomInfo {
   std::int64_t score = 0;
   std::int64_t roomId = 0;
   std::int64_t baseCoins = 0;
+
+  /// Of the room: 1 for a contest, 0 otherwise.
+  int modelId = 0;
+  std::int64_t rate = 0;
+  std::int64_t limitCoins = 0;
+  std::int64_t rake = 0;
   std::optional<RoomMode> isShowdown;
 
   /// A game of the player's is running at this table.

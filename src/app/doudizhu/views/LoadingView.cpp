@@ -29,7 +29,7 @@ void LoadingView::OnCreate() {
   setPosition(DESIGN_RESOLUTION.center());
   find("ring")->addChild(CreateCSBNodeWithAnimation("csb_vl_circle.csb", Playback::Loop));
   // A box of the hall, such as its offer to reconnect, lies lower but must stay within reach.
-  onTouch({.began = [](const Touch&) { return !MsgBoxMgr().GetTopShowingBox(); },
+  onTouch({.began = [](const Touch&) { return !HasMsgBoxMgr() || !MsgBoxMgr().GetTopShowingBox(); },
            .ended = [this](const Touch&) { onKeypadBack(); }});
   if (!_onWantOut) return;
   after(_patience, [this] {
@@ -38,8 +38,9 @@ void LoadingView::OnCreate() {
   });
 }
 
-void LoadingView::onKeypadBack() {
+bool LoadingView::onKeypadBack() {
   if (_offersWayOut) _onWantOut();
+  return true;
 }
 
 }  // namespace vorla::ddz

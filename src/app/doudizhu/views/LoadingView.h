@@ -20,7 +20,7 @@ public:
 
   LoadingView(std::function<void()> onWantOut, Seconds patience);
 
-  void onKeypadBack() override;
+  bool onKeypadBack() override;
 
 protected:
   void OnCreate() override;

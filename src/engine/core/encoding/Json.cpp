@@ -93,6 +93,11 @@ std::string Json::dump() const {
   return Access::read(*this).dump(-1, ' ', false, Value::error_handler_t::replace);
 }
 
+std::string Json::msgpack() const {
+  const std::vector<std::uint8_t> bytes = Value::to_msgpack(Access::read(*this));
+  return {bytes.begin(), bytes.end()};
+}
+
 bool Json::isNull() const {
   return Access::read(*this).is_null();
 }

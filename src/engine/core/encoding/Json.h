@@ -43,6 +43,9 @@ public:
   static std::optional<Json> parse(std::string_view text);
   std::string dump() const;
 
+  /// The same value in the MessagePack format, each number in its shortest form.
+  std::string msgpack() const;
+
   bool isNull() const;
   bool isBool() const;
   bool isNumber() const;

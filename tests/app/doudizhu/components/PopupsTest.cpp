@@ -11,7 +11,10 @@ using namespace ddz;
 class Probe : public Popup {
 public:
   Probe(std::string& log, char letter) : Popup("ccb/NoticeBox"), _log(log), _letter(letter) {}
-  void onKeypadBack() override { _log += _letter; }
+  bool onKeypadBack() override {
+    _log += _letter;
+    return true;
+  }
 
 private:
   std::string& _log;

@@ -12,7 +12,10 @@ public:
   explicit ConnLostViewController(std::function<void()> onConfirm);
 
 protected:
-  void onKeypadConfirm() override { press(find("btnOK")); }
+  bool onKeypadConfirm() override {
+    press(find("btnOK"));
+    return true;
+  }
 };
 
 }  // namespace vorla::ddz

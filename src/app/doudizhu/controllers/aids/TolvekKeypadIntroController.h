@@ -13,10 +13,22 @@ public:
 
 protected:
   void OnCreate() override;
-  void onKeypadLeft() override { toggle(); }
-  void onKeypadRight() override { toggle(); }
-  void onKeypadConfirm() override { press(find(_hideChosen ? "btnHide" : "btnOK")); }
-  void onKeypadBack() override { press(find("btnOK")); }
+  bool onKeypadLeft() override {
+    toggle();
+    return true;
+  }
+  bool onKeypadRight() override {
+    toggle();
+    return true;
+  }
+  bool onKeypadConfirm() override {
+    press(find(_hideChosen ? "btnHide" : "btnOK"));
+    return true;
+  }
+  bool onKeypadBack() override {
+    press(find("btnOK"));
+    return true;
+  }
 
 private:
   void toggle();

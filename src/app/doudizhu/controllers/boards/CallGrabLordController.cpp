@@ -26,8 +26,9 @@ void CallGrabLordController::OnCreate() {
   showHelpToNovices(NOVICE_FLAG);
 }
 
-void CallGrabLordController::onKeypadBack() {
+bool CallGrabLordController::onKeypadBack() {
   press(find("btnGiveup"));
+  return true;
 }
 
 void CallGrabLordController::onCallOrGrabClicked() {

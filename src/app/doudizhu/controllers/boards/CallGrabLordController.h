@@ -17,7 +17,7 @@ public:
 protected:
   void OnCreate() override;
   void onTimerExpire() override { _onAnswer(true); }
-  void onKeypadBack() override;
+  bool onKeypadBack() override;
 
 private:
   void onCallOrGrabClicked();

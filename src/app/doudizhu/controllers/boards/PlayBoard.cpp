@@ -24,16 +24,18 @@ void PlayBoard::announceOfflineExpiry() {
   G_Events->dispatch(Events::ExpireEvent);
 }
 
-void PlayBoard::onKeypadUp() {
+bool PlayBoard::onKeypadUp() {
   if (!_delegate.haveCardsAlreadyTopSelected()) _delegate.onPlayerWantLiftUpCard();
+  return true;
 }
 
-void PlayBoard::onKeypadDown() {
+bool PlayBoard::onKeypadDown() {
   if (_delegate.haveCardsAlreadyTopSelected()) {
     _delegate.onPlayerWantPutDownCard();
   } else {
     onHintKey();
   }
+  return true;
 }
 
 }  // namespace vorla::ddz

@@ -18,10 +18,16 @@ protected:
   void expire(bool automatic);
   static void announceOfflineExpiry();
 
-  void onKeypadUp() override;
-  void onKeypadDown() override;
-  void onKeypadLeft() override { _delegate.onPlayerWantSelectLeftCard(); }
-  void onKeypadRight() override { _delegate.onPlayerWantSelectRightCard(); }
+  bool onKeypadUp() override;
+  bool onKeypadDown() override;
+  bool onKeypadLeft() override {
+    _delegate.onPlayerWantSelectLeftCard();
+    return true;
+  }
+  bool onKeypadRight() override {
+    _delegate.onPlayerWantSelectRightCard();
+    return true;
+  }
 
   PlayBoardDelegate& _delegate;
 

@@ -15,7 +15,10 @@ protected:
   void OnCreate() override;
   void onTimerExpire() override { expire(/*automatic=*/!_canBeat); }
   void onHintKey() override { press(find("btnHint")); }
-  void onKeypadBack() override { press(find("btnGiveup")); }
+  bool onKeypadBack() override {
+    press(find("btnGiveup"));
+    return true;
+  }
 
 private:
   /// Any button shows that the player has understood the board.

@@ -52,11 +52,12 @@ void TurnBoard::onCheckNovice(std::string_view flag) {
 
 void TurnBoard::onEnter() {
   Popup::onEnter();
-  MsgBoxMgr().CloseAllBox();
+  if (HasMsgBoxMgr()) MsgBoxMgr().CloseAllBox();
 }
 
-void TurnBoard::onKeypadConfirm() {
+bool TurnBoard::onKeypadConfirm() {
   press(_mainButton);
+  return true;
 }
 
 void TurnBoard::onButtonClicked(const Handle<Widget>& button, const std::function<void()>& action) {

@@ -34,7 +34,7 @@ protected:
   virtual void onTimerExpire() = 0;
 
   void onEnter() override;
-  void onKeypadConfirm() override;
+  bool onKeypadConfirm() override;
 
 private:
   void onButtonClicked(const Handle<Widget>& button, const std::function<void()>& action);

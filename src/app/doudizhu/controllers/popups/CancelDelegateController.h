@@ -15,8 +15,14 @@ public:
 
 protected:
   void OnCreate() override;
-  void onKeypadConfirm() override { press(find("btnCancel")); }
-  void onKeypadBack() override { onKeypadConfirm(); }
+  bool onKeypadConfirm() override {
+    press(find("btnCancel"));
+    return true;
+  }
+  bool onKeypadBack() override {
+    onKeypadConfirm();
+    return true;
+  }
 
 private:
   void onBtnCancelClicked();

@@ -13,8 +13,9 @@ CommonYesNoDialogController::CommonYesNoDialogController(std::string_view title,
     : Popup("ccb/CommonYesNoDialog"),
       _onConfirm(std::move(onConfirm)),
       _onCancel(std::move(onCancel)) {
-  find<Label>("labelTitle")->setText(title);
-  find<Label>("labelBody")->setText(body);
+  // Without a text of its own, the layout's stays.
+  if (!title.empty()) find<Label>("labelTitle")->setText(title);
+  if (!body.empty()) find<Label>("labelBody")->setText(body);
 }
 
 void CommonYesNoDialogController::OnCreate() {

@@ -14,8 +14,14 @@ public:
 
 protected:
   void OnCreate() override;
-  void onKeypadConfirm() override { press(find("btnOK")); }
-  void onKeypadBack() override { press(find("btnCancel")); }
+  bool onKeypadConfirm() override {
+    press(find("btnOK"));
+    return true;
+  }
+  bool onKeypadBack() override {
+    press(find("btnCancel"));
+    return true;
+  }
 
 private:
   void onBtnOKClicked();

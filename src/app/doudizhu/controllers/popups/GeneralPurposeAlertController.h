@@ -19,7 +19,10 @@ public:
 
 protected:
   void OnCreate() override;
-  void onKeypadConfirm() override { press(find("btnOk")); }
+  bool onKeypadConfirm() override {
+    press(find("btnOk"));
+    return true;
+  }
 
 private:
   void onBtnOkClicked();

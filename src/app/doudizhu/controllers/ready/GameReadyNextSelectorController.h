@@ -13,7 +13,10 @@ public:
   }
 
 protected:
-  void onKeypadRight() override { press(find("btnDetails")); }
+  bool onKeypadRight() override {
+    press(find("btnDetails"));
+    return true;
+  }
 };
 
 }  // namespace vorla::ddz

@@ -20,8 +20,14 @@ protected:
 
   void bindButton(std::string_view name, std::function<void()> action);
 
-  void onKeypadConfirm() override { press(find("btnStart")); }
-  void onKeypadLeft() override { press(find("btnShowCard")); }
+  bool onKeypadConfirm() override {
+    press(find("btnStart"));
+    return true;
+  }
+  bool onKeypadLeft() override {
+    press(find("btnShowCard"));
+    return true;
+  }
 };
 
 }  // namespace vorla::ddz

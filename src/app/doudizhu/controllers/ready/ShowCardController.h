@@ -19,7 +19,10 @@ public:
   ShowCardController(Place place, std::function<void(int times)> onConfirm,
                      std::function<void()> onExpire = {});
 
-  void onKeypadLeft() override { press(find("btnShowCard")); }
+  bool onKeypadLeft() override {
+    press(find("btnShowCard"));
+    return true;
+  }
   void onChanceLost() { setVisible(false); }
 
 protected:

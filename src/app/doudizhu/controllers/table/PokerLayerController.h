@@ -23,8 +23,14 @@ namespace vorla::ddz {
 /// It needs the scene's components (see "SceneComponents.h") and the signed-in player.
 class PokerLayerController : public Node, public KeypadReceiver {
 public:
-  void onKeypadBack() override { _menu.onKeypadBack(); }
-  void onKeypadMenu() override { _menu.onKeypadMenu(); }
+  bool onKeypadBack() override {
+    _menu.onKeypadBack();
+    return true;
+  }
+  bool onKeypadMenu() override {
+    _menu.onKeypadMenu();
+    return true;
+  }
 
 protected:
   PokerLayerController(TableProperties properties, const Stakes& stakes);

@@ -4,6 +4,10 @@
 
 namespace vorla {
 
+bool HasMsgBoxMgr() {
+  return static_cast<bool>(G_VorlaMainMgr);
+}
+
 VorlaMsgBoxMgr& MsgBoxMgr() {
   return *G_VorlaMainMgr->GetMsgBoxMgr();
 }

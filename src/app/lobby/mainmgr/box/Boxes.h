@@ -8,6 +8,9 @@ namespace vorla {
 /// The root's box manager.
 VorlaMsgBoxMgr& MsgBoxMgr();
 
+/// Whether the hall's root is there; a game that runs on its own has no boxes.
+bool HasMsgBoxMgr();
+
 /// Builds and shows a box: `OpenBox(BOX_TYPE::MB_SIGN_IN, room)`.
 template <class... Args>
 Handle<VorlaMsgBox> OpenBox(BoxKey<Args...> key, const std::type_identity_t<Args>&... args) {

@@ -75,8 +75,9 @@ void PrizeAnimationController::showPrize(const std::string& fileid, float x) {
   }
 }
 
-void PrizeAnimationController::onKeypadBack() {
+bool PrizeAnimationController::onKeypadBack() {
   if (_canClose) close();
+  return true;
 }
 
 }  // namespace vorla::ddz

@@ -21,7 +21,7 @@ public:
 
 protected:
   void OnCreate() override;
-  void onKeypadBack() override;
+  bool onKeypadBack() override;
 
 private:
   void burst(const std::vector<std::string>& fileids);

@@ -33,14 +33,16 @@ void PrizeButtonController::OnCreate() {
   after(OFFER_TIME, [this] { close(); });
 }
 
-void PrizeButtonController::onKeypadConfirm() {
-  if (_canClose || std::exchange(_lock, true)) return;
+bool PrizeButtonController::onKeypadConfirm() {
+  if (_canClose || std::exchange(_lock, true)) return true;
   after(LOCK_TIME, [this] { _lock = false; });
   _onGrab();
+  return true;
 }
 
-void PrizeButtonController::onKeypadBack() {
+bool PrizeButtonController::onKeypadBack() {
   if (_canClose) close();
+  return true;
 }
 
 void PrizeButtonController::handlePlunderGiftResult(Outcome outcome, std::string_view text) {

@@ -18,8 +18,8 @@ public:
 
 protected:
   void OnCreate() override;
-  void onKeypadConfirm() override;
-  void onKeypadBack() override;
+  bool onKeypadConfirm() override;
+  bool onKeypadBack() override;
 
 private:
   std::function<void()> _onGrab;
