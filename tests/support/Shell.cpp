@@ -1,0 +1,59 @@
+#include "support/Shell.h"
+
+#include "app/doudizhu/rpc/RPCProxy.h"
+#include "app/doudizhu/standalone/scenes/HallScene.h"
+#include "app/doudizhu/standalone/scenes/LoadingScene.h"
+#include "app/doudizhu/standalone/scenes/SignUpScene.h"
+#include "app/lobby/common/ResourceFolders.h"
+
+namespace vorla::test {
+
+Shell::Shell(DeviceModel device) : Hall(device) {
+  settings.directorUrl = web.url();
+  web.answerJson("/clientConfig/host.php", Json::object({{"data", Json::object()}}));
+}
+
+Shell::~Shell() {
+  // The screens go first, then the shell's objects, and the engine last.
+  if (_standAlone) G_Director->clear();
+  _standAlone.reset();
+  quit();
+  ddz::G_ShellApp.publish(nullptr);
+}
+
+void Shell::bootShell() {
+  if (_standAlone) return;
+  boot();
+  BuildSearchPath();
+  _standAlone = std::make_unique<ddz::StandAlone>(shellSettings);
+  ddz::G_ShellApp.publish(this);
+  _firstSignUp = ddz::openBoardOnFirstSignUpLogin();
+}
+
+void Shell::replace(Owned<Node> scene) {
+  G_Director->replaceScene(std::move(scene));
+  advance(FRAME_TIME);
+}
+
+void Shell::enterLoadingScene() {
+  G_Director->replaceScene(create<ddz::LoadingScene>());
+}
+
+void Shell::enterHallScene() {
+  G_Director->replaceScene(create<ddz::HallScene>());
+}
+
+Handle<Node> Shell::currentRunningScene() const {
+  return noScene ? Handle<Node>() : G_Director->runningScene();
+}
+
+void Shell::connectHub() {
+  ddz::G_RPCProxy->connect(LOOPBACK, doudizhu.port());
+  advance();
+}
+
+void Shell::operate(KeyName key, std::string_view control) {
+  settings.IsTv() ? press(key) : tap(control);
+}
+
+}  // namespace vorla::test

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "app/doudizhu/standalone/ShellApp.h"
+#include "app/doudizhu/standalone/StandAlone.h"
+#include "support/Hall.h"
+
+namespace vorla::test {
+
+/// The stand-alone Doudizhu shell, started from a test as a stand-alone edition would start it, on
+/// the hall's engine and stand-in servers. The hall itself never opens it.
+class Shell : public Hall, public ddz::ShellApp {
+public:
+  static constexpr const char* STATE_KEY = "k20-characters-long!";
+
+  explicit Shell(DeviceModel device = DeviceModel::Tv);
+  ~Shell() override;
+
+  /// Boots the application, and shows the scene in place of the hall.
+  template <class Scene, class... Args>
+  void show(Args&&... args) {
+    bootShell();
+    replace(create<Scene>(std::forward<Args>(args)...));
+  }
+
+  void enterLoadingScene() override;
+  void enterHallScene() override;
+  void exit() override { ++exits; }
+  Handle<Node> currentRunningScene() const override;
+  bool isVerGE120() const override { return false; }
+  std::optional<std::string> channelNickname() const override { return nickname; }
+
+  /// The shell's own connection to the Doudizhu stand-in, as the loading screen would make it.
+  void connectHub();
+
+  /// A key on a television; a tap on the named control on a phone.
+  void operate(KeyName key, std::string_view control);
+
+  int exits = 0;
+
+  /// The application then knows of no running scene.
+  bool noScene = false;
+  std::optional<std::string> nickname;
+  ddz::ShellSettings shellSettings{.MusicVolumeToken = STATE_KEY, .testSetup = "test-setup"};
+
+private:
+  void bootShell();
+  void replace(Owned<Node> scene);
+
+  std::unique_ptr<ddz::StandAlone> _standAlone;
+  Subscription _firstSignUp;
+};
+
+/// On a television and on a phone.
+class ShellTest : public testing::TestWithParam<DeviceModel>, public Shell {
+protected:
+  ShellTest() : Shell(GetParam()) {}
+};
+
+}  // namespace vorla::test
