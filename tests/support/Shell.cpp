@@ -1,15 +1,17 @@
 #include "support/Shell.h"
 
+#include "app/doudizhu/configs/DoudizhuSettings.h"
 #include "app/doudizhu/rpc/RPCProxy.h"
 #include "app/doudizhu/standalone/scenes/HallScene.h"
 #include "app/doudizhu/standalone/scenes/LoadingScene.h"
 #include "app/doudizhu/standalone/scenes/SignUpScene.h"
 #include "app/lobby/common/ResourceFolders.h"
+#include "app/lobby/mainmgr/module/VorlaGames.h"
 
 namespace vorla::test {
 
 Shell::Shell(DeviceModel device) : Hall(device) {
-  settings.directorUrl = web.url();
+  settings.games.Of<ddz::DoudizhuSettings>().directorUrl = web.url();
   web.answerJson("/clientConfig/host.php", Json::object({{"data", Json::object()}}));
 }
 
@@ -24,7 +26,7 @@ Shell::~Shell() {
 void Shell::bootShell() {
   if (_standAlone) return;
   boot();
-  BuildSearchPath();
+  BuildSearchPath(G_VorlaGames->ResourceFolders());
   _standAlone = std::make_unique<ddz::StandAlone>(shellSettings);
   ddz::G_ShellApp.publish(this);
   _firstSignUp = ddz::openBoardOnFirstSignUpLogin();
