@@ -1,4 +1,3 @@
-#include "app/doudizhu/helpers/WaysOut.h"
 #include "app/doudizhu/models/PlayerDetailModel.h"
 #include "app/doudizhu/rpc/RPCProxy.h"
 #include "app/doudizhu/scenes/PokerScene.h"
@@ -94,7 +93,8 @@ TEST_P(Board, SignsUpOnceAndTheRoomLoginOpensTheContestTable) {
   const int finished = doudizhu.table.handsFinished();
   playUntil(*this, [&] { return doudizhu.table.handsFinished() > finished; });
   advance(2);
-  returnToLobby();
+  press(KeyName::Back);
+  operate(KeyName::Ok, "btnOK");
   ASSERT_TRUE(waitUntil([] { return static_cast<bool>(onScene<HallScene>()); }));
 }
 

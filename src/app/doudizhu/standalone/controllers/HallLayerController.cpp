@@ -31,7 +31,8 @@ constexpr int CONTEST = 1;
 
 void PlayerDetailController::refresh() {
   _layout.find<Label>("labelNickname")->setText(G_PlayerDetailModel->nickname);
-  _layout.find<Label>("labelCoolnum")->setText("ID " + G_PlayerDetailModel->coolnum);
+  const std::string& number = G_PlayerDetailModel->coolnum;
+  _layout.find<Label>("labelCoolnum")->setText(number.empty() ? "" : "ID " + number);
 }
 
 HallMenuController::HallMenuController(Node& layout) {
