@@ -22,6 +22,7 @@ using testing::ElementsAre;
 using testing::SizeIs;
 
 constexpr int SIGN_UP = 103;
+constexpr int SIGN_UP_RESULT = 104;
 constexpr int ROOM_LOGIN = 1015;
 constexpr int COINS_DO_NOT_SUIT = 1027;
 
@@ -98,13 +99,22 @@ TEST_P(Board, SignsUpOnceAndTheRoomLoginOpensTheContestTable) {
   ASSERT_TRUE(waitUntil([] { return static_cast<bool>(onScene<HallScene>()); }));
 }
 
-TEST_P(Board, AfterARefusalTheBoardStaysSignedUp) {
+TEST_P(Board, ARefusedSignUpMayBeTriedAgain) {
   if (!settings.IsTv()) GTEST_SKIP() << "the same by touch";
   press({KeyName::Up, KeyName::Ok});
   doudizhu.push(DoudizhuPeer::Game, COINS_DO_NOT_SUIT, Json::object({{"isSmall", 1}}));
   advance();
   press({KeyName::Right, KeyName::Ok, KeyName::Up, KeyName::Ok});
-  EXPECT_THAT(signUps(), SizeIs(1));
+  EXPECT_THAT(signUps(), SizeIs(1)) << "a refused room keeps the sign-up";
+
+  doudizhu.push(DoudizhuPeer::Game, SIGN_UP_RESULT, Json::object({{"errno", 3}}));
+  advance();
+  press(KeyName::Ok);
+  EXPECT_THAT(signUps(), SizeIs(2));
+  doudizhu.push(DoudizhuPeer::Game, SIGN_UP_RESULT, Json::object({{"errno", 0}}));
+  advance();
+  press(KeyName::Ok);
+  EXPECT_THAT(signUps(), SizeIs(2));
 }
 
 TEST_P(Board, TheRemoteWalksTheButtonsAndThePanels) {

@@ -90,7 +90,7 @@ void SignUpControl::clickGame(int index) {
 }
 
 void SignUpControl::signUpGame(int /*index*/) {
-  // Once per board, whichever of the nine; a refusal does not open the way again.
+  // Once per board, whichever of the nine, until the server refuses it.
   if (std::exchange(m_bSignUp, true)) return;
   G_RPCProxy->sendRequest(GameRPCService::contestSignUp(AppConfig::ModelId::contest));
 }
@@ -127,10 +127,15 @@ void SignUpControl::onEnter() {
   _roomLogin = G_RPCProxy->addEventListener(
       Events::Network::LoginRoomResult,
       [this](const TableRoomInfo& room) { handleLoginRoomResult(room); });
+  _signUpReply = G_RPCProxy->addEventListener(Events::Network::ContestSignUpResult,
+                                              [this](const ReplyEvent& reply) {
+                                                if (!reply.ok) m_bSignUp = false;
+                                              });
 }
 
 void SignUpControl::onExit() {
   _roomLogin.cancel();
+  _signUpReply.cancel();
   _keypad.cancel();
 }
 

@@ -48,6 +48,7 @@ private:
   bool m_bSignUp = false;
   Subscription _keypad;
   Subscription _roomLogin;
+  Subscription _signUpReply;
 };
 
 }  // namespace vorla::ddz
