@@ -15,7 +15,7 @@ TEST(MarqueeMarkup, ColoursOnlyWellFormedSegments) {
       {"a|FFD45&b|FFD45G&c|&d|-FD45E", {{"a"}, {"b"}, {"c"}, {"d"}}},
       {"", {}},
       // What the ticker cannot show is left out before the segments are read.
-      {std::string(1 << 20, '&') + "a", {}},
+      {std::string(1 << 20, '&').append("a"), {}},
       {"夺冠" + std::string(1 << 20, 'x'), {{"夺冠" + std::string(298, 'x') + "…"}}},
   };
   for (const auto& [content, segments] : cases) {
