@@ -115,8 +115,11 @@ class Plan:
             raise BakeError(origin, f"'{name}' is also made by {self._sheets[name].origin}")
         header = {"texture": f"{name.name}.png", "spacing": float(arguments.pop("spacing", 0))}
         font = self._sheets[name] = Sheet(origin, header)
+        # `slash=+` draws the glyph of "/" as a plus: strips in which "/" stands for the sign.
+        slash = arguments.pop("slash", "/")
         for char in arguments.pop("chars"):
-            document = self._library.document(template, arguments | {"text": char}, origin)
+            text = slash if char == "/" else char
+            document = self._library.document(template, arguments | {"text": text}, origin)
             document.attributes["trim"] = "x"
             font.add(char, Picture(document, ".png", origin))
 

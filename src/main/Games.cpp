@@ -3,6 +3,7 @@
 #include "app/dezhou/DezhouGame.h"
 #include "app/doudizhu/scenes/DoudizhuGame.h"
 #include "app/lobby/minigames/MiniGames.h"
+#include "app/niuniu/NiuniuGame.h"
 
 namespace vorla {
 
@@ -11,6 +12,7 @@ std::vector<GameRegistration> BuiltInGames() {
       ddz::DoudizhuGame(),
       dz::DezhouGame(),
       MiniGames(),
+      nn::NiuniuGame(),
   };
 }
 

@@ -2,6 +2,7 @@
 #include "peers/dezhou/DezhouPeers.h"
 #include "peers/doudizhu/DoudizhuPeers.h"
 #include "peers/minigames/MiniGamesPeers.h"
+#include "peers/niuniu/NiuniuPeers.h"
 
 namespace vorla::test {
 
@@ -10,6 +11,7 @@ std::span<const GamePeersRegistration> GamePeersRegistrations() {
       {"doudizhu", MakeDoudizhuPeers},
       {"dezhou", MakeDezhouPeers},
       {"minigames", MakeMiniGamesPeers},
+      {"niuniu", MakeNiuniuPeers},
   };
   return games;
 }

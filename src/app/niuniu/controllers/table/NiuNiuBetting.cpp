@@ -1,0 +1,351 @@
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "app/lobby/mainmgr/box/Boxes.h"
+#include "app/lobby/network/VorlaNetworkMgr.h"
+#include "app/niuniu/configs/NNCommand.h"
+#include "app/niuniu/controllers/boxes/NiuniuBoxes.h"
+#include "app/niuniu/controllers/table/NiuNiuController.h"
+#include "app/niuniu/models/Amounts.h"
+#include "engine/action/Actions.h"
+#include "engine/core/Random.h"
+#include "engine/render/nodes/Sprite.h"
+#include "engine/render/text/DigitLabel.h"
+#include "engine/render/text/Label.h"
+
+namespace vorla::nn {
+
+using namespace act;
+namespace {
+
+constexpr std::string_view CHIP = "niuniu/images/sp_gold.png";
+constexpr int TOUCH_BET_TAG = 17'020;
+constexpr float CHIP_LABEL_WIDTH = 155;
+
+}  // namespace
+
+std::int64_t NiuNiuController::GetCanBetNum() const {
+  BetLimit limit{
+      .goldAtStart = goldAtStart, .myInvestment = myInvestment, .desktopBet = desktopBet};
+  if (banker) limit.bankerGold = banker->bet;
+  return limit.getCanBetNum();
+}
+
+void NiuNiuController::updateCanBet() {
+  if (betPosition < 1) return;
+  const std::int64_t most = GetCanBetNum();
+  _layout->find<Label>(fmt::format("tb_canBet{}", betPosition))
+      ->setText(most == 0 ? std::string("已达上限") : fmt::format("押{}", most));
+}
+
+bool NiuNiuController::setBetPosition(int area) {
+  if (area > 0) betRemPosition = area;
+  if (area > 0 && state != NiuNiuTableState::Wager) return false;
+  if (area == betPosition) return false;
+  for (int i = 1; i <= AREA_COUNT; ++i) {
+    _layout->find(fmt::format("sp_bet_sel{}", i))->setVisible(false);
+    _layout->find(fmt::format("sp_canBet{}", i))->setVisible(false);
+  }
+  betPosition = area;
+  if (area >= 1 && area <= AREA_COUNT) {
+    updateCanBet();
+    _layout->find(fmt::format("sp_bet_sel{}", area))->setVisible(true);
+    if (!IsPhone()) _layout->find(fmt::format("sp_canBet{}", area))->setVisible(true);
+  }
+  return true;
+}
+
+bool NiuNiuController::RefuseEmptyBet() {
+  if (myCoin <= 0) return true;
+  if (!banker || !banker->IsSomebody()) {
+    ShowTips("没有庄家的时候不可下注");
+  } else {
+    ShowTips("下注总数不可超过庄家或者自己总注的五分之一");
+  }
+  return true;
+}
+
+void NiuNiuController::chipIn(std::int64_t amount, bool allIn) {
+  if (!allowChipin || betPosition < 1) return;
+  const std::int64_t most = GetCanBetNum();
+  if (most < amount && amount != myCoin) amount = most;
+  // A check that fails stops the bet, whatever the gold.
+  if (!checkGoldEnough(amount)) return;
+  if (amount <= 0) {
+    RefuseEmptyBet();
+    return;
+  }
+  if (lock) return;
+  if (allIn) {
+    showPopTip(TYPE_CHIP_ALLIN, "确定全下?", betPosition, amount);
+    return;
+  }
+  SendWager(betPosition, amount);
+  lock = true;
+}
+
+void NiuNiuController::SendWager(int area, std::int64_t amount) {
+  if (amount <= 0) return;
+  G_VorlaNetworkMgr->SendMsg(NNCommand::NiuNiu_Wager,
+                             Json::object({{"position", area}, {"num", amount}}));
+}
+
+bool NiuNiuController::checkGoldEnough(std::int64_t amount) {
+  if (Sum(myInvestment) == 0 && myCoin < limitGold) {
+    showPopTip(TYPE_GOTOSHOP, fmt::format("您的金币不足{}\r\n是否立即获取", limitGold), 0, myCoin);
+    return false;
+  }
+  if (myCoin < amount) {
+    showPopTip(TYPE_GOTOSHOP, "您的金币不足", 0, myCoin);
+    return false;
+  }
+  return true;
+}
+
+void NiuNiuController::chipInByTouch(int area) {
+  if (heldArea != 0) return;
+  heldArea = area;
+  TouchBetStep();
+}
+
+void NiuNiuController::TouchBetStep() {
+  if (heldArea == 0) return;
+  if (state != NiuNiuTableState::Wager || betPosition < 1) return ReleaseTouch();
+  const std::int64_t amount = betAmount > 0 ? betAmount : GetCanBetNum();
+  // One box for a held finger, and the finger lets go.
+  if (!checkGoldEnough(amount)) return ReleaseTouch();
+  if (GetCanBetNum() == 0 && myCoin > 0) {
+    RefuseEmptyBet();
+    return ReleaseTouch();
+  }
+  SendWager(betPosition, amount);
+  after(
+      1, [this] { TouchBetStep(); }, TOUCH_BET_TAG);
+}
+
+void NiuNiuController::ReleaseTouch() {
+  stopAction(TOUCH_BET_TAG);
+  heldArea = 0;
+}
+
+void NiuNiuController::continueWager() {
+  if (state != NiuNiuTableState::Wager || Sum(myInvestment) != 0) return;
+  const auto bets = ContinueBets(preInvestment, myCoin);
+  for (const RepeatedBet& bet : bets) {
+    SendWager(bet.area, bet.amount);
+  }
+  preInvestment = {};
+  if (!bets.empty() && IsPhone()) _layout->find("p_amount/sp_amount6")->setOpacity(255);
+}
+
+void NiuNiuController::setAmountInfo() {
+  if (!IsPhone()) return;
+  // Without gears the buttons stay as they are and the bets follow the limit.
+  if (wager_gear.empty()) {
+    betAmount = 0;
+    return;
+  }
+  betAmountType = 1;
+  for (int index = 1; const WagerGear& gear : wager_gear) {
+    if (myCoin >= gear.least && (!gear.most || myCoin <= *gear.most)) {
+      betAmountType = index;
+      break;
+    }
+    ++index;
+  }
+  const WagerGear& gear = wager_gear[static_cast<std::size_t>(betAmountType - 1)];
+  for (int button = 1; button <= 5; ++button) {
+    const auto amount = static_cast<std::size_t>(button - 1) < gear.amount.size()
+                            ? gear.amount[static_cast<std::size_t>(button - 1)]
+                            : 0;
+    for (const char* suffix : {"", "_0"}) {
+      const auto label =
+          _layout->find<DigitLabel>(fmt::format("p_amount/alb_amount{}{}", button, suffix));
+      label->setText(fmt::format("{}", amount));
+      const float width = label->size().width;
+      label->setScale({width > CHIP_LABEL_WIDTH ? CHIP_LABEL_WIDTH / width : 1, 1});
+    }
+  }
+  setAmount(betAmountIdx);
+}
+
+void NiuNiuController::setAmount(int button) {
+  if (button >= 1 && button <= 5) {
+    if (wager_gear.empty()) return;
+    const WagerGear& gear = wager_gear[static_cast<std::size_t>(betAmountType - 1)];
+    betAmountIdx = button;
+    betAmount = static_cast<std::size_t>(button - 1) < gear.amount.size()
+                    ? gear.amount[static_cast<std::size_t>(button - 1)]
+                    : 0;
+    for (int i = 1; i <= 5; ++i) {
+      const bool chosen = i == button;
+      _layout->find<Sprite>(fmt::format("p_amount/sp_amount{}", i))
+          ->setPicture(chosen ? "niuniu/images/sp_btn_yellow.png"
+                              : "niuniu/images/sp_btn_blue.png");
+      _layout->find(fmt::format("p_amount/alb_amount{}", i))->setVisible(!chosen);
+      _layout->find(fmt::format("p_amount/alb_amount{}_0", i))->setVisible(chosen);
+    }
+  } else if (button == 6) {
+    if (!continueBet && (Sum(preInvestment) > 0 || Sum(myInvestment) > 0)) {
+      continueBet = true;
+      setContinueBet();
+      continueWager();
+    } else if (continueBet) {
+      continueBet = false;
+      setContinueBet();
+    }
+  }
+}
+
+void NiuNiuController::setContinueBet() {
+  if (IsPhone()) _layout->find("p_amount/sp_amount6_sel")->setVisible(continueBet);
+}
+
+void NiuNiuController::ShowChipTip(bool shown) {
+  if (_chipTip) _chipTip->setVisible(shown);
+}
+
+Vec2 NiuNiuController::RandomPointOf(int area) const {
+  const Vec2 centre = _layout->find(fmt::format("sp_bet_sel{}", area))->position();
+  return {std::round(centre.x + static_cast<float>(G_Random->between(-100, 100))),
+          std::round(centre.y + static_cast<float>(G_Random->between(-26, 150)))};
+}
+
+Vec2 NiuNiuController::SpotPosition(int spot) const {
+  if (spot >= 1 && spot <= SEAT_COUNT && topPlayers[spot - 1].beSeated) {
+    return topPlayers[spot - 1].spot;
+  }
+  const int node = spot >= 1 && spot <= SEAT_COUNT ? CROWD_SPOT : spot;
+  return _layout->find(fmt::format("sp_player{}", node - 1))->position();
+}
+
+void NiuNiuController::setDesktopBet(int area, std::int64_t total) {
+  if (total <= 0) return;
+  desktopBet[area - 1] = total;
+  for (int i = bet2SpriteNum(total); i > 0; --i) {
+    auto chip = create<Sprite>(CHIP);
+    chip->setPosition(RandomPointOf(area));
+    Ani_bets[area - 1].push_back({_chipLayer->addChild(std::move(chip), 5), true, {}});
+  }
+  updateDesktopBet();
+}
+
+void NiuNiuController::BeginBatch(std::string sound, int counter) {
+  batchSound = std::move(sound);
+  batchCounter = counter;
+}
+
+void NiuNiuController::EndBatch() {
+  batchSound.reset();
+  batchCounter = 0;
+}
+
+void NiuNiuController::createDesktopBet(const ChipFlight& flight) {
+  const int area = flight.area;
+  const std::int64_t rise = flight.newTotal - desktopBet[area - 1];
+  if (flight.newTotal <= 0 || rise <= 0) return;
+  if (!flight.keepTotal) desktopBet[area - 1] = flight.newTotal;
+  const Vec2 origin = SpotPosition(flight.from);
+  int count = bet2SpriteNum(rise, flight.mostChips);
+  if (flight.mostChips && *flight.mostChips < count) count = *flight.mostChips;
+  for (int i = 1; i <= count; ++i) {
+    std::string sound;
+    if (flight.inBatch && batchSound) {
+      if (batchCounter > 0 && (batchCounter == 1 || batchCounter % 5 == 0)) sound = *batchSound;
+      --batchCounter;
+    } else if (i == 1 || i % 5 == 0) {
+      sound = flight.sound;
+    }
+    ++accountBetCount;
+    auto sprite = create<Sprite>(CHIP);
+    sprite->setPosition(origin);
+    sprite->setVisible(false);
+    sprite->setOpacity(0);
+    const Vec2 target = RandomPointOf(area);
+    const Seconds time = std::max(std::abs(origin.x - target.x) / 1360 * 0.7, 0.35);
+    const auto handle = _chipLayer->addChild(std::move(sprite), 5);
+    Ani_bets[area - 1].push_back({handle, false, sound});
+    std::vector<ActionPtr> flightSteps;
+    flightSteps.push_back(show());
+    flightSteps.push_back(fadeTo(1.2 * i / count, 150));
+    if (sound.empty()) {
+      flightSteps.push_back(spawn(moveTo(time, target), fadeTo(time, 254), scaleTo(time, 1.1F)));
+      flightSteps.push_back(scaleTo(time, 1.F));
+    } else {
+      flightSteps.push_back(spawn(moveTo(time, target), fadeTo(time, 254)));
+    }
+    const std::size_t index = Ani_bets[area - 1].size() - 1;
+    flightSteps.push_back(call([this, area, index, handle] {
+      auto& chips = Ani_bets[area - 1];
+      if (index < chips.size() && chips[index].sprite == handle) {
+        chips[index].actionOver = true;
+        if (!chips[index].sound.empty()) playEffect(chips[index].sound);
+      }
+    }));
+    handle->runAction(sequence(std::move(flightSteps)));
+  }
+  updateDesktopBet();
+}
+
+void NiuNiuController::removeAllBet() {
+  for (auto& chips : Ani_bets) {
+    for (NiuNiuGold& chip : chips) {
+      if (chip.sprite) chip.sprite->removeFromParent();
+    }
+    chips.clear();
+  }
+  desktopBet = {};
+  for (int area = 1; area <= AREA_COUNT; ++area) {
+    _layout->find<DigitLabel>(fmt::format("alb_putted{}", area))->setText("0");
+  }
+  updateDesktopBet();
+}
+
+void NiuNiuController::DropHiddenChips() {
+  for (auto& chips : Ani_bets) {
+    std::erase_if(chips, [](const NiuNiuGold& chip) { return !chip.isVisible(); });
+  }
+}
+
+bool NiuNiuController::hasBetRunning() const {
+  return std::ranges::any_of(Ani_bets, [](const auto& chips) {
+    return std::ranges::any_of(
+        chips, [](const NiuNiuGold& chip) { return chip.sprite && !chip.actionOver; });
+  });
+}
+
+void NiuNiuController::updateDesktopBet() {
+  for (int area = 1; area <= AREA_COUNT; ++area) {
+    const auto [text, big] = DeskAmount(desktopBet[area - 1]);
+    const auto number = _layout->find<DigitLabel>(fmt::format("alb_bet_desktop{}", area));
+    const auto mark = _layout->find(fmt::format("sp_bet_w_desktop{}", area));
+    const auto background = _layout->find(fmt::format("sp_bet_bg_desktop{}", area));
+    number->setText(text);
+    mark->setVisible(big);
+    const Vec2 centre = background->position();
+    if (big) {
+      const float joint = number->size().width + mark->size().width;
+      mark->setPosition({centre.x + joint / 2 - mark->size().width / 2, centre.y});
+      number->setPosition(
+          {centre.x + joint / 2 - mark->size().width - number->size().width / 2, centre.y});
+    } else {
+      number->setPosition(centre);
+    }
+  }
+}
+
+void NiuNiuController::hidePuttedInfo() {
+  for (int area = 1; area <= AREA_COUNT; ++area) {
+    _layout->find(fmt::format("alb_putted{}", area))->setVisible(false);
+    _layout->find(fmt::format("sp_noBet{}", area))->setVisible(false);
+  }
+}
+
+void NiuNiuController::SetPutted(int area, std::int64_t amount, std::optional<bool> shown) {
+  const auto label = _layout->find<DigitLabel>(fmt::format("alb_putted{}", area));
+  label->setText(fmt::format("{}", amount));
+  if (shown) label->setVisible(*shown);
+}
+
+}  // namespace vorla::nn

@@ -1,0 +1,285 @@
+#include "app/niuniu/controllers/table/NiuNiuController.h"
+
+#include <fmt/format.h>
+
+#include "app/lobby/common/Settings.h"
+#include "app/lobby/common/VorlaCommon.h"
+#include "app/lobby/mainmgr/VorlaMainMgr.h"
+#include "app/lobby/mainmgr/box/Boxes.h"
+#include "app/lobby/network/VorlaNetworkMgr.h"
+#include "app/lobby/userdata/VorlaAllData.h"
+#include "app/niuniu/configs/AudioHelper.h"
+#include "app/niuniu/configs/NNCommand.h"
+#include "app/niuniu/configs/NNEvent.h"
+#include "app/niuniu/controllers/NiuNiuBroadcast.h"
+#include "app/niuniu/controllers/boxes/NiuniuBoxes.h"
+#include "app/niuniu/userdata/NNData.h"
+#include "engine/audio/Audio.h"
+#include "engine/render/nodes/NineSlice.h"
+#include "engine/render/nodes/Sprite.h"
+#include "engine/render/text/DigitLabel.h"
+#include "engine/render/text/Label.h"
+#include "engine/storage/Storage.h"
+#include "engine/widget/Button.h"
+
+namespace vorla::nn {
+namespace {
+
+constexpr std::string_view MUSIC = "niuniu/music/bgm.mp3";
+constexpr std::string_view HALL_MUSIC = "vl_bgMusic.mp3";
+constexpr float MENU_OPEN_HEIGHT = 520;
+
+}  // namespace
+
+bool NiuNiuGold::isVisible() const {
+  return sprite && sprite->isVisible();
+}
+
+Vec2 NiuNiuGold::getPosition() const {
+  return sprite ? sprite->position() : Vec2{-100, -100};
+}
+
+bool NiuNiuController::IsPhone() const {
+  return G_Settings->DEVICE_MODEL == DeviceModel::Mobile;
+}
+
+std::size_t NiuNiuController::ChipCount() const {
+  std::size_t count = 0;
+  for (const auto& chips : Ani_bets) {
+    count += static_cast<std::size_t>(std::ranges::count_if(chips, &NiuNiuGold::isVisible));
+  }
+  return count;
+}
+
+void NiuNiuController::OnCreate() {
+  _layout = AddLayout("niuniu/NiuNiu_MainScene.csb");
+  if (IsPhone()) {
+    _chipTip = addCentered(CreateCSBNodeWithAnimation("niuniu/NiuNiu_chipTip.csb", Playback::Loop));
+    _chipTip->setVisible(false);
+  }
+  for (int i = 1; i <= 5; ++i) {
+    _layout->find(fmt::format("p_cards_player{}", i))->setVisible(false);
+  }
+  hidePuttedInfo();
+  _layout->find("sp_clock")->setVisible(false);
+  clockRest = _layout->find("sp_clock")->position();
+
+  const bool phone = IsPhone();
+  _layout->find("btn_help")->setVisible(!phone);
+  _layout->find("sp_op_tip")->setVisible(!phone);
+  for (const char* name : {"p_top1", "p_top2", "p_menu", "p_amount"}) {
+    _layout->find(name)->setVisible(phone);
+  }
+  if (phone) BuildTopSeats();
+
+  _menuButtons = {AddButton(*_layout, "btn_banker_up", [this] { onBtnBankerUpClicked(); }),
+                  AddButton(*_layout, "btn_trend", [this] { onBtnTrendClicked(); }),
+                  AddButton(*_layout, "btn_help", [this] { onBtnHelpClicked(); })};
+  ShowFocus(false);
+  if (phone) {
+    _layout->find<Widget>("btn_menu_base")->onClick([this] {
+      playEffect("ok.ogg");
+      menuClosed ? openMenu() : hideMenu();
+    });
+    _layout->find<Widget>("btn_menu_help")->onClick([this] { onBtnHelpClicked(); });
+    _layout->find<Widget>("btn_menu_music")->onClick([this] { onBtnMenu_MusicClicked(); });
+    _layout->find<Widget>("btn_menu_exit")->onClick([this] {
+      playEffect("ok.ogg");
+      showPopTip(TYPE_EXIT, "确定退出?");
+    });
+  }
+
+  _chipLayer = _layout->addChild(create<Node>(), 5);
+  _layout->find("sp_player8")->setZOrder(6);
+  _layout->find("p_menu")->setZOrder(4);
+  if (phone) {
+    for (int i = 0; i < 3; ++i) {
+      topFlags[i] = _layout->add<Sprite>(fmt::format("niuniu/images/sp_top{}.png", i + 1));
+      topFlags[i]->setAnchor({0, 1});
+      topFlags[i]->setVisible(false);
+      topFlags[i]->setZOrder(7);
+    }
+  }
+  hideMenu();
+  if (phone) setMusic();
+  BuildHands();
+  ListenForTouches();
+}
+
+void NiuNiuController::BuildTopSeats() {
+  for (int seat = 1; seat <= SEAT_COUNT; ++seat) {
+    const auto panel = fmt::format("p_top{}", seat <= 4 ? 1 : 2);
+    const int index = (seat - 1) % 4;
+    const auto node = [&](std::string_view name) {
+      return _layout->find(fmt::format("{}/{}{}", panel, name, index));
+    };
+    TopSeat& top = topPlayers[seat - 1];
+    top.head_panel = node("sp_player");
+    top.sp_head = top.head_panel->find<Sprite>("sp_head");
+    top.sp_gold_flag_player = node("sp_gold_flag_player");
+    top.sp_gold_bg_player = node("sp_gold_bg_player");
+    top.tb_name = node("tb_name_player").as<Label>();
+    top.tb_gold_player = node("tb_gold_player").as<Label>();
+    for (Node* hidden :
+         {&*top.sp_gold_flag_player, &*top.sp_gold_bg_player, static_cast<Node*>(&*top.tb_name),
+          static_cast<Node*>(&*top.tb_gold_player)}) {
+      hidden->setVisible(false);
+    }
+    top.spot = _layout->toLocal(
+        top.sp_gold_flag_player->toWorld(top.sp_gold_flag_player->size().center()));
+  }
+}
+
+void NiuNiuController::BuildHands() {
+  for (int i = 1; i <= 5; ++i) {
+    const auto placeholder = _layout->find(fmt::format("p_cards_player{}", i));
+    const Vec2 first = placeholder->position();
+    const float half = placeholder->size().height / 2;
+    const Vec2 badge{first.x + 80, i == 1 ? first.y - half + 10 : first.y + half + 30};
+    players.push_back(std::make_unique<NiuNiuPlayer>(*_layout, first, badge));
+  }
+}
+
+void NiuNiuController::OnShow() {
+  G_VorlaAllData->SetIsSwallow(true);
+  userData = &GetNNData();
+  BindListeners();
+  G_Audio->playMusic(MUSIC);
+  setBetPosition(-1);
+  setBankerRound();
+  hidePuttedInfo();
+  G_VorlaNetworkMgr->SendMsg(NNCommand::NiuNiu_Enter);
+  auto ticker = create<NiuNiuBroadcast>(userData->GetNotices());
+  ticker->setPosition({960, 890});
+  ticker->setScale(0.8F);
+  addChild(std::move(ticker), 10);
+}
+
+void NiuNiuController::BindListeners() {
+  namespace E = NNEvent;
+  const auto bind = [this]<class Payload>(EventKey<Payload> key,
+                                          void (NiuNiuController::*handler)(const Payload&)) {
+    AddCustomEvent(*this, key,
+                   [this, handler](const Payload& payload) { (this->*handler)(payload); });
+  };
+  bind(E::NiuNiu_Enter, &NiuNiuController::handleNiuNiu_Enter);
+  bind(E::NiuNiu_Exit, &NiuNiuController::handleNiuNiu_Exit);
+  bind(E::NiuNiu_Wager, &NiuNiuController::handleNiuNiu_Wager);
+  bind(E::NiuNiu_Banker_Apply, &NiuNiuController::handleNiuNiu_Banker_Apply);
+  bind(E::NiuNiu_Banker_Quit, &NiuNiuController::handleNiuNiu_Banker_Quit);
+  bind(E::NiuNiu_Candidate, &NiuNiuController::handleNiuNiu_Candidate);
+  bind(E::NiuNiu_History, &NiuNiuController::handleNiuNiu_History);
+  bind(E::NiuNiu_B_PushCards, &NiuNiuController::handleNiuNiu_B_PushCards);
+  bind(E::NiuNiu_B_BetChanged, &NiuNiuController::handleNiuNiu_B_BetChanged);
+  bind(E::NiuNiu_B_Account, &NiuNiuController::handleNiuNiu_B_Account);
+  bind(E::NiuNiu_B_ChangeBanker, &NiuNiuController::handleNiuNiu_B_ChangeBanker);
+  bind(E::NiuNiu_B_UnBanker, &NiuNiuController::handleNiuNiu_B_UnBanker);
+  bind(E::NiuNiu_NewGame, &NiuNiuController::handleNiuNiu_NewGame);
+  bind(E::NiuNiu_ReConnect, &NiuNiuController::handleNiuNiu_ReConnectResult);
+  bind(E::NiuNiu_Online, &NiuNiuController::handleNiuNiu_Online);
+  bind(E::NiuNiu_UpdateSeat, &NiuNiuController::handleNiuNiu_UpdateSeat);
+  bind(E::NiuNiu_B_Wagered_seat, &NiuNiuController::handleNiuNiu_B_Wagered_seat);
+  bind(E::NiuNiu_DesktopInfo, &NiuNiuController::handleNiuNiu_DesktopInfo);
+  bind(E::NiuNiu_countdown, &NiuNiuController::handleNiuNiu_countdown);
+  AddCustomEvent(*this, E::GOLD_CHANGE, [this](std::int64_t) { handleNiuNiu_GoldChanged(); });
+  AddCustomEvent(*this, E::NiuNiu_ReLogin, [this](const UserInfo&) { handleNiuNiu_ReLogin(); });
+  AddCustomEvent(*this, E::accountClosedListener, [this] { handAccountClosed(); });
+  // A refused bet frees the keys again, and is never silent.
+  AddCustomEvent(*this, VorlaEvent::GOLD_NOT_ENOUGH, [this] { handleRefusal(); });
+  AddCustomEvent(*this, VorlaEvent::MSG_ERROR, [this](int) { lock = false; });
+}
+
+void NiuNiuController::OnClose() {
+  G_VorlaAllData->SetIsSwallow(false);
+}
+
+void NiuNiuController::_close() {
+  G_VorlaAllData->SetIsSwallow(false);
+  G_Audio->stopAllEffects();
+  G_Audio->playMusic(HALL_MUSIC);
+  removeAllCards();
+  removeAllBet();
+  removeAllTop_Account_Ani();
+  _chipLayer->removeFromParent();
+  G_VorlaMainMgr->ChangeModule(MODULE::LOBBY, MODULE::DDZ);
+}
+
+void NiuNiuController::showTip(const std::string& text, Seconds seconds, int kind, bool silent) {
+  if (kind < 0 || kind > 2) {
+    ShowTips(text);
+    return;
+  }
+  if (_csbTip) _csbTip->removeFromParent();
+  auto tip = CreateCSBNodeWithAnimation(kind == 2 ? "niuniu/Ani_tip2.csb" : "niuniu/Ani_tip.csb");
+  if (kind != 2) {
+    tip->find<Sprite>("Node_1/sp_tip")->setPicture(fmt::format("niuniu/images/sp_tip{}.png", kind));
+  }
+  _csbTip = addCentered(std::move(tip), 20);
+  _csbTip->setName(fmt::format("tip{}", kind));
+  _csbTip->after(seconds, [tip = _csbTip] {
+    if (tip) tip->removeFromParent();
+  });
+  if (!silent) playEffect("tip.mp3");
+}
+
+void NiuNiuController::showTexts(const ReplyTexts& texts) {
+  if (!texts.error.empty()) {
+    ShowTips(texts.error);
+  } else if (!texts.msg.empty()) {
+    ShowTips(texts.msg);
+  }
+}
+
+void NiuNiuController::showError(const ReplyTexts& texts) {
+  if (!texts.error.empty()) ShowTips(texts.error);
+}
+
+void NiuNiuController::showPopTip(int type, const std::string& text, int position,
+                                  std::int64_t amount) {
+  OpenBox(NNBox::TIP, type, text, position, amount);
+}
+
+void NiuNiuController::playEffect(std::string_view name) const {
+  AudioHelper::playEffect(name);
+}
+
+void NiuNiuController::setMusic() {
+  const bool on = G_Storage->getInteger("bg_music_volume", 100) > 0 ||
+                  G_Storage->getInteger("bg_effect_volume", 100) > 0;
+  G_Audio->setMusicVolume(on ? 1 : 0);
+  G_Audio->setEffectsVolume(on ? 1 : 0);
+  _layout->find<Sprite>("p_menu/btn_menu_music/sp_menu_music")
+      ->setPicture(on ? "niuniu/images/sp_menu_music_on.png"
+                      : "niuniu/images/sp_menu_music_off.png");
+}
+
+void NiuNiuController::hideMenu() {
+  menuClosed = true;
+  for (const char* item : {"btn_menu_help", "btn_menu_music", "btn_menu_exit"}) {
+    _layout->find(fmt::format("p_menu/{}", item))->setVisible(false);
+  }
+  const auto background = _layout->find("p_menu/sp9_menu_bg");
+  const float base = _layout->find("p_menu/btn_menu_base")->size().height;
+  background->setSize({background->size().width, base + 6});
+}
+
+void NiuNiuController::openMenu() {
+  menuClosed = false;
+  const auto background = _layout->find("p_menu/sp9_menu_bg");
+  background->setSize({background->size().width, MENU_OPEN_HEIGHT});
+  for (const char* item : {"btn_menu_help", "btn_menu_music", "btn_menu_exit"}) {
+    _layout->find(fmt::format("p_menu/{}", item))->setVisible(true);
+  }
+}
+
+void NiuNiuController::onBtnMenu_MusicClicked() {
+  playEffect("ok.ogg");
+  const bool on = G_Storage->getInteger("bg_music_volume", 100) > 0 ||
+                  G_Storage->getInteger("bg_effect_volume", 100) > 0;
+  G_Storage->setInteger("bg_music_volume", on ? 0 : 100);
+  G_Storage->setInteger("bg_effect_volume", on ? 0 : 100);
+  G_Storage->flush();
+  setMusic();
+}
+
+}  // namespace vorla::nn

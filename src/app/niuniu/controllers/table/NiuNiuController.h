@@ -1,0 +1,290 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/lobby/mainmgr/module/VorlaModuleLayer.h"
+#include "app/niuniu/controllers/table/NiuNiuTableState.h"
+#include "app/niuniu/userdata/records/NiuNiuRecords.h"
+#include "app/niuniu/views/NiuNiuPlayer.h"
+
+namespace vorla {
+class DigitLabel;
+class Label;
+class Sprite;
+}  // namespace vorla
+
+namespace vorla::nn {
+
+class NNData;
+
+/// One chip picture, lying on an area or on its way to one.
+struct NiuNiuGold {
+  Handle<Sprite> sprite;
+  bool actionOver = true;
+  std::string sound;
+
+  bool isVisible() const;
+  Vec2 getPosition() const;
+};
+
+/// A spot where chips start or end: top seats 1..8, the crowd, the banker, the player.
+enum Spot { CROWD_SPOT = 9, BANKER_SPOT = 10, MY_SPOT = 11 };
+
+/// How chips fly to an area.
+struct ChipFlight {
+  int area = 1;               ///< 1..4
+  std::int64_t newTotal = 0;  ///< the area's desk total after it, not the rise
+  int from = MY_SPOT;         ///< a seat 1..8 or one of the spots
+  std::optional<int> mostChips;
+  std::string sound;
+  bool keepTotal = false;  ///< the desk total stays as it is, for a payout
+  bool inBatch = false;    ///< the sound is the batch's
+};
+
+struct TopSeat {
+  bool beSeated = false;
+  std::int64_t gold = 0;
+  bool is_banker = false;
+  WireId player_id;
+  std::string picture;
+  std::string picture2;
+  Handle<Sprite> sp_head;
+  Handle<Node> head_panel;
+  Handle<Node> sp_gold_flag_player;
+  Handle<Node> sp_gold_bg_player;
+  Handle<Label> tb_name;
+  Handle<Label> tb_gold_player;
+  Vec2 spot;  ///< where the seat's chips start, in the table's coordinates
+};
+
+/// The Niuniu table, on which the whole game is played round after round.
+class NiuNiuController : public VorlaModuleLayer {
+public:
+  explicit NiuNiuController(VorlaModuleMgr& moduleMgr) : VorlaModuleLayer(moduleMgr) {}
+
+  NiuNiuTableState GetState() const { return state; }
+  int GetBetPosition() const { return betPosition; }
+  int GetMenuIndex() const { return menuIndex; }
+  std::int64_t GetCanBetNum() const;
+  const AreaAmounts& GetDesktopBet() const { return desktopBet; }
+  const AreaAmounts& GetInvestment() const { return myInvestment; }
+  std::int64_t GetBetAmount() const { return betAmount; }
+  bool IsLocked() const { return lock; }
+  std::size_t ChipCount() const;
+
+protected:
+  void OnCreate() override;
+  void OnShow() override;
+  void OnClose() override;
+
+  void OnKeypadBack() override;
+  void OnKeypadMenu() override;
+  void OnKeypadLeft() override;
+  void OnKeypadRight() override;
+  void OnKeypadUp() override;
+  void OnKeypadDown() override;
+  void OnKeypadConfirm() override;
+  bool OnTouchBegan(const Touch& touch) override;
+  void OnTouchMoved(const Touch& touch) override;
+  void OnTouchEnded(const Touch& touch) override;
+
+private:
+  // Building, showing and leaving
+  void BuildAreas();
+  void BuildTopSeats();
+  void BuildHands();
+  void BindListeners();
+  void _close();
+  void showTip(const std::string& text, Seconds seconds, int kind, bool silent = false);
+  void showTexts(const ReplyTexts& texts);
+  void showError(const ReplyTexts& texts);
+  void showPopTip(int type, const std::string& text, int position = 0, std::int64_t amount = 0);
+  void playEffect(std::string_view name) const;
+  void setMusic();
+  void hideMenu();
+  void openMenu();
+  void onBtnMenu_MusicClicked();
+
+  // Messages
+  void handleNiuNiu_Enter(const NiuNiuEnterInfo& info);
+  void handleNiuNiu_ReLogin();
+  void handleNiuNiu_ReConnectResult(const NiuNiuReConnectInfo& info);
+  void handleNiuNiu_Exit(const ReplyTexts& texts);
+  void handleNiuNiu_NewGame(const NewGamePush& push);
+  void handleNiuNiu_Wager(const WagerReply& reply);
+  void handleNiuNiu_B_Wagered_seat(const WageredSeatPush& push);
+  void handleNiuNiu_B_BetChanged(const BetChangedPush& push);
+  void handleNiuNiu_B_PushCards(const PushCardsPush& push);
+  void handleNiuNiu_DesktopInfo(const PushCardsPush& push);
+  void handleNiuNiu_B_Account(const NiuNiuAccount& account);
+  void handAccountClosed();
+  void handleNiuNiu_B_ChangeBanker(const ChangeBankerPush& push);
+  void handleNiuNiu_B_UnBanker(const UnBankerPush& push);
+  void handleNiuNiu_Banker_Quit(const BankerQuitReply& reply);
+  void handleNiuNiu_Banker_Apply(const BankerApplyReply& reply);
+  void handleNiuNiu_Candidate(const CandidateReply& reply);
+  void handleNiuNiu_History(const HistoryReply& reply);
+  void handleNiuNiu_Online(const OnlinePush& push);
+  void handleNiuNiu_UpdateSeat(const UpdateSeatPush& push);
+  void handleNiuNiu_countdown(const CountdownPush& push);
+  void handleNiuNiu_GoldChanged();
+  void TakeConfigs(const NiuNiuConfigs& configs, bool atEntry);
+  void LayDesk(const AreaMap& positions);
+  void EndOfBanking();
+  void handleRefusal();
+
+  // States and the clock
+  void setState(NiuNiuTableState next);
+  void initWaitNextround();
+  void initWager();
+  void betsOpen();
+  void exitWager();
+  void initPushCard();
+  void initAccount();
+  void exitAccount();
+  void setCountdown(int seconds);
+  void startBettingClock(int seconds);
+  void shakeClock();
+  void ScheduleClockTick(int shown, bool betting);
+  void ClockTick(int left, bool betting);
+  void ShowClock(int seconds);
+  void HideClock();
+
+  // Betting and chips
+  void updateCanBet();
+  bool setBetPosition(int area);
+  void chipIn(std::int64_t amount, bool allIn);
+  void chipInByTouch(int area);
+  void TouchBetStep();
+  void ReleaseTouch();
+  bool checkGoldEnough(std::int64_t amount);
+  bool RefuseEmptyBet();
+  void SendWager(int area, std::int64_t amount);
+  void continueWager();
+  void setAmount(int button);
+  void setAmountInfo();
+  void setContinueBet();
+  void setDesktopBet(int area, std::int64_t total);
+  void createDesktopBet(const ChipFlight& flight);
+  Vec2 SpotPosition(int spot) const;
+  Vec2 RandomPointOf(int area) const;
+  void removeAllBet();
+  void DropHiddenChips();
+  bool hasBetRunning() const;
+  void updateDesktopBet();
+  void hidePuttedInfo();
+  void SetPutted(int area, std::int64_t amount, std::optional<bool> shown);
+  void ShowChipTip(bool shown);
+  void BeginBatch(std::string sound, int counter);
+  void EndBatch();
+
+  // Cards
+  void setPushCards(const Hands& hands);
+  void showPushCards(const Hands& hands);
+  void removeAllCards();
+  void openAllCards();
+
+  // Settlement
+  void doAccount_step1();
+  void doAccount_step2();
+  void doAccount_step3();
+  void moveBet(NiuNiuGold& chip, Vec2 target, Seconds wait);
+  void WhenChipsRest(std::function<void()> next);
+  void showAccountController();
+  void ShowSeatResults();
+  void setTopThreeFlag();
+  void removeAllTop_Account_Ani();
+  void updateBanker();
+  void setBankerBet(std::int64_t gold);
+  void setBankerButton();
+  void setBankerRound();
+  void setOnLineCount(std::int64_t count);
+  void setMyBet(std::int64_t gold);
+  void updateMyInfo();
+
+  // Keys, touch and seats
+  void setMenuIndex(int index);
+  void onBtnBankerUpClicked();
+  void onBtnTrendClicked();
+  void onBtnHelpClicked();
+  int AreaAt(Vec2 world) const;
+  int touchInPlayerIndex(Vec2 world) const;
+  void sitDown(int seat);
+  void setTopPlayer();
+  void setHeadImage(Sprite& head, const std::string& picture, const std::string& picture2) const;
+  bool IsMe(const WireId& id) const;
+
+  bool IsPhone() const;
+
+  NNData* userData = nullptr;
+  Handle<Node> _layout;
+  Handle<Node> _chipLayer;
+  Handle<Node> _chipTip;
+  Handle<Node> _csbTip;
+  std::array<Handle<Widget>, 3> _menuButtons;
+
+  NiuNiuTableState state = NiuNiuTableState::Normal;
+  AreaAmounts desktopBet{};
+  AreaAmounts myInvestment{};
+  AreaAmounts preInvestment{};
+  std::array<std::vector<NiuNiuGold>, AREA_COUNT> Ani_bets;
+  std::optional<Hands> handful_cards;
+  std::vector<std::unique_ptr<NiuNiuPlayer>> players;
+  std::array<TopSeat, SEAT_COUNT> topPlayers;
+  std::array<Handle<Sprite>, 3> topFlags;
+  std::vector<Handle<Node>> top_account_ani;
+  int betPosition = -1;
+  int betRemPosition = -1;
+  int menuIndex = 0;
+  bool bankerIsMe = false;
+  int bankerRound = 0;
+  bool isInCandidateList = false;
+  AreaMap subTotal{};
+  Handle<Node> accountController;
+  int accountBetCount = 0;
+  std::int64_t limitGold = 20'000;
+  bool allowChipin = true;
+  int count_NoBet = 1;
+  bool continueBet = false;
+  std::int64_t betAmount = 0;
+  int betAmountIdx = 5;
+  int betAmountType = 1;
+  std::int64_t goldAtStart = 0;
+  bool cannotClearBet = false;
+  bool showChipTip = true;
+  Vec2 clockRest;
+  bool lock = false;
+  bool menuClosed = true;
+  int heldArea = 0;                       ///< the area a finger holds down, or 0
+  std::optional<std::string> batchSound;  ///< while the flights of one batch start
+  int batchCounter = 0;
+
+  std::int64_t myCoin = 0;
+  WireId myId;
+  std::string nickName;
+  std::string myHeadPicture;
+  std::string myHeadPicture2;
+  std::optional<SeatMap> seat_info;
+  std::optional<NiuNiuBanker> banker;
+
+  int count_card_cd = 0;
+  int send_card_cd = 0;
+  int account_new_cd = 0;
+  int totalTime = 0;
+  int config_round_limit = 0;
+  std::optional<std::vector<std::int64_t>> config_candidate_options;
+  std::vector<WagerGear> wager_gear;
+  std::int64_t config_sitdown_min_limit = 200'000;
+  std::optional<int> wager_cd;
+
+  std::optional<std::int64_t> account_mybet;
+  std::optional<std::int64_t> account_bankerbet;
+  std::optional<std::array<std::optional<SeatResult>, SEAT_COUNT>> sitdown_player_data;
+  std::optional<NiuNiuAccount> accountData;
+};
+
+}  // namespace vorla::nn

@@ -1,0 +1,231 @@
+#include <fmt/format.h>
+
+#include "app/lobby/common/Settings.h"
+#include "app/lobby/common/view/HeadPicture.h"
+#include "app/lobby/mainmgr/box/Boxes.h"
+#include "app/lobby/network/VorlaNetworkMgr.h"
+#include "app/niuniu/configs/NNCommand.h"
+#include "app/niuniu/controllers/boxes/NiuniuBoxes.h"
+#include "app/niuniu/controllers/table/NiuNiuController.h"
+#include "app/niuniu/models/Amounts.h"
+#include "engine/render/nodes/Sprite.h"
+#include "engine/render/text/Label.h"
+
+namespace vorla::nn {
+
+bool NiuNiuController::IsMe(const WireId& id) const {
+  const auto mine = myId.ToJson().integer();
+  const auto theirs = id.ToJson().integer();
+  return mine && theirs ? *mine == *theirs : !myId.Text().empty() && myId == id;
+}
+
+void NiuNiuController::setMenuIndex(int index) {
+  menuIndex = index;
+  if (!IsPhone()) {
+    Focus(_menuButtons[static_cast<std::size_t>(index)]);
+    ShowFocus(true);
+  }
+  setBetPosition(-1);
+}
+
+void NiuNiuController::OnKeypadLeft() {
+  playEffect("ok.ogg");
+  if (state == NiuNiuTableState::Account) return;
+  if (betPosition > 0) {
+    setBetPosition(betPosition == 1 ? AREA_COUNT : betPosition - 1);
+  } else {
+    setMenuIndex(std::max(menuIndex - 1, 0));
+  }
+}
+
+void NiuNiuController::OnKeypadRight() {
+  playEffect("ok.ogg");
+  if (state == NiuNiuTableState::Account) return;
+  if (betPosition > 0) {
+    setBetPosition(betPosition == AREA_COUNT ? 1 : betPosition + 1);
+  } else {
+    setMenuIndex(std::min(menuIndex + 1, 2));
+  }
+}
+
+void NiuNiuController::OnKeypadUp() {
+  playEffect("ok.ogg");
+  if (state == NiuNiuTableState::Wager && betPosition > 0) chipIn(myCoin, true);
+}
+
+void NiuNiuController::OnKeypadDown() {
+  playEffect("ok.ogg");
+  if (state != NiuNiuTableState::Wager || bankerIsMe) return;
+  setBetPosition(betRemPosition > 0 ? betRemPosition : 1);
+  ShowFocus(false);
+}
+
+void NiuNiuController::OnKeypadMenu() {
+  if (betPosition > 0) {
+    setMenuIndex(menuIndex);
+  } else if (state == NiuNiuTableState::Wager && !bankerIsMe) {
+    setBetPosition(betRemPosition > 0 ? betRemPosition : 1);
+    ShowFocus(false);
+  }
+}
+
+void NiuNiuController::OnKeypadConfirm() {
+  if (state == NiuNiuTableState::Wager && betPosition > 0) {
+    chipIn(betAmount > 0 ? betAmount : GetCanBetNum(), false);
+    playEffect("ok.ogg");
+    return;
+  }
+  switch (menuIndex) {
+    case 0: onBtnBankerUpClicked(); break;
+    case 1: onBtnTrendClicked(); break;
+    default: onBtnHelpClicked(); break;
+  }
+}
+
+void NiuNiuController::OnKeypadBack() {
+  playEffect("ok.ogg");
+  showPopTip(TYPE_EXIT, "确定退出?");
+}
+
+void NiuNiuController::onBtnBankerUpClicked() {
+  playEffect("ok.ogg");
+  if (state == NiuNiuTableState::Account) return;
+  setMenuIndex(0);
+  if (bankerIsMe) {
+    showPopTip(TYPE_UNBANKER, "确定下庄?");
+  } else {
+    G_VorlaNetworkMgr->SendMsg(NNCommand::NiuNiu_Candidate);
+  }
+}
+
+void NiuNiuController::onBtnTrendClicked() {
+  playEffect("ok.ogg");
+  G_VorlaNetworkMgr->SendMsg(NNCommand::NiuNiu_History, Json::object());
+}
+
+void NiuNiuController::onBtnHelpClicked() {
+  playEffect("ok.ogg");
+  OpenBox(NNBox::HELP);
+}
+
+int NiuNiuController::AreaAt(Vec2 world) const {
+  for (int area = 1; area <= AREA_COUNT; ++area) {
+    if (_layout->find(fmt::format("sp_bet_sel{}", area))->worldBox().contains(world)) return area;
+  }
+  return 0;
+}
+
+int NiuNiuController::touchInPlayerIndex(Vec2 world) const {
+  if (!IsPhone()) return -1;
+  for (int seat = 1; seat <= SEAT_COUNT; ++seat) {
+    const auto& panel = topPlayers[seat - 1].head_panel;
+    if (panel && panel->worldBox().contains(world)) return seat;
+  }
+  return -1;
+}
+
+bool NiuNiuController::OnTouchBegan(const Touch& touch) {
+  sitDown(touchInPlayerIndex(touch.location));
+  if (state != NiuNiuTableState::Account && betPosition > 0 && !bankerIsMe) {
+    if (const int area = AreaAt(touch.location)) {
+      setBetPosition(area);
+      chipInByTouch(area);
+    }
+  }
+  return true;
+}
+
+void NiuNiuController::OnTouchMoved(const Touch& touch) {
+  if (state == NiuNiuTableState::Account || betPosition < 1 || bankerIsMe) return;
+  if (const int area = AreaAt(touch.location)) {
+    setBetPosition(area);
+    chipInByTouch(area);
+  }
+}
+
+void NiuNiuController::OnTouchEnded(const Touch& touch) {
+  ReleaseTouch();
+  if (state != NiuNiuTableState::Account && betPosition > 0 && !bankerIsMe) {
+    if (const int area = AreaAt(touch.location)) {
+      setBetPosition(area);
+      return;
+    }
+  }
+  if (!IsPhone()) return;
+  for (int button = 1; button <= 6; ++button) {
+    if (_layout->find(fmt::format("p_amount/sp_amount{}", button))
+            ->worldBox()
+            .contains(touch.location)) {
+      playEffect("ok.ogg");
+      setAmount(button);
+      return;
+    }
+  }
+}
+
+void NiuNiuController::sitDown(int seat) {
+  if (seat < 1) return;
+  if (std::ranges::any_of(
+          topPlayers, [this](const TopSeat& top) { return top.beSeated && IsMe(top.player_id); })) {
+    return;
+  }
+  if (topPlayers[seat - 1].beSeated) return;
+  if (myCoin < config_sitdown_min_limit) {
+    showPopTip(
+        TYPE_GOTOSHOP,
+        fmt::format("土豪，金币高于{}万才能坐下", getNum(config_sitdown_min_limit, 10'000, 4)), 0,
+        myCoin);
+    return;
+  }
+  G_VorlaNetworkMgr->SendMsg(NNCommand::NiuNiu_SitDown, Json::object({{"position", seat}}));
+}
+
+void NiuNiuController::setTopPlayer() {
+  if (!IsPhone() || !seat_info) return;
+  for (int seat = 1; seat <= SEAT_COUNT; ++seat) {
+    TopSeat& top = topPlayers[seat - 1];
+    const auto& record = (*seat_info)[seat - 1];
+    const std::array<Node*, 4> nodes{&*top.sp_gold_flag_player, &*top.sp_gold_bg_player,
+                                     &*top.tb_name, &*top.tb_gold_player};
+    if (!record) {
+      top = TopSeat{.sp_head = top.sp_head,
+                    .head_panel = top.head_panel,
+                    .sp_gold_flag_player = top.sp_gold_flag_player,
+                    .sp_gold_bg_player = top.sp_gold_bg_player,
+                    .tb_name = top.tb_name,
+                    .tb_gold_player = top.tb_gold_player,
+                    .spot = top.spot};
+      top.sp_head->setVisible(false);
+      for (Node* node : nodes)
+        node->setVisible(false);
+      continue;
+    }
+    const bool masked = record->masking && !IsMe(record->player_id);
+    const std::string picture = masked ? std::string() : record->player_picture;
+    if (!top.beSeated || picture != top.picture || record->player_picture2 != top.picture2) {
+      top.sp_head->setVisible(true);
+      setHeadImage(*top.sp_head, picture, record->player_picture2);
+    }
+    for (Node* node : nodes)
+      node->setVisible(true);
+    top.tb_gold_player->setText(SeatAmount(record->gold));
+    top.tb_name->setText(masked ? record->nickname2 : record->nickname);
+    top.player_id = record->player_id;
+    top.is_banker = record->is_banker;
+    top.gold = record->gold;
+    top.picture = picture;
+    top.picture2 = record->player_picture2;
+    top.beSeated = true;
+  }
+  setTopThreeFlag();
+}
+
+void NiuNiuController::setHeadImage(Sprite& head, const std::string& picture,
+                                    const std::string& picture2) const {
+  const bool web = picture.find('/') != std::string::npos && G_Settings->CORE_VERSION >= 200;
+  const bool number =
+      !picture.empty() && picture.find_first_not_of("0123456789") == std::string::npos;
+  ShowHeadPicture(head, number || web ? picture : std::string(), picture2.empty() ? "1" : picture2);
+}
+
+}  // namespace vorla::nn

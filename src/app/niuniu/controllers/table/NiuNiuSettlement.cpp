@@ -1,0 +1,264 @@
+#include <fmt/format.h>
+
+#include "app/lobby/mainmgr/box/Boxes.h"
+#include "app/niuniu/controllers/boxes/NiuniuBoxes.h"
+#include "app/niuniu/controllers/table/NiuNiuController.h"
+#include "app/niuniu/models/Amounts.h"
+#include "engine/action/Actions.h"
+#include "engine/core/Random.h"
+#include "engine/render/nodes/Sprite.h"
+#include "engine/render/text/DigitLabel.h"
+#include "engine/render/text/Label.h"
+
+namespace vorla::nn {
+
+using namespace act;
+namespace {
+
+constexpr Seconds POLL = 0.1;
+constexpr int POLL_TAG = 17'030;
+constexpr int PAYOUT_CHIPS = 50;
+
+bool Won(const std::optional<Hands>& hands, int area) {
+  return hands && (*hands)[static_cast<std::size_t>(area)].win;
+}
+
+}  // namespace
+
+void NiuNiuController::moveBet(NiuNiuGold& chip, Vec2 target, Seconds wait) {
+  if (!chip.sprite) return;
+  const Vec2 from = chip.sprite->position();
+  const float dx = target.x - from.x;
+  const float dy = target.y - from.y;
+  const auto k = static_cast<float>(G_Random->between(4, 8));
+  const auto q = static_cast<float>(BackOffRatio(dx, dy));
+  const Vec2 back{from.x - (dx == 0 ? 0 : (dx > 0 ? k : -k)),
+                  from.y - (dy == 0 ? 0 : (dy > 0 ? k * q : -k * q))};
+  chip.actionOver = false;
+  const std::string sound = chip.sound;
+  chip.sprite->runAction(sequence(moveTo(0.2, back), delay(0.2 + wait), moveTo(0.35, target),
+                                  call([this, sound] {
+                                    if (!sound.empty()) playEffect(sound);
+                                  }),
+                                  removeSelf()));
+}
+
+void NiuNiuController::WhenChipsRest(std::function<void()> next) {
+  if (!hasBetRunning()) return next();
+  after(
+      POLL, [this, next = std::move(next)] { WhenChipsRest(next); }, POLL_TAG);
+}
+
+void NiuNiuController::doAccount_step1() {
+  accountBetCount = 0;
+  DropHiddenChips();
+  bool taken = false;
+  if (handful_cards) {
+    const Vec2 bankerSpot = SpotPosition(BANKER_SPOT);
+    for (int area = 1; area <= AREA_COUNT; ++area) {
+      auto& chips = Ani_bets[area - 1];
+      // An area without chips sends nothing, and divides nothing.
+      if (Won(handful_cards, area) || chips.empty()) continue;
+      const double step = 1.0 / static_cast<double>(chips.size());
+      for (std::size_t j = 0; j < chips.size(); ++j) {
+        NiuNiuGold& chip = chips[chips.size() - 1 - j];
+        chip.sound = taken ? std::string() : std::string("bet_getted.ogg");
+        taken = true;
+        ++accountBetCount;
+        moveBet(chip, bankerSpot, static_cast<double>(j) * step);
+      }
+    }
+  }
+  if (!taken) return doAccount_step2();
+  WhenChipsRest([this] { doAccount_step2(); });
+}
+
+void NiuNiuController::doAccount_step2() {
+  if (state != NiuNiuTableState::Account) return;
+  if (!handful_cards) return doAccount_step3();
+  for (int area = 1; area <= AREA_COUNT; ++area) {
+    if (!Won(handful_cards, area)) Ani_bets[area - 1].clear();
+  }
+  const int before = accountBetCount;
+  BeginBatch("bet_getted.ogg", 1);
+  for (int area = 1; area <= AREA_COUNT; ++area) {
+    if (!Won(handful_cards, area)) continue;
+    createDesktopBet({.area = area,
+                      .newTotal = desktopBet[area - 1] + subTotal[area - 1].value_or(0),
+                      .from = BANKER_SPOT,
+                      .mostChips = PAYOUT_CHIPS,
+                      .keepTotal = true,
+                      .inBatch = true});
+  }
+  EndBatch();
+  if (accountBetCount == before) return doAccount_step3();
+  WhenChipsRest([this] { doAccount_step3(); });
+}
+
+void NiuNiuController::doAccount_step3() {
+  if (state != NiuNiuTableState::Account) return;
+  if (IsPhone() && sitdown_player_data) after(0.8, [this] { ShowSeatResults(); });
+  std::optional<double> smallest;
+  if (handful_cards) {
+    for (int area = 1; area <= AREA_COUNT; ++area) {
+      if (!Won(handful_cards, area)) continue;
+      auto& chips = Ani_bets[area - 1];
+      std::erase_if(chips, [](const NiuNiuGold& chip) { return !chip.sprite; });
+      std::vector<SeatStake> seats;
+      if (IsPhone() && sitdown_player_data) {
+        for (int seat = 1; seat <= SEAT_COUNT; ++seat) {
+          const auto& result = (*sitdown_player_data)[seat - 1];
+          const TopSeat& top = topPlayers[seat - 1];
+          const bool isBanker = banker && banker->id == top.player_id;
+          if (!result || !top.beSeated || isBanker || IsMe(top.player_id)) continue;
+          const std::int64_t won = result->profit_position[static_cast<std::size_t>(area - 1)];
+          if (won > 0) seats.push_back({seat, won});
+        }
+      }
+      const auto shares = ShareArea(static_cast<int>(chips.size()), desktopBet[area - 1],
+                                    myInvestment[area - 1], seats);
+      if (shares.smallestStep) {
+        smallest = std::min(smallest.value_or(*shares.smallestStep), *shares.smallestStep);
+      }
+      for (std::size_t i = 0; i < shares.chips.size() && i < chips.size(); ++i) {
+        const ChipShare& share = shares.chips[i];
+        chips[i].sound.clear();
+        const Vec2 target = share.to == ChipShare::To::Me     ? SpotPosition(MY_SPOT)
+                            : share.to == ChipShare::To::Seat ? SpotPosition(share.seat)
+                                                              : SpotPosition(CROWD_SPOT);
+        moveBet(chips[i], target, share.wait);
+      }
+    }
+  }
+  if (smallest) after(*smallest + 0.75, [this] { playEffect("bet_getted.ogg"); });
+  WhenChipsRest([this] { showAccountController(); });
+}
+
+void NiuNiuController::ShowSeatResults() {
+  if (!sitdown_player_data) return;
+  for (int seat = 1; seat <= SEAT_COUNT; ++seat) {
+    const auto& result = (*sitdown_player_data)[seat - 1];
+    const TopSeat& top = topPlayers[seat - 1];
+    if (!result || result->profit == 0 || !top.head_panel) continue;
+    const Vec2 head = top.head_panel->size().center();
+    if (result->profit > 0) {
+      auto win = CreateCSBNodeWithAnimation("niuniu/NiuNiu_ani_win.csb", Playback::Loop);
+      win->setPosition(head);
+      top_account_ani.push_back(top.head_panel->addChild(std::move(win), 10));
+    }
+    auto badge = CreateCSBNodeWithAnimation("niuniu/NiuNiu_GoldChang.csb");
+    badge->setPosition(head);
+    const auto [text, big] = BadgeAmount(result->profit);
+    const auto number = badge->find<DigitLabel>("alb_num");
+    const auto mark = badge->find<Sprite>("sp_w");
+    if (result->profit > 0) {
+      number->setFont("niuniu/images/sp_num6.fnt");
+      mark->setPicture("niuniu/images/sp_w6.png");
+      badge->find<Sprite>("sp_bg")->setPicture("niuniu/images/sp_gold_bg2.png");
+    }
+    number->setText("/" + text);
+    mark->setVisible(big);
+    const float joint = number->size().width + (big ? mark->size().width : 0);
+    number->setX(-joint / 2 + number->size().width / 2);
+    mark->setX(joint / 2 - mark->size().width / 2);
+    top_account_ani.push_back(top.head_panel->addChild(std::move(badge), 11));
+  }
+}
+
+void NiuNiuController::showAccountController() {
+  if (state != NiuNiuTableState::Account || !accountData) return;
+  if (account_mybet) setMyBet(*account_mybet);
+  if (account_bankerbet) setBankerBet(*account_bankerbet);
+  if (IsPhone() && sitdown_player_data) {
+    for (int seat = 1; seat <= SEAT_COUNT; ++seat) {
+      const auto& result = (*sitdown_player_data)[seat - 1];
+      TopSeat& top = topPlayers[seat - 1];
+      if (!result || !result->free_gold || !top.beSeated || IsMe(top.player_id)) continue;
+      top.tb_gold_player->setText(SeatAmount(*result->free_gold));
+    }
+  }
+  accountController =
+      OpenBox(NNBox::ACCOUNT,
+              AccountBoard{.account = *accountData, .bankerIsMe = bankerIsMe, .myId = myId});
+}
+
+void NiuNiuController::setTopThreeFlag() {
+  if (!IsPhone()) return;
+  for (const auto& flag : topFlags)
+    flag->setVisible(false);
+  std::vector<int> order;
+  for (int seat = 1; seat <= SEAT_COUNT; ++seat) {
+    if (topPlayers[seat - 1].beSeated && topPlayers[seat - 1].gold > 0) order.push_back(seat);
+  }
+  std::ranges::stable_sort(order, std::greater{},
+                           [this](int seat) { return topPlayers[seat - 1].gold; });
+  for (std::size_t i = 0; i < order.size() && i < topFlags.size(); ++i) {
+    const Node& head = *topPlayers[static_cast<std::size_t>(order[i] - 1)].head_panel;
+    const Vec2 corner = _layout->toLocal(head.toWorld({0, head.size().height}));
+    topFlags[i]->setPosition({corner.x + 10, corner.y - 10});
+    topFlags[i]->setVisible(true);
+  }
+}
+
+void NiuNiuController::removeAllTop_Account_Ani() {
+  for (const auto& node : top_account_ani) {
+    if (node) node->removeFromParent();
+  }
+  top_account_ani.clear();
+}
+
+void NiuNiuController::updateBanker() {
+  if (!banker) return;
+  const bool masked = banker->masking && !IsMe(banker->id);
+  _layout->find<Label>("tb_banker_name")->setText(masked ? banker->name2 : banker->name);
+  _layout->find<Label>("tb_banker_gold")->setText(fmt::format("{}", banker->bet));
+  setHeadImage(*_layout->find<Sprite>("sp_head_banker"), masked ? std::string() : banker->picture,
+               banker->picture2);
+}
+
+void NiuNiuController::setBankerBet(std::int64_t gold) {
+  _layout->find<Label>("tb_banker_gold")->setText(fmt::format("{}", gold));
+  if (banker) banker->bet = gold;
+  if (!IsPhone() || !banker) return;
+  for (TopSeat& top : topPlayers) {
+    if (top.beSeated && top.player_id == banker->id) top.tb_gold_player->setText(SeatAmount(gold));
+  }
+}
+
+void NiuNiuController::setBankerButton() {
+  const char* picture = bankerIsMe          ? "niuniu/images/sp_banker_wantdown.png"
+                        : isInCandidateList ? "niuniu/images/sp_banker_waitup.png"
+                                            : "niuniu/images/sp_banker_wantup.png";
+  _layout->find<Sprite>("btn_banker_up/sp_bankerState")->setPicture(picture);
+}
+
+void NiuNiuController::setBankerRound() {
+  const bool shown = banker && bankerRound > 0;
+  _layout->find("sp_banker_round_bg")->setVisible(shown);
+  if (shown) {
+    _layout->find<DigitLabel>("sp_banker_round_bg/alb_banker_round")
+        ->setText(fmt::format("{}", bankerRound));
+  }
+}
+
+void NiuNiuController::setOnLineCount(std::int64_t count) {
+  _layout->find<Label>("sp_player8/tb_online")->setText(fmt::format("在线{}人", count));
+}
+
+void NiuNiuController::setMyBet(std::int64_t gold) {
+  myCoin = gold;
+  _layout->find<Label>("tb_mygold")->setText(fmt::format("{}", gold));
+  if (!IsPhone()) return;
+  for (TopSeat& top : topPlayers) {
+    if (top.beSeated && IsMe(top.player_id)) top.tb_gold_player->setText(SeatAmount(gold));
+  }
+  setAmountInfo();
+}
+
+void NiuNiuController::updateMyInfo() {
+  _layout->find<Label>("tb_mygold")->setText(fmt::format("{}", myCoin));
+  _layout->find<Label>("tb_myname")->setText(nickName);
+  setHeadImage(*_layout->find<Sprite>("sp_head_my"), myHeadPicture, myHeadPicture2);
+}
+
+}  // namespace vorla::nn

@@ -1,0 +1,220 @@
+#include <fmt/format.h>
+
+#include "app/lobby/mainmgr/box/Boxes.h"
+#include "app/niuniu/controllers/boxes/NiuniuBoxes.h"
+#include "app/niuniu/controllers/table/NiuNiuController.h"
+#include "engine/action/Actions.h"
+#include "engine/render/nodes/Sprite.h"
+#include "engine/render/text/DigitLabel.h"
+
+namespace vorla::nn {
+
+using namespace act;
+namespace {
+
+constexpr int BETS_OPEN_TAG = 17'010;
+constexpr int CLOCK_TAG = 17'011;
+constexpr Seconds BETS_OPEN_DELAY = 2;
+
+}  // namespace
+
+void NiuNiuController::setState(NiuNiuTableState next) {
+  lock = false;
+  switch (state) {
+    case NiuNiuTableState::Wager: exitWager(); break;
+    case NiuNiuTableState::Account: exitAccount(); break;
+    default: break;
+  }
+  state = next;
+  switch (state) {
+    case NiuNiuTableState::WaitNextround: initWaitNextround(); break;
+    case NiuNiuTableState::Wager: initWager(); break;
+    case NiuNiuTableState::PushCard: initPushCard(); break;
+    case NiuNiuTableState::Account: initAccount(); break;
+    default: break;
+  }
+}
+
+void NiuNiuController::initWaitNextround() {
+  removeAllCards();
+  removeAllBet();
+  hidePuttedInfo();
+  setMenuIndex(1);
+}
+
+void NiuNiuController::initWager() {
+  removeAllTop_Account_Ani();
+  allowChipin = false;
+  goldAtStart = myCoin;
+  account_mybet.reset();
+  account_bankerbet.reset();
+  sitdown_player_data.reset();
+  if (accountController) CloseBoxOfType(NNBox::ACCOUNT);
+  _chipLayer->setZOrder(5);
+  if (!wager_cd) {
+    playEffect("startBet.ogg");
+    showTip("开始下注", 2, 0);
+  }
+  setBankerRound();
+  updateDesktopBet();
+  if (IsPhone()) setAmountInfo();
+  after(
+      wager_cd ? 0 : BETS_OPEN_DELAY, [this] { betsOpen(); }, BETS_OPEN_TAG);
+}
+
+void NiuNiuController::betsOpen() {
+  allowChipin = true;
+  ShowFocus(false);
+  if (!IsPhone()) {
+    _layout->find<Sprite>("sp_op_tip")->setPicture("niuniu/images/sp_optip0.png");
+  } else if (!bankerIsMe && showChipTip) {
+    ShowChipTip(true);
+  }
+  if (continueBet && !bankerIsMe) {
+    preInvestment = myInvestment;
+    myInvestment = {};
+    continueWager();
+  } else if (IsPhone()) {
+    _layout->find("p_amount/sp_amount6")->setOpacity(Sum(myInvestment) > 0 ? 255 : 150);
+  }
+  setBetPosition(betRemPosition > 0 ? betRemPosition : 1);
+  if (bankerIsMe) {
+    setMenuIndex(1);
+  } else {
+    updateCanBet();
+  }
+  if (wager_cd) {
+    startBettingClock(*wager_cd);
+    wager_cd.reset();
+  } else {
+    startBettingClock(send_card_cd);
+  }
+  if (accountController) CloseBoxOfType(NNBox::ACCOUNT);
+  if (!cannotClearBet) {
+    preInvestment = myInvestment;
+    myInvestment = {};
+  }
+  cannotClearBet = false;
+  // The label was written while last round's bets still counted.
+  updateCanBet();
+}
+
+void NiuNiuController::exitWager() {
+  // A step that is still waiting would open the bets of a round that has moved on.
+  stopAction(BETS_OPEN_TAG);
+  HideClock();
+  if (!IsPhone()) {
+    _layout->find<Sprite>("sp_op_tip")->setPicture("niuniu/images/sp_op_tip1.png");
+  }
+  ShowChipTip(false);
+  DropHiddenChips();
+  for (int area = 1; area <= AREA_COUNT; ++area) {
+    if (myInvestment[area - 1] != 0) continue;
+    _layout->find(fmt::format("sp_noBet{}", area))->setVisible(true);
+    _layout->find(fmt::format("alb_putted{}", area))->setVisible(false);
+  }
+}
+
+void NiuNiuController::initPushCard() {
+  wager_cd.reset();
+  HideClock();
+  setMenuIndex(1);
+  DropHiddenChips();
+}
+
+void NiuNiuController::initAccount() {
+  openAllCards();
+  cannotClearBet = false;
+  _chipLayer->setZOrder(500);
+  HideClock();
+  doAccount_step1();
+  const bool idle = Sum(myInvestment) == 0 && !bankerIsMe && !isInCandidateList;
+  count_NoBet = idle && config_round_limit > 0 ? count_NoBet + 1 : 1;
+}
+
+void NiuNiuController::exitAccount() {
+  removeAllBet();
+  removeAllCards();
+  hidePuttedInfo();
+  // Only a round without bets of one's own counts towards being sent back to the hall.
+  if (config_round_limit > 0 && count_NoBet > 1 && count_NoBet >= config_round_limit) {
+    count_NoBet = 1;
+    showPopTip(TYPE_BACKTOHALL, "由于您长时间未下注\r\n请返回大厅休息一下!");
+  }
+  setTopThreeFlag();
+}
+
+void NiuNiuController::ShowClock(int seconds) {
+  const auto clock = _layout->find("sp_clock");
+  clock->setVisible(true);
+  clock->find<DigitLabel>("alb_countdown")->setText(fmt::format("{}", seconds));
+}
+
+void NiuNiuController::HideClock() {
+  const auto clock = _layout->find("sp_clock");
+  clock->stopAllActions();
+  clock->setPosition(clockRest);
+  clock->setVisible(false);
+}
+
+void NiuNiuController::startBettingClock(int seconds) {
+  const auto clock = _layout->find("sp_clock");
+  clock->stopAllActions();
+  clock->setPosition(clockRest);
+  clock->setVisible(seconds > 0);
+  if (seconds > 0) ShowClock(seconds);
+  ScheduleClockTick(seconds, true);
+}
+
+void NiuNiuController::setCountdown(int seconds) {
+  if (seconds <= 0) return;
+  const auto clock = _layout->find("sp_clock");
+  clock->stopAllActions();
+  clock->setPosition(clockRest);
+  ShowClock(seconds);
+  ScheduleClockTick(seconds, false);
+}
+
+void NiuNiuController::ScheduleClockTick(int shown, bool betting) {
+  _layout->find("sp_clock")
+      ->after(
+          1, [this, shown, betting] { ClockTick(shown - 1, betting); }, CLOCK_TAG);
+}
+
+void NiuNiuController::ClockTick(int left, bool betting) {
+  const auto clock = _layout->find("sp_clock");
+  if (betting && left <= 5) {
+    shakeClock();
+    playEffect("Special_Remind.ogg");
+  }
+  if (clock->isVisible() && left > 0) {
+    ShowClock(left);
+    ScheduleClockTick(left, betting);
+    return;
+  }
+  if (!betting) {
+    if (left <= 0) clock->setVisible(false);
+    return;
+  }
+  if (left != 0) return;
+  allowChipin = false;
+  if (state != NiuNiuTableState::Wager) return;
+  playEffect("stopBet.ogg");
+  showTip("停止下注", 2, 1);
+  HideClock();
+  setBetPosition(-1);
+  ShowChipTip(false);
+}
+
+void NiuNiuController::shakeClock() {
+  const auto clock = _layout->find("sp_clock");
+  clock->stopAction(CLOCK_TAG + 1);
+  clock->setPosition(clockRest);
+  std::vector<ActionPtr> steps;
+  for (const float dx : {-2.F, 2.F, -2.F, 2.F, -2.F, 2.F, 0.F}) {
+    steps.push_back(moveTo(0.05, {clockRest.x + dx, clockRest.y}));
+  }
+  clock->runAction(sequence(std::move(steps)), CLOCK_TAG + 1);
+}
+
+}  // namespace vorla::nn

@@ -1,0 +1,113 @@
+#include "app/niuniu/views/NiuNiuCard.h"
+
+#include "app/niuniu/configs/CardMapping.h"
+#include "engine/action/Actions.h"
+
+namespace vorla::nn {
+
+using namespace act;
+namespace {
+
+std::string CardPicture(std::string_view name) {
+  return std::string(CARD_FOLDER) + std::string(name);
+}
+
+/// A joker is its whole picture; any other face is the blank card with its rank and suits.
+Owned<Sprite> CreateCardValue(const std::string& code) {
+  const auto rank = CardMapping(code).value_or("dz_card_blank_1.png");
+  if (code == "00" || code == "01") return create<Sprite>(CardPicture(rank));
+  auto face = create<Sprite>(CardPicture("dz_card_blank_1.png"));
+  const auto suits = GetCardMappingColorName(code);
+  face->add<Sprite>(CardPicture(rank))->setPosition({27, 142});
+  face->add<Sprite>(CardPicture(suits.small))->setPosition({27, 92});
+  auto big = face->add<Sprite>(CardPicture(suits.big));
+  const bool court = code[1] == 'b' || code[1] == 'c' || code[1] == 'd';
+  big->setAnchor({1, 0});
+  big->setPosition(court ? Vec2{120, 9} : Vec2{117, 14});
+  return face;
+}
+
+}  // namespace
+
+NiuNiuCard::NiuNiuCard(Node& parent, std::string code, Vec2 place, int depth)
+    : _code(std::move(code)) {
+  _back = parent.addChild(create<Sprite>(CardPicture("dz_card_back_1.png")), depth);
+  _face = parent.addChild(CreateCardValue(_code), depth);
+  for (Sprite* side : {&*_back, &*_face}) {
+    side->setScale(SCALE);
+    side->setPosition(place);
+  }
+  _face->setVisible(false);
+}
+
+void NiuNiuCard::remove() {
+  if (_back) _back->removeFromParent();
+  if (_face) _face->removeFromParent();
+  _back = {};
+  _face = {};
+}
+
+Vec2 NiuNiuCard::getPosition() const {
+  return _back ? _back->position() : Vec2{-100, -100};
+}
+
+void NiuNiuCard::setPosition(Vec2 place) {
+  if (removed()) return;
+  _back->setPosition(place);
+  _face->setPosition(place);
+}
+
+void NiuNiuCard::setRotation(float degrees) {
+  if (removed()) return;
+  _back->setRotation(degrees);
+  _face->setRotation(degrees);
+}
+
+void NiuNiuCard::setZOrder(int depth) {
+  if (removed()) return;
+  _back->setZOrder(depth);
+  _face->setZOrder(depth);
+}
+
+void NiuNiuCard::stopAllActions() {
+  if (removed()) return;
+  _back->stopAllActions();
+  _face->stopAllActions();
+}
+
+void NiuNiuCard::showCardValue() {
+  if (removed() || _opened) return;
+  _back->stopAllActions();
+  _face->setPosition(_back->position());
+  _face->setZOrder(_back->zOrder());
+  _face->setRotation(0);
+  _face->setScale(SCALE);
+  _back->setVisible(false);
+  _face->setVisible(true);
+  _opened = true;
+}
+
+void NiuNiuCard::setAction(ActionPtr action, bool faceUpAtEnd, std::optional<Vec2> place) {
+  if (removed()) return;
+  _actionOver = false;
+  Sprite& side = showing();
+  side.setVisible(true);
+  side.runAction(sequence(std::move(action), call([this, faceUpAtEnd, place] {
+                            if (removed()) return;
+                            if (place) setPosition(*place);
+                            _actionOver = true;
+                            if (faceUpAtEnd) showCardValue();
+                          })));
+}
+
+void NiuNiuCard::flipCards() {
+  if (removed() || _opened) return;
+  _back->runAction(sequence(scaleTo(0.2, Vec2{0, SCALE}), call([this] {
+                              if (removed()) return;
+                              showCardValue();
+                              _face->setScale(Vec2{0, SCALE});
+                              _face->runAction(scaleTo(0.1, SCALE));
+                            })));
+}
+
+}  // namespace vorla::nn
