@@ -24,6 +24,7 @@ GameRegistration NiuniuGame() {
       .classPaths = {std::string(VorlaModuleMgrNN::CLASS_PATH)},
       // Whatever the lobby hands over is not needed: the game stays on the hall connection.
       .createGame = [](const std::optional<EnterGameReply>&) { return create<VorlaModuleMgrNN>(); },
+      .resourceFolders = {"res/niuniu"},
       .registerBoxes = RegisterBoxes,
   };
 }

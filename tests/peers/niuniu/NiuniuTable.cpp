@@ -86,6 +86,12 @@ Json NiuniuTable::configs() const {
     std::vector<Json> values(amounts.begin(), amounts.end());
     return Json::object({{"limit", Json::array({least, most})}, {"amount", Json::array(values)}});
   };
+  if (!wagerGears) {
+    return Json::object({{"count_card_cd", timing.count_card_cd},
+                         {"send_card_cd", timing.send_card_cd},
+                         {"start_new", timing.start_new},
+                         {"kict_limit", kictLimit}});
+  }
   return Json::object(
       {{"count_card_cd", timing.count_card_cd},
        {"send_card_cd", timing.send_card_cd},
@@ -98,12 +104,21 @@ Json NiuniuTable::configs() const {
 
 Json NiuniuTable::banker() const {
   if (playerIsBanker) {
-    return Json::object({{"id", PLAYER_ID}, {"bet", bankerGold}, {"name", "小明"},
-                         {"picture", "1"}, {"round", bankerRound}});
+    return Json::object({{"id", PLAYER_ID},
+                         {"bet", bankerGold},
+                         {"name", "小明"},
+                         {"picture", "1"},
+                         {"round", bankerRound}});
   }
-  return Json::object({{"id", 20002}, {"bet", bankerGold}, {"name", "庄家老王"}, {"name2", "神秘庄家"},
-                       {"picture", "5"}, {"picture2", "5"}, {"masking", false},
-                       {"round", bankerRound}, {"is_robot", false}});
+  return Json::object({{"id", 20002},
+                       {"bet", bankerGold},
+                       {"name", "庄家老王"},
+                       {"name2", "神秘庄家"},
+                       {"picture", "5"},
+                       {"picture2", "5"},
+                       {"masking", false},
+                       {"round", bankerRound},
+                       {"is_robot", false}});
 }
 
 Json NiuniuTable::positions(const std::array<std::int64_t, 4>& amounts) const {
@@ -118,8 +133,8 @@ Json NiuniuTable::hands() const {
   std::vector<Json> hands;
   for (std::size_t k = 0; k < 5; ++k) {
     std::vector<Json> cards(_cards[k].begin(), _cards[k].end());
-    hands.push_back(Json::object({{"cards", Json::array(cards)}, {"type", _types[k]},
-                                  {"win", k > 0 && _wins[k]}}));
+    hands.push_back(Json::object(
+        {{"cards", Json::array(cards)}, {"type", _types[k]}, {"win", k > 0 && _wins[k]}}));
   }
   return Json::array(hands);
 }
@@ -145,7 +160,7 @@ Json NiuniuTable::enterInfo() const {
                             {"player_id", PLAYER_ID},
                             {"picture", "1"},
                             {"picture2", "2"},
-                            {"limit_gold", 20'000},
+                            {"limit_gold", limitGold},
                             {"configs", configs()},
                             {"banker", banker()},
                             {"bankerIsMe", playerIsBanker},
@@ -163,7 +178,8 @@ Json NiuniuTable::enterInfo() const {
 }
 
 Json NiuniuTable::candidates() const {
-  std::vector<Json> queue{Text(Json::object({{"num", 5'000'000}, {"name", "阿强"}, {"id", 30001}}))};
+  std::vector<Json> queue{
+      Text(Json::object({{"num", 5'000'000}, {"name", "阿强"}, {"id", 30001}}))};
   if (inQueue) {
     queue.push_back(Text(Json::object({{"num", 20'000'000}, {"name", "小明"}, {"id", PLAYER_ID}})));
   }
@@ -219,23 +235,27 @@ Json NiuniuTable::wager(const Json& data) {
   gold -= num;
   desk[index] += num;
   mine[index] += num;
-  return Json::object({{"bet", gold}, {"num", num}, {"position", area}, {"investment", mine[index]}});
+  return Json::object(
+      {{"bet", gold}, {"num", num}, {"position", area}, {"investment", mine[index]}});
 }
 
 void NiuniuTable::deal() {
   std::vector<std::string> deck;
   for (const char suit : std::string_view("1234")) {
-    for (const char rank : RANKS) deck.push_back({suit, rank});
+    for (const char rank : RANKS)
+      deck.push_back({suit, rank});
   }
   for (std::size_t i = deck.size() - 1; i > 0; --i) {
     _seed = _seed * 6364136223846793005ULL + 1442695040888963407ULL;
     std::swap(deck[i], deck[(_seed >> 33) % (i + 1)]);
   }
   for (std::size_t k = 0; k < 5; ++k) {
-    for (std::size_t c = 0; c < 5; ++c) _cards[k][c] = deck[k * 5 + c];
+    for (std::size_t c = 0; c < 5; ++c)
+      _cards[k][c] = deck[k * 5 + c];
     _types[k] = TypeOf(_cards[k]);
   }
-  for (std::size_t k = 1; k < 5; ++k) _wins[k] = _types[k] > _types[0];
+  for (std::size_t k = 1; k < 5; ++k)
+    _wins[k] = _types[k] > _types[0];
 }
 
 void NiuniuTable::newGame() {
@@ -243,8 +263,9 @@ void NiuniuTable::newGame() {
   desk = {};
   mine = {};
   deal();
-  _hall.push(NN_NEW_GAME, Json::object({{"banker_bet", bankerGold}, {"my_bet", gold},
-                                        {"banker_round", bankerRound}}));
+  _hall.push(
+      NN_NEW_GAME,
+      Json::object({{"banker_bet", bankerGold}, {"my_bet", gold}, {"banker_round", bankerRound}}));
   if (!_paced) return;
   schedule(Phase::Dealing, timing.send_card_cd);
   _crowd.after(4, [this] { othersBet(1'000); });
@@ -286,24 +307,25 @@ void NiuniuTable::account() {
   const std::int64_t myBets = mine[0] + mine[1] + mine[2] + mine[3];
   const std::int64_t allBets = desk[0] + desk[1] + desk[2] + desk[3];
   Json history = Json::object();
-  for (std::size_t area = 0; area < 4; ++area) history.set(fmt::format("{}", area + 1), _wins[area + 1]);
+  for (std::size_t area = 0; area < 4; ++area)
+    history.set(fmt::format("{}", area + 1), _wins[area + 1]);
   histories.push_back(Text(history));
-  _hall.push(NN_ACCOUNT,
-             Json::object({{"bet", gold},
-                           {"subtotal", subtotal},
-                           {"banker_bet", bankerGold},
-                           {"profit", profit},
-                           {"banker_round", bankerRound},
-                           {"is_in_candidates", inQueue},
-                           {"my_all_bet", myBets},
-                           {"all_bet", allBets},
-                           {"banker_profit", bankerProfit},
-                           {"rank_info", Json::array({Json::object({{"nickname", "阿强"},
-                                                                    {"id", 30001},
-                                                                    {"win_num", 20'000}}),
-                                                      Json::object({{"nickname", "小明"},
-                                                                    {"id", PLAYER_ID},
-                                                                    {"win_num", profit}})})}}));
+  _hall.push(
+      NN_ACCOUNT,
+      Json::object(
+          {{"bet", gold},
+           {"subtotal", subtotal},
+           {"banker_bet", bankerGold},
+           {"profit", profit},
+           {"banker_round", bankerRound},
+           {"is_in_candidates", inQueue},
+           {"my_all_bet", myBets},
+           {"all_bet", allBets},
+           {"banker_profit", bankerProfit},
+           {"rank_info",
+            Json::array(
+                {Json::object({{"nickname", "阿强"}, {"id", 30001}, {"win_num", 20'000}}),
+                 Json::object({{"nickname", "小明"}, {"id", PLAYER_ID}, {"win_num", profit}})})}}));
   if (_paced) schedule(Phase::Betting, timing.start_new);
 }
 

@@ -51,6 +51,8 @@ public:
   bool playerIsBanker = false;
   bool inQueue = false;
   int kictLimit = 0;
+  std::int64_t limitGold = 20'000;
+  bool wagerGears = true;
   /// Seconds since the round began, for a player who enters while it runs.
   int secondsIntoRound = 0;
   std::array<std::int64_t, 4> desk{};

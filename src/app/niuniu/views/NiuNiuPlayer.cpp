@@ -52,7 +52,8 @@ void NiuNiuPlayer::showCardType(bool withSound) {
   badge->addCentered(create<Sprite>(type));
   badge->setPosition(_badgePlace);
   _badge = _parent.addChild(std::move(badge), CARD_DEPTH + static_cast<int>(_cards.size()) + 2);
-  if (withSound) AudioHelper::playEffect(fmt::format("type{}.ogg", *_cardType));
+  if (const auto call = AudioHelper::TypeCall(*_cardType); withSound && call)
+    AudioHelper::playEffect(*call);
 }
 
 void NiuNiuPlayer::openAllCards() {

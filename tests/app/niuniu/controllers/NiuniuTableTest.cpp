@@ -3,10 +3,12 @@
 #include "app/lobby/mainmgr/VorlaMainMgr.h"
 #include "app/lobby/mainmgr/module/VorlaModuleMgr.h"
 #include "app/niuniu/configs/NNCommand.h"
+#include "app/niuniu/controllers/TableDriver.h"
 #include "app/niuniu/controllers/boxes/NiuniuBoxes.h"
 #include "app/niuniu/controllers/table/NiuNiuController.h"
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
+#include "engine/render/nodes/Sprite.h"
 #include "engine/render/text/DigitLabel.h"
 #include "peers/niuniu/NiuniuPeers.h"
 #include "support/Hall.h"
@@ -17,43 +19,6 @@ namespace {
 using namespace nn;
 using NiuniuRound = DeviceTest;
 using enum KeyName;
-
-/// Enters the table from the lobby's game list, as a player does.
-class TableDriver {
-public:
-  explicit TableDriver(Hall& hall) : hall(hall), table(hall.gamePeers<NiuniuPeers>().table) {}
-
-  void enter() {
-    hall.enterLobby();
-    hall.chooseCell("List_games", 3, 1);
-    EXPECT_TRUE(hall.waitUntil([this] { return static_cast<bool>(controller()); }, 5));
-    hall.advance(1);
-  }
-
-  Handle<NiuNiuController> controller() const {
-    const auto manager = G_VorlaMainMgr->GetCurrentModuleMgr();
-    return manager ? manager->GetModuleLayer().as<NiuNiuController>() : nullptr;
-  }
-
-  std::string digits(std::string_view name) const {
-    const auto label = controller()->find<DigitLabel>(name);
-    return label->isShowing() ? label->text() : std::string("(hidden)");
-  }
-
-  std::vector<Json> sent(VorlaCommand code) const { return hall.server.received(code); }
-
-  Hall& hall;
-  NiuniuTable& table;
-};
-
-void BetOnArea(Hall& hall, TableDriver& driver, int area) {
-  if (hall.settings.IsTv()) {
-    for (int at = driver.controller()->GetBetPosition(); at < area; ++at) hall.press(Right);
-    hall.press(Ok, 1);
-  } else {
-    hall.tap(driver.controller()->find(fmt::format("sp_bet_sel{}", area)), 1);
-  }
-}
 
 TEST_P(NiuniuRound, BetsDealsAndSettles) {
   TableDriver driver(*this);
@@ -100,6 +65,93 @@ TEST_P(NiuniuRound, BetsDealsAndSettles) {
   EXPECT_FALSE(onTop(NNBox::ACCOUNT));
   EXPECT_EQ(driver.controller()->GetState(), NiuNiuTableState::WaitNextround);
   EXPECT_TRUE(showing("tip2"));
+}
+
+TEST_P(NiuniuRound, AJoinDuringTheDealWaitsAndTheExitNeedsTheServersConsent) {
+  TableDriver driver(*this);
+  driver.table.phase = NiuniuTable::Phase::Dealing;
+  driver.table.secondsIntoRound = 19;
+  driver.enter();
+  EXPECT_EQ(driver.controller()->GetState(), NiuNiuTableState::MidRound);
+  EXPECT_EQ(driver.digits("alb_countdown"), "19");
+  EXPECT_TRUE(showing("tip2"));
+  driver.table.newGame();
+  advance(2.5);
+  EXPECT_EQ(driver.controller()->GetState(), NiuNiuTableState::Wager);
+  EXPECT_EQ(driver.digits("alb_countdown"), "15");
+
+  const auto leave = [&] {
+    if (settings.IsTv()) {
+      press(Back);
+    } else {
+      // The menu stays open after its first use.
+      if (!showing("btn_menu_exit")) tap("btn_menu_base");
+      tap("btn_menu_exit");
+    }
+    ASSERT_TRUE(onTop(NNBox::TIP));
+    Confirm(*this, "btn_double_ok", 1);
+  };
+  server.answer(NNCommand::NiuNiu_Exit, Json::object({{"error", "本局下注未结算"}}));
+  leave();
+  EXPECT_EQ(driver.sent(NNCommand::NiuNiu_Exit).size(), 1U);
+  EXPECT_TRUE(shows("本局下注未结算"));
+  EXPECT_TRUE(driver.controller());
+
+  advance(3);
+  server.answer(NNCommand::NiuNiu_Exit, Json::object());
+  leave();
+  EXPECT_FALSE(driver.controller());
+  EXPECT_EQ(G_Audio->music(), "vl_bgMusic.mp3");
+}
+
+TEST_P(NiuniuRound, ThePlayerAppliesToBankLeavesTheQueueAndIsAskedBackAfterBanking) {
+  TableDriver driver(*this);
+  driver.table.gold = 30'000'000;
+  driver.enter();
+  const auto button = [&] {
+    return driver.controller()->find<Sprite>("btn_banker_up/sp_bankerState")->picture();
+  };
+  if (settings.IsTv()) {
+    press(Ok, 1);
+  } else {
+    tap("btn_banker_up", 1);
+  }
+  ASSERT_EQ(driver.sent(NNCommand::NiuNiu_Candidate).size(), 1U);
+  ASSERT_TRUE(onTop(NNBox::BANKER));
+  EXPECT_TRUE(showing("sp_sel4"));
+  picture("niuniu_banker");
+  if (settings.IsTv()) {
+    press(Left);
+    press(Ok, 1);
+  } else {
+    tap("btn_do3");
+    tap("btn_ok", 1);
+  }
+  ASSERT_EQ(driver.sent(NNCommand::NiuNiu_Banker_Apply).size(), 1U);
+  EXPECT_EQ(driver.sent(NNCommand::NiuNiu_Banker_Apply)[0], Json::object({{"num", 20'000'000}}));
+  const auto caption = [] { return showing("btn_ok/sp_bankerState").as<Sprite>()->picture(); };
+  EXPECT_EQ(caption(), "niuniu/images/sp_want_unbanker.png");
+  EXPECT_EQ(button(), "niuniu/images/sp_banker_waitup.png");
+
+  Confirm(*this, "btn_ok");
+  ASSERT_TRUE(onTop(NNBox::TIP));
+  Confirm(*this, "btn_double_ok", 1);
+  EXPECT_EQ(driver.sent(NNCommand::NiuNiu_Candidate_Quit).size(), 1U);
+  EXPECT_EQ(caption(), "niuniu/images/sp_bankerList_wantup.png");
+  EXPECT_EQ(button(), "niuniu/images/sp_banker_wantup.png");
+  press(Back);
+
+  driver.table.bankerRound = 10;
+  driver.table.newGame();
+  advance(1);
+  driver.table.endBanking();
+  advance(3.5);
+  EXPECT_FALSE(onTop(NNBox::TIP));
+  advance(1);
+  ASSERT_TRUE(onTop(NNBox::TIP));
+  EXPECT_TRUE(shows("您已连续坐庄10次"));
+  Confirm(*this, "btn_double_ok", 1);
+  EXPECT_EQ(driver.sent(NNCommand::NiuNiu_Candidate).size(), 2U);
 }
 
 VORLA_ON_BOTH_DEVICES(NiuniuRound);

@@ -81,9 +81,10 @@ TEST(NiuniuRecords, CardPicturesAndSoundFiles) {
   EXPECT_EQ(GetCardMappingColorName("3c").big, "dz_q_h_pic.png");
   EXPECT_EQ(GetCardMappingColorName("19").small, "dz_d_2.png");
 
-  EXPECT_EQ(AudioHelper::EffectFile("SendCard.ogg"), "niuniu/music/SendCard.mp3");
-  EXPECT_EQ(AudioHelper::EffectFile("type10.ogg"), "niuniu/music/type10.mp3");
-  EXPECT_EQ(AudioHelper::EffectFile("tip.mp3"), "niuniu/music/tip.mp3");
+  EXPECT_EQ(AudioHelper::EffectFile(AudioHelper::SEND_CARD), AudioHelper::SEND_CARD);
+  EXPECT_EQ(AudioHelper::TypeCall(10), "niuniu/music/type10.mp3");
+  EXPECT_FALSE(AudioHelper::TypeCall(11));
+  EXPECT_FALSE(AudioHelper::TypeCall(-1));
 }
 
 TEST_F(NiuniuRouter, ClaimsItsCodesRaisesTheirEventsAndDropsAReplyWithoutResult) {

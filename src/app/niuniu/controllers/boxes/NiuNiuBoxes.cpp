@@ -65,7 +65,7 @@ void NiuNiuTipController::OnCreate() {
 }
 
 void NiuNiuTipController::logic() {
-  AudioHelper::playEffect("ok.ogg");
+  AudioHelper::playEffect(AudioHelper::OK);
   if (_timerNode) _timerNode->stopAllActions();
   switch (ctype) {
     case TYPE_UNBANKER: Send(NNCommand::NiuNiu_Banker_Quit); break;
@@ -87,7 +87,7 @@ void NiuNiuTipController::logic() {
 }
 
 void NiuNiuTipController::OnKeypadBack() {
-  AudioHelper::playEffect("ok.ogg");
+  AudioHelper::playEffect(AudioHelper::OK);
   if (ctype == TYPE_BACKTOHALL) {
     if (_timerNode) _timerNode->stopAllActions();
     Send(NNCommand::NiuNiu_Exit);
@@ -111,7 +111,7 @@ void NiuNiu_BankerController::OnCreate() {
   _layout = AddLayout("niuniu/NiuNiu_Banker.csb");
   for (int option = 1; option <= 4; ++option) {
     _layout->find<Widget>(fmt::format("btn_do{}", option))->onClick([this, option] {
-      AudioHelper::playEffect("ok.ogg");
+      AudioHelper::playEffect(AudioHelper::OK);
       setConfigIndex(option);
     });
   }
@@ -171,7 +171,8 @@ void NiuNiu_BankerController::setCandidate() {
   for (int row = 0; row < 3; ++row) {
     const auto name = _layout->find<Label>(fmt::format("tb_list_{}", row));
     const auto stake = _layout->find<Label>(fmt::format("tb_list_bet_{}", row));
-    const auto place = static_cast<std::size_t>(CandidateIndex - 1 + row);
+    const std::size_t place =
+        static_cast<std::size_t>(CandidateIndex - 1) + static_cast<std::size_t>(row);
     const bool shown = place < _queue.candidates.size();
     name->setVisible(shown);
     stake->setVisible(shown);
@@ -197,7 +198,7 @@ void NiuNiu_BankerController::setConfigIndex(int index) {
 }
 
 void NiuNiu_BankerController::onBtnOKClicked() {
-  AudioHelper::playEffect("ok.ogg");
+  AudioHelper::playEffect(AudioHelper::OK);
   if (_queue.inQueue) {
     OpenBox(NNBox::TIP, TYPE_CANDIDATEEXIT, std::string("确定下庄?"), 0, 0);
   } else {
@@ -222,22 +223,22 @@ void NiuNiu_BankerController::banker_Apply() {
 }
 
 void NiuNiu_BankerController::OnKeypadBack() {
-  AudioHelper::playEffect("ok.ogg");
+  AudioHelper::playEffect(AudioHelper::OK);
   Close();
 }
 
 void NiuNiu_BankerController::OnKeypadLeft() {
-  AudioHelper::playEffect("ok.ogg");
+  AudioHelper::playEffect(AudioHelper::OK);
   setConfigIndex(std::max(configSelIndex - 1, 1));
 }
 
 void NiuNiu_BankerController::OnKeypadRight() {
-  AudioHelper::playEffect("ok.ogg");
+  AudioHelper::playEffect(AudioHelper::OK);
   setConfigIndex(std::min(configSelIndex + 1, 4));
 }
 
 void NiuNiu_BankerController::OnKeypadUp() {
-  AudioHelper::playEffect("ok.ogg");
+  AudioHelper::playEffect(AudioHelper::OK);
   if (CandidateIndex > 1) {
     --CandidateIndex;
     setCandidate();
@@ -245,7 +246,7 @@ void NiuNiu_BankerController::OnKeypadUp() {
 }
 
 void NiuNiu_BankerController::OnKeypadDown() {
-  AudioHelper::playEffect("ok.ogg");
+  AudioHelper::playEffect(AudioHelper::OK);
   if (CandidateIndex + 1 <= static_cast<int>(_queue.candidates.size())) {
     ++CandidateIndex;
     setCandidate();
@@ -258,21 +259,47 @@ void NiuNiu_AccountController::OnCreate() {
   const NiuNiuAccount& account = _board.account;
   const bool won = account.profit > 0;
   _layout = AddLayout(won ? "niuniu/NiuNiu_Account_win.csb" : "niuniu/NiuNiu_Account_failed.csb");
+  ShowTitle();
+  ShowAmount("mybet", account.my_all_bet, false);
+  ShowAmount("totalBet", account.all_bet, false);
+  ShowAmount("myWin", account.profit, true);
+  ShowAmount("bankerWin", account.banker_profit, true);
+  ShowRanking();
 
+  AudioHelper::playEffect(won                  ? AudioHelper::WIN
+                          : account.profit < 0 ? AudioHelper::LOSE
+                                               : AudioHelper::TIE);
+  const auto countdown = _layout->find<DigitLabel>("sp_bg/alb_countdown");
+  countdown->setText(fmt::format("{}", time));
+  every(1, [this, countdown] {
+    --time;
+    if (time > 0) {
+      countdown->setText(fmt::format("{}", time));
+    } else {
+      CloseBoard();
+    }
+  });
+  _layout->find<Widget>("sp_bg/btn_ok")->onClick([this] { onOkClicked(); });
+}
+
+void NiuNiu_AccountController::ShowTitle() {
+  const NiuNiuAccount& account = _board.account;
+  const bool won = account.profit > 0;
   const bool stakedNothing = account.my_all_bet.value_or(0) == 0 && !_board.bankerIsMe;
+  const bool banker = _board.bankerIsMe;
   std::string title;
   bool light = false;
   switch (account.title_type.value_or(0)) {
     case 1:
-      light = !stakedNothing && !_board.bankerIsMe;
+      light = !stakedNothing && !banker;
       title = light ? "sp_account_title_type11.png" : "sp_account_title_type10.png";
       break;
     case 2:
-      light = !stakedNothing && _board.bankerIsMe;
+      light = !stakedNothing && banker;
       title = light ? "sp_account_title_type21.png" : "sp_account_title_type20.png";
       break;
     case 3:
-      light = !stakedNothing && !_board.bankerIsMe;
+      light = !stakedNothing && !banker;
       title = light ? "sp_account_title_type01.png" : "sp_account_title_type00.png";
       break;
     default:
@@ -289,37 +316,22 @@ void NiuNiu_AccountController::OnCreate() {
   lightSprite->setVisible(light);
   lightSprite->setPicture(won ? "niuniu/images/sp_light_win.png"
                               : "niuniu/images/sp_light_lose.png");
+}
 
-  ShowAmount("mybet", account.my_all_bet, false);
-  ShowAmount("totalBet", account.all_bet, false);
-  ShowAmount("myWin", account.profit, true);
-  ShowAmount("bankerWin", account.banker_profit, true);
-
+void NiuNiu_AccountController::ShowRanking() {
+  const auto& rows = _board.account.rank_info;
   for (std::size_t row = 0; row < 4; ++row) {
     const auto name = _layout->find<Label>(fmt::format("sp_bg/tb_name{}", row + 1));
     const auto amount = _layout->find<DigitLabel>(fmt::format("sp_bg/tb_bet{}", row + 1));
-    const bool shown = row < account.rank_info.size();
+    const bool shown = row < rows.size();
     name->setVisible(shown);
     amount->setVisible(shown);
     if (!shown) continue;
-    const RankRow& entry = account.rank_info[row];
+    const RankRow& entry = rows[row];
     name->setText(entry.masking && entry.id != _board.myId ? entry.nickname2 : entry.nickname);
     if (entry.win_num < 0) amount->setFont(LOSING_DIGITS);
     amount->setText(SignedDigits(entry.win_num));
   }
-
-  AudioHelper::playEffect(won ? "win.ogg" : account.profit < 0 ? "lose.ogg" : "tie.ogg");
-  const auto countdown = _layout->find<DigitLabel>("sp_bg/alb_countdown");
-  countdown->setText(fmt::format("{}", time));
-  every(1, [this, countdown] {
-    --time;
-    if (time > 0) {
-      countdown->setText(fmt::format("{}", time));
-    } else {
-      close();
-    }
-  });
-  _layout->find<Widget>("sp_bg/btn_ok")->onClick([this] { onOkClicked(); });
 }
 
 void NiuNiu_AccountController::ShowAmount(std::string_view label,
@@ -340,16 +352,16 @@ void NiuNiu_AccountController::ShowAmount(std::string_view label,
 
 void NiuNiu_AccountController::onOkClicked() {
   if (time < 2 || closed) return;
-  AudioHelper::playEffect("ok.ogg");
+  AudioHelper::playEffect(AudioHelper::OK);
   if (Timeline* timeline = ResumeTimeline(*_layout)) {
     timeline->playFrom(CLOSING_FRAME);
-    after(0.3, [this] { close(); });
+    after(0.3, [this] { CloseBoard(); });
   } else {
-    close();
+    CloseBoard();
   }
 }
 
-void NiuNiu_AccountController::close() {
+void NiuNiu_AccountController::CloseBoard() {
   if (closed) return;
   closed = true;
   DispatchCustomEvent(NNEvent::accountClosedListener);
@@ -363,7 +375,7 @@ void NiuNiuHelpController::OnCreate() {
 }
 
 void NiuNiuHelpController::onOkClicked() {
-  AudioHelper::playEffect("ok.ogg");
+  AudioHelper::playEffect(AudioHelper::OK);
   Close();
 }
 
@@ -393,7 +405,7 @@ void NiuNiuHistoryController::OnShow() {
 }
 
 void NiuNiuHistoryController::onOkClicked() {
-  AudioHelper::playEffect("ok.ogg");
+  AudioHelper::playEffect(AudioHelper::OK);
   Close();
 }
 

@@ -66,17 +66,19 @@ class NiuNiu_AccountController : public VorlaMsgBox {
 public:
   explicit NiuNiu_AccountController(AccountBoard board) : _board(std::move(board)) {}
 
-  /// Once only; the table calls it too when the next round begins.
-  void close();
+  /// Once only; the table closes it too when the next round begins.
+  void CloseBoard();
 
 protected:
   void OnCreate() override;
   void OnKeypadConfirm() override { onOkClicked(); }
   void OnKeypadBack() override { onOkClicked(); }
-  void OnClose() override { close(); }
+  void OnClose() override { CloseBoard(); }
 
 private:
   void onOkClicked();
+  void ShowTitle();
+  void ShowRanking();
   void ShowAmount(std::string_view label, std::optional<std::int64_t> amount, bool signedForm);
 
   AccountBoard _board;

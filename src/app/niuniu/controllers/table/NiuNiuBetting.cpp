@@ -241,6 +241,14 @@ void NiuNiuController::EndBatch() {
   batchCounter = 0;
 }
 
+std::string NiuNiuController::ChipSound(const ChipFlight& flight, int chip) {
+  if (!flight.inBatch || !batchSound)
+    return chip == 1 || chip % 5 == 0 ? flight.sound : std::string();
+  const bool sounds = batchCounter > 0 && (batchCounter == 1 || batchCounter % 5 == 0);
+  --batchCounter;
+  return sounds ? *batchSound : std::string();
+}
+
 void NiuNiuController::createDesktopBet(const ChipFlight& flight) {
   const int area = flight.area;
   const std::int64_t rise = flight.newTotal - desktopBet[area - 1];
@@ -250,13 +258,7 @@ void NiuNiuController::createDesktopBet(const ChipFlight& flight) {
   int count = bet2SpriteNum(rise, flight.mostChips);
   if (flight.mostChips && *flight.mostChips < count) count = *flight.mostChips;
   for (int i = 1; i <= count; ++i) {
-    std::string sound;
-    if (flight.inBatch && batchSound) {
-      if (batchCounter > 0 && (batchCounter == 1 || batchCounter % 5 == 0)) sound = *batchSound;
-      --batchCounter;
-    } else if (i == 1 || i % 5 == 0) {
-      sound = flight.sound;
-    }
+    const std::string sound = ChipSound(flight, i);
     ++accountBetCount;
     auto sprite = create<Sprite>(CHIP);
     sprite->setPosition(origin);

@@ -1,5 +1,6 @@
 #include <numeric>
 
+#include "app/niuniu/configs/AudioHelper.h"
 #include "app/niuniu/controllers/table/NiuNiuController.h"
 #include "engine/action/Actions.h"
 #include "engine/core/Random.h"
@@ -62,7 +63,7 @@ void NiuNiuController::setPushCards(const Hands& hands) {
       if (state != NiuNiuTableState::PushCard || pileList->empty()) return;
       const Dealt dealt = pileList->back();
       pileList->pop_back();
-      playEffect("SendCard.ogg");
+      playEffect(AudioHelper::SEND_CARD);
       NiuNiuPlayer& player = *players[hand];
       const int slot = (*slots)[hand]++;
       const Vec2 target = player.cardPlace(slot);

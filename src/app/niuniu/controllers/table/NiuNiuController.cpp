@@ -25,7 +25,6 @@
 namespace vorla::nn {
 namespace {
 
-constexpr std::string_view MUSIC = "niuniu/music/bgm.mp3";
 constexpr std::string_view HALL_MUSIC = "vl_bgMusic.mp3";
 constexpr float MENU_OPEN_HEIGHT = 520;
 
@@ -78,13 +77,13 @@ void NiuNiuController::OnCreate() {
   ShowFocus(false);
   if (phone) {
     _layout->find<Widget>("btn_menu_base")->onClick([this] {
-      playEffect("ok.ogg");
+      playEffect(AudioHelper::OK);
       menuClosed ? openMenu() : hideMenu();
     });
     _layout->find<Widget>("btn_menu_help")->onClick([this] { onBtnHelpClicked(); });
     _layout->find<Widget>("btn_menu_music")->onClick([this] { onBtnMenu_MusicClicked(); });
     _layout->find<Widget>("btn_menu_exit")->onClick([this] {
-      playEffect("ok.ogg");
+      playEffect(AudioHelper::OK);
       showPopTip(TYPE_EXIT, "确定退出?");
     });
   }
@@ -144,7 +143,7 @@ void NiuNiuController::OnShow() {
   G_VorlaAllData->SetIsSwallow(true);
   userData = &GetNNData();
   BindListeners();
-  G_Audio->playMusic(MUSIC);
+  G_Audio->playMusic(AudioHelper::MUSIC);
   setBetPosition(-1);
   setBankerRound();
   hidePuttedInfo();
@@ -219,7 +218,7 @@ void NiuNiuController::showTip(const std::string& text, Seconds seconds, int kin
   _csbTip->after(seconds, [tip = _csbTip] {
     if (tip) tip->removeFromParent();
   });
-  if (!silent) playEffect("tip.mp3");
+  if (!silent) playEffect(AudioHelper::TIP);
 }
 
 void NiuNiuController::showTexts(const ReplyTexts& texts) {
@@ -273,7 +272,7 @@ void NiuNiuController::openMenu() {
 }
 
 void NiuNiuController::onBtnMenu_MusicClicked() {
-  playEffect("ok.ogg");
+  playEffect(AudioHelper::OK);
   const bool on = G_Storage->getInteger("bg_music_volume", 100) > 0 ||
                   G_Storage->getInteger("bg_effect_volume", 100) > 0;
   G_Storage->setInteger("bg_music_volume", on ? 0 : 100);

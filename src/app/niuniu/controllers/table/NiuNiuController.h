@@ -170,6 +170,7 @@ private:
   void setContinueBet();
   void setDesktopBet(int area, std::int64_t total);
   void createDesktopBet(const ChipFlight& flight);
+  std::string ChipSound(const ChipFlight& flight, int chip);
   Vec2 SpotPosition(int spot) const;
   Vec2 RandomPointOf(int area) const;
   void removeAllBet();
@@ -192,6 +193,8 @@ private:
   void doAccount_step1();
   void doAccount_step2();
   void doAccount_step3();
+  std::vector<SeatStake> SeatStakesOn(int area) const;
+  std::optional<double> HandOut(int area);
   void moveBet(NiuNiuGold& chip, Vec2 target, Seconds wait);
   void WhenChipsRest(std::function<void()> next);
   void showAccountController();

@@ -4,6 +4,7 @@
 #include "app/lobby/common/view/HeadPicture.h"
 #include "app/lobby/mainmgr/box/Boxes.h"
 #include "app/lobby/network/VorlaNetworkMgr.h"
+#include "app/niuniu/configs/AudioHelper.h"
 #include "app/niuniu/configs/NNCommand.h"
 #include "app/niuniu/controllers/boxes/NiuniuBoxes.h"
 #include "app/niuniu/controllers/table/NiuNiuController.h"
@@ -29,7 +30,7 @@ void NiuNiuController::setMenuIndex(int index) {
 }
 
 void NiuNiuController::OnKeypadLeft() {
-  playEffect("ok.ogg");
+  playEffect(AudioHelper::OK);
   if (state == NiuNiuTableState::Account) return;
   if (betPosition > 0) {
     setBetPosition(betPosition == 1 ? AREA_COUNT : betPosition - 1);
@@ -39,7 +40,7 @@ void NiuNiuController::OnKeypadLeft() {
 }
 
 void NiuNiuController::OnKeypadRight() {
-  playEffect("ok.ogg");
+  playEffect(AudioHelper::OK);
   if (state == NiuNiuTableState::Account) return;
   if (betPosition > 0) {
     setBetPosition(betPosition == AREA_COUNT ? 1 : betPosition + 1);
@@ -49,12 +50,12 @@ void NiuNiuController::OnKeypadRight() {
 }
 
 void NiuNiuController::OnKeypadUp() {
-  playEffect("ok.ogg");
+  playEffect(AudioHelper::OK);
   if (state == NiuNiuTableState::Wager && betPosition > 0) chipIn(myCoin, true);
 }
 
 void NiuNiuController::OnKeypadDown() {
-  playEffect("ok.ogg");
+  playEffect(AudioHelper::OK);
   if (state != NiuNiuTableState::Wager || bankerIsMe) return;
   setBetPosition(betRemPosition > 0 ? betRemPosition : 1);
   ShowFocus(false);
@@ -72,7 +73,7 @@ void NiuNiuController::OnKeypadMenu() {
 void NiuNiuController::OnKeypadConfirm() {
   if (state == NiuNiuTableState::Wager && betPosition > 0) {
     chipIn(betAmount > 0 ? betAmount : GetCanBetNum(), false);
-    playEffect("ok.ogg");
+    playEffect(AudioHelper::OK);
     return;
   }
   switch (menuIndex) {
@@ -83,12 +84,12 @@ void NiuNiuController::OnKeypadConfirm() {
 }
 
 void NiuNiuController::OnKeypadBack() {
-  playEffect("ok.ogg");
+  playEffect(AudioHelper::OK);
   showPopTip(TYPE_EXIT, "确定退出?");
 }
 
 void NiuNiuController::onBtnBankerUpClicked() {
-  playEffect("ok.ogg");
+  playEffect(AudioHelper::OK);
   if (state == NiuNiuTableState::Account) return;
   setMenuIndex(0);
   if (bankerIsMe) {
@@ -99,12 +100,12 @@ void NiuNiuController::onBtnBankerUpClicked() {
 }
 
 void NiuNiuController::onBtnTrendClicked() {
-  playEffect("ok.ogg");
+  playEffect(AudioHelper::OK);
   G_VorlaNetworkMgr->SendMsg(NNCommand::NiuNiu_History, Json::object());
 }
 
 void NiuNiuController::onBtnHelpClicked() {
-  playEffect("ok.ogg");
+  playEffect(AudioHelper::OK);
   OpenBox(NNBox::HELP);
 }
 
@@ -156,7 +157,7 @@ void NiuNiuController::OnTouchEnded(const Touch& touch) {
     if (_layout->find(fmt::format("p_amount/sp_amount{}", button))
             ->worldBox()
             .contains(touch.location)) {
-      playEffect("ok.ogg");
+      playEffect(AudioHelper::OK);
       setAmount(button);
       return;
     }

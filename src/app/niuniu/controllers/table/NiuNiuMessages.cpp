@@ -4,6 +4,7 @@
 #include "app/lobby/network/VorlaNetworkMgr.h"
 #include "app/lobby/userdata/VorlaAllData.h"
 #include "app/lobby/userdata/player/VorlaUserData.h"
+#include "app/niuniu/configs/AudioHelper.h"
 #include "app/niuniu/configs/NNCommand.h"
 #include "app/niuniu/controllers/boxes/NiuniuBoxes.h"
 #include "app/niuniu/controllers/table/NiuNiuController.h"
@@ -163,7 +164,7 @@ void NiuNiuController::handleNiuNiu_Wager(const WagerReply& reply) {
       createDesktopBet({.area = area,
                         .newTotal = desktopBet[area - 1] + reply.num,
                         .from = MY_SPOT,
-                        .sound = "mybet.ogg"});
+                        .sound = std::string(AudioHelper::MY_BET)});
     }
     if (IsPhone()) _layout->find("p_amount/sp_amount6")->setOpacity(255);
   }
@@ -191,7 +192,7 @@ void NiuNiuController::handleNiuNiu_B_Wagered_seat(const WageredSeatPush& push) 
     createDesktopBet({.area = area,
                       .newTotal = desktopBet[area - 1] + push.num,
                       .from = *push.seat_id,
-                      .sound = "otherBet.ogg"});
+                      .sound = std::string(AudioHelper::OTHER_BET)});
   }
   if (IsMe(seat.player_id) && push.bet) setMyBet(*push.bet);
 }
@@ -201,7 +202,7 @@ void NiuNiuController::handleNiuNiu_B_BetChanged(const BetChangedPush& push) {
   showError(push.texts);
   if (state != NiuNiuTableState::Wager) setState(NiuNiuTableState::Wager);
   if (push.deposits) {
-    BeginBatch("otherBet.ogg", 1000);
+    BeginBatch(std::string(AudioHelper::OTHER_BET), 1000);
     for (int area = 1; area <= AREA_COUNT; ++area) {
       const auto total = (*push.deposits)[area - 1];
       if (!total) continue;

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "app/lobby/mainmgr/box/Boxes.h"
+#include "app/niuniu/configs/AudioHelper.h"
 #include "app/niuniu/controllers/boxes/NiuniuBoxes.h"
 #include "app/niuniu/controllers/table/NiuNiuController.h"
 #include "app/niuniu/models/Amounts.h"
@@ -62,7 +63,7 @@ void NiuNiuController::doAccount_step1() {
       const double step = 1.0 / static_cast<double>(chips.size());
       for (std::size_t j = 0; j < chips.size(); ++j) {
         NiuNiuGold& chip = chips[chips.size() - 1 - j];
-        chip.sound = taken ? std::string() : std::string("bet_getted.ogg");
+        chip.sound = taken ? std::string() : std::string(AudioHelper::BET_GETTED);
         taken = true;
         ++accountBetCount;
         moveBet(chip, bankerSpot, static_cast<double>(j) * step);
@@ -80,7 +81,7 @@ void NiuNiuController::doAccount_step2() {
     if (!Won(handful_cards, area)) Ani_bets[area - 1].clear();
   }
   const int before = accountBetCount;
-  BeginBatch("bet_getted.ogg", 1);
+  BeginBatch(std::string(AudioHelper::BET_GETTED), 1);
   for (int area = 1; area <= AREA_COUNT; ++area) {
     if (!Won(handful_cards, area)) continue;
     createDesktopBet({.area = area,
@@ -95,42 +96,45 @@ void NiuNiuController::doAccount_step2() {
   WhenChipsRest([this] { doAccount_step3(); });
 }
 
+std::vector<SeatStake> NiuNiuController::SeatStakesOn(int area) const {
+  std::vector<SeatStake> seats;
+  if (!IsPhone() || !sitdown_player_data) return seats;
+  for (int seat = 1; seat <= SEAT_COUNT; ++seat) {
+    const auto& result = (*sitdown_player_data)[seat - 1];
+    const TopSeat& top = topPlayers[seat - 1];
+    const bool isBanker = banker && banker->id == top.player_id;
+    if (!result || !top.beSeated || isBanker || IsMe(top.player_id)) continue;
+    const std::int64_t won = result->profit_position[static_cast<std::size_t>(area - 1)];
+    if (won > 0) seats.push_back({seat, won});
+  }
+  return seats;
+}
+
+std::optional<double> NiuNiuController::HandOut(int area) {
+  auto& chips = Ani_bets[area - 1];
+  std::erase_if(chips, [](const NiuNiuGold& chip) { return !chip.sprite; });
+  const auto shares = ShareArea(static_cast<int>(chips.size()), desktopBet[area - 1],
+                                myInvestment[area - 1], SeatStakesOn(area));
+  for (std::size_t i = 0; i < shares.chips.size() && i < chips.size(); ++i) {
+    const ChipShare& share = shares.chips[i];
+    chips[i].sound.clear();
+    const int spot = share.to == ChipShare::To::Me     ? MY_SPOT
+                     : share.to == ChipShare::To::Seat ? share.seat
+                                                       : CROWD_SPOT;
+    moveBet(chips[i], SpotPosition(spot), share.wait);
+  }
+  return shares.smallestStep;
+}
+
 void NiuNiuController::doAccount_step3() {
   if (state != NiuNiuTableState::Account) return;
   if (IsPhone() && sitdown_player_data) after(0.8, [this] { ShowSeatResults(); });
   std::optional<double> smallest;
-  if (handful_cards) {
-    for (int area = 1; area <= AREA_COUNT; ++area) {
-      if (!Won(handful_cards, area)) continue;
-      auto& chips = Ani_bets[area - 1];
-      std::erase_if(chips, [](const NiuNiuGold& chip) { return !chip.sprite; });
-      std::vector<SeatStake> seats;
-      if (IsPhone() && sitdown_player_data) {
-        for (int seat = 1; seat <= SEAT_COUNT; ++seat) {
-          const auto& result = (*sitdown_player_data)[seat - 1];
-          const TopSeat& top = topPlayers[seat - 1];
-          const bool isBanker = banker && banker->id == top.player_id;
-          if (!result || !top.beSeated || isBanker || IsMe(top.player_id)) continue;
-          const std::int64_t won = result->profit_position[static_cast<std::size_t>(area - 1)];
-          if (won > 0) seats.push_back({seat, won});
-        }
-      }
-      const auto shares = ShareArea(static_cast<int>(chips.size()), desktopBet[area - 1],
-                                    myInvestment[area - 1], seats);
-      if (shares.smallestStep) {
-        smallest = std::min(smallest.value_or(*shares.smallestStep), *shares.smallestStep);
-      }
-      for (std::size_t i = 0; i < shares.chips.size() && i < chips.size(); ++i) {
-        const ChipShare& share = shares.chips[i];
-        chips[i].sound.clear();
-        const Vec2 target = share.to == ChipShare::To::Me     ? SpotPosition(MY_SPOT)
-                            : share.to == ChipShare::To::Seat ? SpotPosition(share.seat)
-                                                              : SpotPosition(CROWD_SPOT);
-        moveBet(chips[i], target, share.wait);
-      }
-    }
+  for (int area = 1; area <= AREA_COUNT && handful_cards; ++area) {
+    if (!Won(handful_cards, area)) continue;
+    if (const auto step = HandOut(area)) smallest = std::min(smallest.value_or(*step), *step);
   }
-  if (smallest) after(*smallest + 0.75, [this] { playEffect("bet_getted.ogg"); });
+  if (smallest) after(*smallest + 0.75, [this] { playEffect(AudioHelper::BET_GETTED); });
   WhenChipsRest([this] { showAccountController(); });
 }
 

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "app/lobby/mainmgr/box/Boxes.h"
+#include "app/niuniu/configs/AudioHelper.h"
 #include "app/niuniu/controllers/boxes/NiuniuBoxes.h"
 #include "app/niuniu/controllers/table/NiuNiuController.h"
 #include "engine/action/Actions.h"
@@ -52,7 +53,7 @@ void NiuNiuController::initWager() {
   if (accountController) CloseBoxOfType(NNBox::ACCOUNT);
   _chipLayer->setZOrder(5);
   if (!wager_cd) {
-    playEffect("startBet.ogg");
+    playEffect(AudioHelper::START_BET);
     showTip("开始下注", 2, 0);
   }
   setBankerRound();
@@ -185,7 +186,7 @@ void NiuNiuController::ClockTick(int left, bool betting) {
   const auto clock = _layout->find("sp_clock");
   if (betting && left <= 5) {
     shakeClock();
-    playEffect("Special_Remind.ogg");
+    playEffect(AudioHelper::REMIND);
   }
   if (clock->isVisible() && left > 0) {
     ShowClock(left);
@@ -199,7 +200,7 @@ void NiuNiuController::ClockTick(int left, bool betting) {
   if (left != 0) return;
   allowChipin = false;
   if (state != NiuNiuTableState::Wager) return;
-  playEffect("stopBet.ogg");
+  playEffect(AudioHelper::STOP_BET);
   showTip("停止下注", 2, 1);
   HideClock();
   setBetPosition(-1);

@@ -1,0 +1,288 @@
+#include "app/lobby/network/VorlaNetworkMgr.h"
+#include "app/niuniu/configs/NNCommand.h"
+#include "app/niuniu/controllers/TableDriver.h"
+#include "app/niuniu/controllers/boxes/NiuniuBoxes.h"
+#include "app/niuniu/userdata/NNData.h"
+#include "engine/input/Input.h"
+#include "engine/render/Display.h"
+#include "engine/render/nodes/Sprite.h"
+
+namespace vorla::test {
+namespace {
+
+using namespace nn;
+using enum KeyName;
+
+class NiuniuPhone : public testing::Test, public Hall {
+protected:
+  NiuniuPhone() : Hall(DeviceModel::Mobile) {}
+
+  void hold(const Node& node, Seconds time) {
+    G_Input->beginTouch(node.worldBox().center());
+    advance(time);
+    G_Input->endTouch(node.worldBox().center());
+    advance();
+  }
+};
+
+using NiuniuTableLife = DeviceTest;
+using NiuniuFaults = DeviceTest;
+
+TEST_F(NiuniuPhone, AHeldFingerBetsTheChosenChipEverySecondAndContinueBetRepeatsIt) {
+  TableDriver driver(*this);
+  driver.table.gold = 250'000;
+  driver.enter();
+  driver.table.newGame();
+  advance(2.5);
+  tap("sp_amount2");
+  EXPECT_EQ(driver.controller()->GetBetAmount(), 500);
+  hold(*driver.controller()->find("sp_bet_sel3"), 2.5);
+  const auto wagers = driver.sent(NNCommand::NiuNiu_Wager);
+  ASSERT_EQ(wagers.size(), 3U);
+  for (const Json& wager : wagers) EXPECT_EQ(wager, Json::object({{"position", 3}, {"num", 500}}));
+
+  tap("sp_amount6");
+  EXPECT_TRUE(showing("sp_amount6_sel"));
+  driver.table.pushCards();
+  advance(1);
+  driver.table.account();
+  advance(8);
+  server.forgetRequests();
+  driver.table.newGame();
+  advance(2.5);
+  EXPECT_EQ(driver.sent(NNCommand::NiuNiu_Wager),
+            std::vector<Json>{Json::object({{"position", 3}, {"num", 1500}})});
+
+  tap(driver.controller()->find("p_top1/sp_player1"));
+  EXPECT_EQ(driver.sent(NNCommand::NiuNiu_SitDown), std::vector<Json>{Json::object({{"position", 2}})});
+  EXPECT_TRUE(showing("p_top1/tb_gold_player1"));
+  EXPECT_EQ(textOf("p_top1/tb_name_player1"), "小明");
+  picture("niuniu_seated");
+}
+
+TEST_F(NiuniuPhone, WithoutGearsTheChipsStayAndBetsFollowTheLimit) {
+  TableDriver driver(*this);
+  driver.table.wagerGears = false;
+  driver.enter();
+  G_VorlaNetworkMgr->SendMsg(VorlaCommand::GET_USER_INFO);
+  advance(1);
+  EXPECT_EQ(driver.controller()->GetBetAmount(), 0);
+  driver.table.newGame();
+  advance(2.5);
+  tap(driver.controller()->find("sp_bet_sel1"), 1);
+  EXPECT_EQ(driver.sent(NNCommand::NiuNiu_Wager),
+            std::vector<Json>{Json::object({{"position", 1}, {"num", 1000}})});
+}
+
+TEST_F(NiuniuPhone, TooLittleGoldForTheChipStopsTheBetWithOneBox) {
+  TableDriver driver(*this);
+  driver.table.gold = 3'000;
+  driver.table.limitGold = 1'000;
+  driver.enter();
+  driver.table.newGame();
+  advance(2.5);
+  hold(*driver.controller()->find("sp_bet_sel1"), 2.5);
+  EXPECT_TRUE(driver.sent(NNCommand::NiuNiu_Wager).empty());
+  EXPECT_EQ(boxCount(), 1U);
+  EXPECT_TRUE(shows("您的金币不足"));
+}
+
+TEST_P(NiuniuTableLife, AReconnectLaysTheDeskAgainAndNoticesScrollThenHide) {
+  TableDriver driver(*this);
+  driver.enter();
+  driver.table.newGame();
+  advance(2.5);
+  BetOnArea(*this, driver, 1);
+  driver.table.othersBet(3'000);
+  advance(2);
+  server.drop();
+  advance();
+  G_VorlaNetworkMgr->SendMsg(NNCommand::NiuNiu_History);
+  choose("Button_left", 2);
+  ASSERT_EQ(driver.sent(NNCommand::NiuNiu_ReConnect).size(), 1U);
+  EXPECT_TRUE(shows("连接已恢复"));
+  EXPECT_EQ(driver.controller()->GetState(), NiuNiuTableState::Wager);
+  const std::int64_t stake = settings.IsTv() ? 1'000 : 5'000;
+  EXPECT_EQ(driver.controller()->GetDesktopBet(), (AreaAmounts{3'000 + stake, 6'000, 9'000, 12'000}));
+  EXPECT_EQ(driver.controller()->GetInvestment()[0], stake);
+
+  advance(3);
+  const UnixTime now = G_Clock->now();
+  server.push(NNCommand::NiuNiu_B_Broadcast,
+              Json::array({Json::object({{"id", 1}, {"count", 2}, {"start_time", now}, {"end_time", now + 60},
+                                         {"new_content", "恭喜玩家&坐庄赢得|FFD45E&100万"},
+                                         {"notice_type", 0}})}));
+  advance(0.5);
+  const auto panel = showing("Panel_marquee");
+  ASSERT_TRUE(panel);
+  ASSERT_EQ(panel->children().size(), 2U);
+  const Node& first = *panel->children()[0];
+  const Node& second = *panel->children()[1];
+  EXPECT_FLOAT_EQ(second.position().x, first.position().x + first.size().width + 100);
+  advance(30);
+  EXPECT_FALSE(showing("Panel_marquee"));
+}
+
+TEST_P(NiuniuTableLife, AThousandChipsDrawInAFewCalls) {
+  TableDriver driver(*this);
+  driver.enter();
+  driver.table.newGame();
+  advance(2.5);
+  server.push(NNCommand::NiuNiu_B_BetChanged,
+              Json::object({{"maxbet", 250},
+                            {"deposits", Json::object({{"1", 90'000}, {"2", 90'000}, {"3", 90'000},
+                                                       {"4", 90'000}})}}));
+  advance(2);
+  EXPECT_EQ(driver.controller()->ChipCount(), 1000U);
+  picture("niuniu_chips");
+  EXPECT_LT(G_Display->stats().drawCalls, 60);
+}
+
+// The faults that the table mends
+
+TEST_P(NiuniuFaults, TheLimitOfTheNewRoundIsShownAndAnEntrysBettingTimeIsUsedOnce) {
+  TableDriver driver(*this);
+  driver.table.gold = 12'000;
+  driver.table.limitGold = 1'000;
+  driver.table.phase = NiuniuTable::Phase::Betting;
+  driver.table.secondsIntoRound = 17;
+  driver.enter();
+  driver.table.othersBet(0);
+  advance(0.5);
+  EXPECT_FALSE(showing("tip0"));
+  for (int bet = 0; bet < 3 && settings.IsTv(); ++bet) BetOnArea(*this, driver, 1);
+  if (settings.IsTv()) {
+    EXPECT_EQ(textOf("tb_canBet1"), "已达上限");
+  }
+  driver.table.pushCards();
+  advance(1);
+  driver.table.account();
+  advance(8);
+  driver.table.newGame();
+  advance(0.5);
+  EXPECT_TRUE(showing("tip0"));
+  advance(2);
+  EXPECT_EQ(driver.digits("alb_countdown"), "15");
+  if (settings.IsTv()) {
+    EXPECT_EQ(textOf("tb_canBet1"), fmt::format("押{}", std::min<std::int64_t>(driver.table.gold / 5, 1000)));
+  }
+}
+
+TEST_P(NiuniuFaults, AJoinDuringTheDealKeepsNoBettingTime) {
+  TableDriver driver(*this);
+  driver.table.phase = NiuniuTable::Phase::Dealing;
+  driver.enter();
+  driver.table.newGame();
+  advance(0.5);
+  EXPECT_TRUE(showing("tip0"));
+  advance(2);
+  EXPECT_EQ(driver.digits("alb_countdown"), "15");
+}
+
+TEST_P(NiuniuFaults, ARefusedKeyBetFreesTheKeysAndIsNeverSilent) {
+  TableDriver driver(*this);
+  driver.enter();
+  driver.table.newGame();
+  advance(2.5);
+  server.refuse(NNCommand::NiuNiu_Wager, -24);
+  BetOnArea(*this, driver, 1);
+  EXPECT_FALSE(driver.controller()->IsLocked());
+  ASSERT_TRUE(onTop(NNBox::TIP));
+  EXPECT_TRUE(shows("您的金币不足"));
+  press(Back);
+  server.restore(NNCommand::NiuNiu_Wager);
+  BetOnArea(*this, driver, 1);
+  EXPECT_EQ(driver.sent(NNCommand::NiuNiu_Wager).size(), 2U);
+}
+
+TEST_P(NiuniuFaults, WithNoGoldOkSendsNothing) {
+  TableDriver driver(*this);
+  driver.table.gold = 0;
+  driver.table.limitGold = 0;
+  driver.enter();
+  driver.table.newGame();
+  advance(2.5);
+  if (settings.IsTv()) {
+    press(Ok, 1);
+  } else {
+    tap(driver.controller()->find("sp_bet_sel1"), 1);
+  }
+  EXPECT_TRUE(driver.sent(NNCommand::NiuNiu_Wager).empty());
+}
+
+TEST_P(NiuniuFaults, AnEarlyDealKeepsItsClockAndTheBets) {
+  TableDriver driver(*this);
+  driver.enter();
+  driver.table.newGame();
+  advance(0.5);
+  driver.table.pushCards();
+  advance(2.5);
+  EXPECT_EQ(driver.controller()->GetState(), NiuNiuTableState::PushCard);
+  EXPECT_EQ(driver.digits("alb_countdown"), "10");
+  EXPECT_EQ(driver.controller()->GetBetPosition(), -1);
+}
+
+TEST_P(NiuniuFaults, TheBankerButtonFollowsTheQueueAndTheEndOfBanking) {
+  TableDriver driver(*this);
+  driver.table.playerIsBanker = true;
+  driver.enter();
+  const auto button = [&] {
+    return driver.controller()->find<Sprite>("btn_banker_up/sp_bankerState")->picture();
+  };
+  EXPECT_EQ(button(), "niuniu/images/sp_banker_wantdown.png");
+  if (settings.IsTv()) {
+    press(Ok, 1);
+  } else {
+    tap("btn_banker_up", 1);
+  }
+  ASSERT_TRUE(onTop(NNBox::TIP));
+  Confirm(*this, "btn_double_ok", 1);
+  EXPECT_EQ(button(), "niuniu/images/sp_banker_wantup.png");
+
+  server.answer(NNCommand::NiuNiu_Banker_Apply, Json::object({{"beTheCandidate", false}}));
+  G_VorlaNetworkMgr->SendMsg(NNCommand::NiuNiu_Banker_Apply, Json::object({{"num", 1}}));
+  advance(1);
+  EXPECT_EQ(button(), "niuniu/images/sp_banker_wantup.png");
+}
+
+TEST_P(NiuniuFaults, OnlyRoundsWithoutOwnBetsSendThePlayerBack) {
+  TableDriver driver(*this);
+  driver.table.kictLimit = 1;
+  driver.enter();
+  const auto round = [&](bool bet) {
+    driver.table.newGame();
+    advance(2.5);
+    if (bet) BetOnArea(*this, driver, 1);
+    driver.table.pushCards();
+    advance(1);
+    driver.table.account();
+    advance(8);
+  };
+  round(true);
+  round(true);
+  EXPECT_FALSE(onTop(NNBox::TIP));
+}
+
+TEST_P(NiuniuFaults, IdleRoundsUpToTheLimitSendThePlayerBack) {
+  TableDriver driver(*this);
+  driver.table.kictLimit = 3;
+  driver.enter();
+  for (int round = 1; round <= 2; ++round) {
+    driver.table.newGame();
+    advance(2.5);
+    driver.table.pushCards();
+    advance(1);
+    driver.table.account();
+    advance(8);
+  }
+  ASSERT_TRUE(onTop(NNBox::TIP));
+  EXPECT_TRUE(shows("由于您长时间未下注"));
+  advance(10.5);
+  EXPECT_EQ(driver.sent(NNCommand::NiuNiu_Exit).size(), 1U);
+}
+
+VORLA_ON_BOTH_DEVICES(NiuniuTableLife);
+VORLA_ON_BOTH_DEVICES(NiuniuFaults);
+
+}  // namespace
+}  // namespace vorla::test
