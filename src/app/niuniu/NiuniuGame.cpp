@@ -3,6 +3,7 @@
 #include "app/lobby/mainmgr/box/VorlaMsgBoxDefine.h"
 #include "app/niuniu/VorlaModuleMgrNN.h"
 #include "app/niuniu/controllers/boxes/NiuNiuBoxes.h"
+#include "app/share/cards/CardFace.h"
 
 namespace vorla::nn {
 namespace {
@@ -24,6 +25,8 @@ GameRegistration NiuniuGame() {
       .classPaths = {std::string(VorlaModuleMgrNN::CLASS_PATH)},
       // Whatever the lobby hands over is not needed: the game stays on the hall connection.
       .createGame = [](const std::optional<EnterGameReply>&) { return create<VorlaModuleMgrNN>(); },
+      // The cards are the card games' shared ones.
+      .plists = {CARD_SHEET},
       .resourceFolders = {"res/niuniu"},
       .registerBoxes = RegisterBoxes,
   };

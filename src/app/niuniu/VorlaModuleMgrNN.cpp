@@ -5,7 +5,7 @@
 namespace vorla::nn {
 
 void VorlaModuleMgrNN::OnLoadingOver() {
-  if (GetModuleLayer()) return;
+  if (GetModuleLayer().as<NiuNiuController>()) return;
   ShowModuleLayer(create<NiuNiuController>(*this));
 }
 

@@ -1,6 +1,6 @@
 #include "app/niuniu/views/NiuNiuCard.h"
 
-#include "app/niuniu/configs/CardMapping.h"
+#include "app/share/cards/CardFace.h"
 #include "engine/action/Actions.h"
 
 namespace vorla::nn {
@@ -8,32 +8,19 @@ namespace vorla::nn {
 using namespace act;
 namespace {
 
-std::string CardPicture(std::string_view name) {
-  return std::string(CARD_FOLDER) + std::string(name);
-}
-
-/// A joker is its whole picture; any other face is the blank card with its rank and suits.
-Owned<Sprite> CreateCardValue(const std::string& code) {
-  const auto rank = CardMapping(code).value_or("dz_card_blank_1.png");
-  if (code == "00" || code == "01") return create<Sprite>(CardPicture(rank));
-  auto face = create<Sprite>(CardPicture("dz_card_blank_1.png"));
-  const auto suits = GetCardMappingColorName(code);
-  face->add<Sprite>(CardPicture(rank))->setPosition({27, 142});
-  face->add<Sprite>(CardPicture(suits.small))->setPosition({27, 92});
-  auto big = face->add<Sprite>(CardPicture(suits.big));
-  const bool court = code[1] == 'b' || code[1] == 'c' || code[1] == 'd';
-  big->setAnchor({1, 0});
-  big->setPosition(court ? Vec2{120, 9} : Vec2{117, 14});
-  return face;
+/// The shared face of the card games; a code that is no card shows the blank.
+Owned<Node> CreateCardValue(const std::string& code) {
+  if (const auto card = CardCode::parse(code)) return create<CardFace>(*card, 1.F);
+  return create<Sprite>(CARD_BLANK);
 }
 
 }  // namespace
 
 NiuNiuCard::NiuNiuCard(Node& parent, std::string code, Vec2 place, int depth)
     : _code(std::move(code)) {
-  _back = parent.addChild(create<Sprite>(CardPicture("dz_card_back_1.png")), depth);
+  _back = parent.addChild(create<Sprite>(CARD_BACK), depth);
   _face = parent.addChild(CreateCardValue(_code), depth);
-  for (Sprite* side : {&*_back, &*_face}) {
+  for (Node* side : {static_cast<Node*>(&*_back), &*_face}) {
     side->setScale(SCALE);
     side->setPosition(place);
   }
@@ -90,7 +77,7 @@ void NiuNiuCard::showCardValue() {
 void NiuNiuCard::setAction(ActionPtr action, bool faceUpAtEnd, std::optional<Vec2> place) {
   if (removed()) return;
   _actionOver = false;
-  Sprite& side = showing();
+  Node& side = showing();
   side.setVisible(true);
   side.runAction(sequence(std::move(action), call([this, faceUpAtEnd, place] {
                             if (removed()) return;

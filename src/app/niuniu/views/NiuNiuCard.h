@@ -40,11 +40,11 @@ public:
   void flipCards();
 
 private:
-  Sprite& showing() const { return _opened ? *_face : *_back; }
+  Node& showing() const { return _opened ? *_face : static_cast<Node&>(*_back); }
 
   std::string _code;
   Handle<Sprite> _back;
-  Handle<Sprite> _face;
+  Handle<Node> _face;
   bool _opened = false;
   bool _actionOver = true;
 };

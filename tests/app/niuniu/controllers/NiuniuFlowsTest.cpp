@@ -39,7 +39,8 @@ TEST_F(NiuniuPhone, AHeldFingerBetsTheChosenChipEverySecondAndContinueBetRepeats
   hold(*driver.controller()->find("sp_bet_sel3"), 2.5);
   const auto wagers = driver.sent(NNCommand::NiuNiu_Wager);
   ASSERT_EQ(wagers.size(), 3U);
-  for (const Json& wager : wagers) EXPECT_EQ(wager, Json::object({{"position", 3}, {"num", 500}}));
+  for (const Json& wager : wagers)
+    EXPECT_EQ(wager, Json::object({{"position", 3}, {"num", 500}}));
 
   tap("sp_amount6");
   EXPECT_TRUE(showing("sp_amount6_sel"));
@@ -54,7 +55,8 @@ TEST_F(NiuniuPhone, AHeldFingerBetsTheChosenChipEverySecondAndContinueBetRepeats
             std::vector<Json>{Json::object({{"position", 3}, {"num", 1500}})});
 
   tap(driver.controller()->find("p_top1/sp_player1"));
-  EXPECT_EQ(driver.sent(NNCommand::NiuNiu_SitDown), std::vector<Json>{Json::object({{"position", 2}})});
+  EXPECT_EQ(driver.sent(NNCommand::NiuNiu_SitDown),
+            std::vector<Json>{Json::object({{"position", 2}})});
   EXPECT_TRUE(showing("p_top1/tb_gold_player1"));
   EXPECT_EQ(textOf("p_top1/tb_name_player1"), "小明");
   picture("niuniu_seated");
@@ -103,13 +105,17 @@ TEST_P(NiuniuTableLife, AReconnectLaysTheDeskAgainAndNoticesScrollThenHide) {
   EXPECT_TRUE(shows("连接已恢复"));
   EXPECT_EQ(driver.controller()->GetState(), NiuNiuTableState::Wager);
   const std::int64_t stake = settings.IsTv() ? 1'000 : 5'000;
-  EXPECT_EQ(driver.controller()->GetDesktopBet(), (AreaAmounts{3'000 + stake, 6'000, 9'000, 12'000}));
+  EXPECT_EQ(driver.controller()->GetDesktopBet(),
+            (AreaAmounts{3'000 + stake, 6'000, 9'000, 12'000}));
   EXPECT_EQ(driver.controller()->GetInvestment()[0], stake);
 
   advance(3);
   const UnixTime now = G_Clock->now();
   server.push(NNCommand::NiuNiu_B_Broadcast,
-              Json::array({Json::object({{"id", 1}, {"count", 2}, {"start_time", now}, {"end_time", now + 60},
+              Json::array({Json::object({{"id", 1},
+                                         {"count", 2},
+                                         {"start_time", now},
+                                         {"end_time", now + 60},
                                          {"new_content", "恭喜玩家&坐庄赢得|FFD45E&100万"},
                                          {"notice_type", 0}})}));
   advance(0.5);
@@ -128,10 +134,11 @@ TEST_P(NiuniuTableLife, AThousandChipsDrawInAFewCalls) {
   driver.enter();
   driver.table.newGame();
   advance(2.5);
-  server.push(NNCommand::NiuNiu_B_BetChanged,
-              Json::object({{"maxbet", 250},
-                            {"deposits", Json::object({{"1", 90'000}, {"2", 90'000}, {"3", 90'000},
-                                                       {"4", 90'000}})}}));
+  server.push(
+      NNCommand::NiuNiu_B_BetChanged,
+      Json::object({{"maxbet", 250},
+                    {"deposits",
+                     Json::object({{"1", 90'000}, {"2", 90'000}, {"3", 90'000}, {"4", 90'000}})}}));
   advance(2);
   EXPECT_EQ(driver.controller()->ChipCount(), 1000U);
   picture("niuniu_chips");
@@ -150,7 +157,8 @@ TEST_P(NiuniuFaults, TheLimitOfTheNewRoundIsShownAndAnEntrysBettingTimeIsUsedOnc
   driver.table.othersBet(0);
   advance(0.5);
   EXPECT_FALSE(showing("tip0"));
-  for (int bet = 0; bet < 3 && settings.IsTv(); ++bet) BetOnArea(*this, driver, 1);
+  for (int bet = 0; bet < 3 && settings.IsTv(); ++bet)
+    BetOnArea(*this, driver, 1);
   if (settings.IsTv()) {
     EXPECT_EQ(textOf("tb_canBet1"), "已达上限");
   }
@@ -164,7 +172,8 @@ TEST_P(NiuniuFaults, TheLimitOfTheNewRoundIsShownAndAnEntrysBettingTimeIsUsedOnc
   advance(2);
   EXPECT_EQ(driver.digits("alb_countdown"), "15");
   if (settings.IsTv()) {
-    EXPECT_EQ(textOf("tb_canBet1"), fmt::format("押{}", std::min<std::int64_t>(driver.table.gold / 5, 1000)));
+    EXPECT_EQ(textOf("tb_canBet1"),
+              fmt::format("押{}", std::min<std::int64_t>(driver.table.gold / 5, 1000)));
   }
 }
 

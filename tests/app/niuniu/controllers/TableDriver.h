@@ -50,7 +50,8 @@ inline void Confirm(Hall& hall, std::string_view button, Seconds then = Hall::MO
 
 inline void BetOnArea(Hall& hall, TableDriver& driver, int area) {
   if (hall.settings.IsTv()) {
-    for (int at = driver.controller()->GetBetPosition(); at < area; ++at) hall.press(KeyName::Right);
+    for (int at = driver.controller()->GetBetPosition(); at < area; ++at)
+      hall.press(KeyName::Right);
     hall.press(KeyName::Ok, 1);
   } else {
     hall.tap(driver.controller()->find(fmt::format("sp_bet_sel{}", area)), 1);
