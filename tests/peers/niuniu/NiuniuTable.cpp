@@ -66,6 +66,7 @@ NiuniuTable::NiuniuTable(HallPeer& hall, bool paced) : _hall(hall), _paced(paced
 }
 
 void NiuniuTable::tick() {
+  ++_ticksIntoRound;
   _next.tick();
   _crowd.tick();
 }
@@ -153,6 +154,10 @@ Json NiuniuTable::seats() const {
   return map;
 }
 
+int NiuniuTable::SecondsIntoRound() const {
+  return _paced ? static_cast<int>(_ticksIntoRound / framesIn(1)) : secondsIntoRound;
+}
+
 Json NiuniuTable::enterInfo() const {
   Json info = Json::object({{"bet", gold},
                             {"nickname", "小明"},
@@ -169,10 +174,10 @@ Json NiuniuTable::enterInfo() const {
                             {"investments", positions(mine)},
                             {"seat_info", seats()}});
   if (phase == Phase::Betting) {
-    info.set("wager_cd", std::max(timing.send_card_cd - secondsIntoRound, 0));
+    info.set("wager_cd", std::max(timing.send_card_cd - SecondsIntoRound(), 0));
   } else if (phase != Phase::Waiting) {
     info.set("handful_cards", hands());
-    info.set("yet_start_time", secondsIntoRound);
+    info.set("yet_start_time", SecondsIntoRound());
   }
   return info;
 }
@@ -260,6 +265,7 @@ void NiuniuTable::deal() {
 
 void NiuniuTable::newGame() {
   phase = Phase::Betting;
+  _ticksIntoRound = 0;
   desk = {};
   mine = {};
   deal();
@@ -268,7 +274,13 @@ void NiuniuTable::newGame() {
       Json::object({{"banker_bet", bankerGold}, {"my_bet", gold}, {"banker_round", bankerRound}}));
   if (!_paced) return;
   schedule(Phase::Dealing, timing.send_card_cd);
-  _crowd.after(4, [this] { othersBet(1'000); });
+  _crowd.after(4, [this] { CrowdBets(); });
+}
+
+void NiuniuTable::CrowdBets() {
+  if (phase != Phase::Betting) return;
+  othersBet(1'000);
+  _crowd.after(3, [this] { CrowdBets(); });
 }
 
 void NiuniuTable::othersBet(std::int64_t perArea) {
@@ -276,11 +288,11 @@ void NiuniuTable::othersBet(std::int64_t perArea) {
     desk[area] += perArea * static_cast<std::int64_t>(area + 1);
   }
   _hall.push(NN_BET_CHANGED, Json::object({{"maxbet", 20}, {"deposits", positions(desk)}}));
-  if (_paced && phase == Phase::Betting) _crowd.after(3, [this] { othersBet(1'000); });
 }
 
 void NiuniuTable::pushCards() {
   phase = Phase::Dealing;
+  _crowd.cancel();
   _hall.push(NN_PUSH_CARDS, Json::object({{"handful_cards", hands()}}));
   if (_paced) schedule(Phase::Settling, timing.count_card_cd);
 }

@@ -69,6 +69,9 @@ private:
   Json candidates() const;
   Json positions(const std::array<std::int64_t, 4>& amounts) const;
   void deal();
+  /// While the round bets, the crowd raises the desk every few seconds.
+  void CrowdBets();
+  int SecondsIntoRound() const;
   void schedule(Phase next, Seconds after);
 
   HallPeer& _hall;
@@ -79,6 +82,7 @@ private:
   std::array<bool, 5> _wins{};
   PendingStep _next;
   PendingStep _crowd;
+  std::int64_t _ticksIntoRound = 0;
 };
 
 }  // namespace vorla::test
