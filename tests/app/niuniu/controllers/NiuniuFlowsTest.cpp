@@ -145,6 +145,25 @@ TEST_P(NiuniuTableLife, AThousandChipsDrawInAFewCalls) {
   EXPECT_LT(G_Display->stats().drawCalls, 60);
 }
 
+TEST_P(NiuniuTableLife, ChipsThatHaveNotSetOffWhenTheRoundMovesOnDoNotLandInTheNext) {
+  TableDriver driver(*this);
+  driver.enter();
+  driver.table.newGame();
+  advance(2.5);
+  driver.table.othersBet(5'000);
+  advance(0.3);
+  driver.table.pushCards();
+  advance(0.5);
+  driver.table.account();
+  advance(8);
+  driver.table.newGame();
+  advance(2);
+  const auto chips = allShowing<Sprite>();
+  EXPECT_EQ(std::ranges::count(chips, std::string("niuniu/images/sp_gold.png"),
+                               [](const Handle<Sprite>& sprite) { return sprite->picture(); }),
+            0);
+}
+
 // The faults that the table mends
 
 TEST_P(NiuniuFaults, TheLimitOfTheNewRoundIsShownAndAnEntrysBettingTimeIsUsedOnce) {

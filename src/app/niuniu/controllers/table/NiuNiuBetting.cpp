@@ -305,8 +305,13 @@ void NiuNiuController::removeAllBet() {
 }
 
 void NiuNiuController::DropHiddenChips() {
+  // A chip that has not set off yet goes with its list, so that it cannot land on a later round.
   for (auto& chips : Ani_bets) {
-    std::erase_if(chips, [](const NiuNiuGold& chip) { return !chip.isVisible(); });
+    std::erase_if(chips, [](const NiuNiuGold& chip) {
+      if (chip.isVisible()) return false;
+      if (chip.sprite) chip.sprite->removeFromParent();
+      return true;
+    });
   }
 }
 
