@@ -73,6 +73,59 @@ def doudizhu():
     yield "\0\0\0\x0e\0\0\0\5\0\0\0\1\0\0\0\2{}"
 
 
+def fields(folder):
+    """Every member name that the decoders of a folder read, each set to 1."""
+    sources = "".join(file.read_text() for file in sorted((APP / folder).rglob("*.cpp")))
+    return dict.fromkeys(re.findall(r'\["(\w+)"\]', sources), 1)
+
+
+def envelope(code, result):
+    return f"{code} {compact({'result': result})}"
+
+
+def holdem():
+    folder = ROOT / "tests/peers/fixtures/dezhou"
+    fixtures = [fixture for file in sorted(folder.glob("*.json")) for fixture in json.loads(file.read_text()).values()]
+    for fixture in fixtures:
+        messages = fixture.get("script", [fixture])
+        lines = [envelope(message["code"], message["result"]) for message in messages if "result" in message]
+        if lines:
+            yield "\n".join(lines)
+    anything = fields("dezhou/common/records")
+    anything["buttons"] = {**anything, "quick_bet": [dict(anything)]}
+    for code in re.findall(r"Command DZ_\w+\{(\d+)\}", (APP / "dezhou/common/CommonDZ.h").read_text()):
+        yield envelope(code, anything)
+        yield envelope(code, [anything])
+
+
+def niuniu():
+    anything = fields("niuniu/userdata")
+    player = {"player_id": 7, "nickname": "a", "gold": 250000, "picture": "3", "masking": False}
+    areas = {str(area): 100 for area in range(1, 5)}
+    full = {**anything, "seat_info": {"1": player, "8": player}, "investments": areas, "positions": areas,
+            "handful_cards": [{"cards": ["11", "2a", "4d", "3c", "1b"], "type": 10, "win": True}] * 5,
+            "configs": {"count_card_cd": 12, "kict_limit": 3, "wager_gear": [{"limit": [0, 100], "amount": [1, 2, 3, 4, 5]}]},
+            "banker": {**player, "num": 3, "profit": 9}, "candidates": [{"num": 1, "name": "a", "id": 3}, compact(player)],
+            "histories": [{"1": True, "3": 1}, compact({"2": True})]}
+    for code in re.findall(r"VorlaCommand \w+\{(\d+)\}", (APP / "niuniu/configs/NNCommand.h").read_text()):
+        yield envelope(code, full)
+        yield envelope(code, [full])
+
+
+def minigames():
+    fixtures = json.loads((ROOT / "tests/peers/fixtures/hall/minigames.json").read_text()).values()
+    for fixture in fixtures:
+        yield envelope(fixture["code"], fixture["result"])
+    start = {"stop_id": 3, "type": 1, "animation": 2, "cells": [1, 13, 24], "wins": {"3": 100, "13": 5},
+             "win": 105, "credit": 900}
+    yield envelope(100078, start)
+    yield envelope(100078, {**start, "cells": "[2,14]", "wins": '{"2":40}'})
+    for code in 100077, 100079, 100080:
+        yield envelope(code, {"bet": 100, "msg": "ok", "credit": 900, "tag": 1})
+    yield envelope(100097, {"hook_id": 2, "isplay": True, "limit": 9, "fish_configs": [1, 2, 3, 4, 5, 6, 7, 8],
+                            "caught": [0, 1, 0, 2, 0, 0, 0, 1], "reward_ticket": 12})
+
+
 def texts():
     return ["恭喜&小明|FFD45E&夺冠", "GOLD,11300|ITEM,20003,1|EXP,1e3|TICKET,-5", "aGVsbG8=", "prize/a b.png"]
 
@@ -96,14 +149,15 @@ def archive():
 
 def dictionary():
     words = {"GOLD", "ITEM", "EXP", "TICKET", "..", *(f"{suit}{rank:x}" for suit in range(1, 5) for rank in range(1, 14))}
-    for folder in "app/lobby/userdata", "app/doudizhu/services", "app/views/update", "host/update":
+    for folder in ("app/lobby/userdata", "app/doudizhu/services", "app/views/update", "host/update",
+                   "app/dezhou/common/records", "app/dezhou/userdata", "app/niuniu/userdata", "app/lobby/minigames"):
         for source in (ROOT / "src" / folder).rglob("*.cpp"):
             words.update(re.findall(r'"(\w+)"', source.read_text(), re.ASCII))
     return "".join(f'"{word}"\n' for word in sorted(words))
 
 
 def main(folder):
-    for seeds in hall, doudizhu, texts, update, archive:
+    for seeds in hall, doudizhu, holdem, niuniu, minigames, texts, update, archive:
         corpus = folder / seeds.__name__
         corpus.mkdir(parents=True, exist_ok=True)
         for index, seed in enumerate(seeds()):
