@@ -83,6 +83,10 @@ def envelope(code, result):
     return f"{code} {compact({'result': result})}"
 
 
+def shell():
+    return doudizhu()
+
+
 def holdem():
     folder = ROOT / "tests/peers/fixtures/dezhou"
     fixtures = [fixture for file in sorted(folder.glob("*.json")) for fixture in json.loads(file.read_text()).values()]
@@ -157,7 +161,7 @@ def dictionary():
 
 
 def main(folder):
-    for seeds in hall, doudizhu, holdem, niuniu, minigames, texts, update, archive:
+    for seeds in hall, doudizhu, holdem, niuniu, minigames, shell, texts, update, archive:
         corpus = folder / seeds.__name__
         corpus.mkdir(parents=True, exist_ok=True)
         for index, seed in enumerate(seeds()):
