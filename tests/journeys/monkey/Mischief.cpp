@@ -4,6 +4,7 @@
 
 #include "journeys/monkey/Mangle.h"
 #include "peers/Fixtures.h"
+#include "peers/minigames/MiniGamesPeers.h"
 
 namespace vorla::test {
 namespace {
@@ -11,12 +12,25 @@ namespace {
 constexpr int INPUTS_PER_PUSH = 60;
 constexpr int INPUTS_PER_OUTAGE = 250;
 constexpr int INPUTS_PER_MENDING = 15;
+constexpr int MOST_FLOODED = 60;
 
 /// A general error, too little gold, and one that the client does not know.
 constexpr std::array REFUSALS{-1, -24, -9999};
 
 VorlaCommand codeOf(const Json& fixture) {
   return static_cast<VorlaCommand>(fixture["code"].integerOr(0));
+}
+
+/// Hold'em's replies, and the pushes of its scripted hands, each on its own.
+std::vector<Json> holdemMessages() {
+  std::vector<Json> messages;
+  for (const auto& [label, fixture] : loadFixtures("dezhou")) {
+    if (fixture.has("code")) messages.push_back(fixture);
+    for (const Json& step : fixture["script"].items()) {
+      messages.push_back(step);
+    }
+  }
+  return messages;
 }
 
 }  // namespace
@@ -26,11 +40,16 @@ Mischief::Mischief(Hall& hall, Dice& dice, Servers servers)
       _dice(dice),
       _hostile(servers == Servers::Hostile),
       _contests(hall.server, hall.doudizhu),
+      _dealer(hall.dezhou),
+      _miniGames(MakeMiniGamesPeers(hall.server, GamePeers::Use::Program)),
       _news(loadFixtures("pushes")),
-      _replies(loadFixtures("hall")) {
+      _replies(loadFixtures("hall")),
+      _holdemReplies(holdemMessages()) {
   hall.addPeer(_contests);
+  hall.addPeer(_dealer);
   hall.server.tamper = [this](const Json& message) { return tamper(message, "result"); };
   hall.doudizhu.tamper = [this](const Json& message) { return tamper(message, "data"); };
+  hall.dezhou.tamper = [this](const Json& message) { return tamper(message, "result"); };
 }
 
 void Mischief::changeMood() {
@@ -41,15 +60,25 @@ void Mischief::calmDown() {
   _trouble = 0;
   mend(_hall.server);
   mend(_hall.doudizhu);
+  mend(_hall.dezhou);
 }
 
 void Mischief::act() {
-  TcpPeer& peer = _dice.oneIn(2) ? static_cast<TcpPeer&>(_hall.server) : _hall.doudizhu;
+  TcpPeer& peer = anyPeer();
   if (_dice.oneIn(INPUTS_PER_MENDING)) mend(peer);
   if (_dice.oneIn(INPUTS_PER_PUSH)) pushNews();
   if (_trouble == 0) return;
   if (_dice.oneIn(INPUTS_PER_OUTAGE)) disturb(peer);
   if (_hostile && _dice.oneIn(INPUTS_PER_PUSH)) answerUnasked();
+  if (_hostile && _dice.oneIn(INPUTS_PER_OUTAGE)) flood();
+}
+
+TcpPeer& Mischief::anyPeer() {
+  switch (_dice.between(1, 3)) {
+    case 1: return _hall.server;
+    case 2: return _hall.doudizhu;
+    default: return _hall.dezhou;
+  }
 }
 
 Json Mischief::tamper(Json message, std::string_view payload) {
@@ -93,8 +122,20 @@ void Mischief::pushNews() {
 }
 
 void Mischief::answerUnasked() {
+  if (_dice.oneIn(2)) {
+    const Json reply = _dice.pick(_holdemReplies);
+    _hall.dezhou.push(codeOf(reply), reply["result"]);
+    return;
+  }
   const Json reply = _dice.pick(_replies).second;
   _hall.server.push(codeOf(reply), reply["result"]);
+}
+
+/// Many messages at once, as a server in trouble may send what it held back.
+void Mischief::flood() {
+  for (int left = _dice.between(2, MOST_FLOODED); left > 0; --left) {
+    answerUnasked();
+  }
 }
 
 }  // namespace vorla::test

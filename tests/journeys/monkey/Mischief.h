@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "journeys/monkey/Dice.h"
+#include "peers/dezhou/DezhouDealer.h"
 #include "peers/doudizhu/StandInContest.h"
 #include "support/Hall.h"
 
@@ -30,17 +31,23 @@ public:
 
 private:
   Json tamper(Json message, std::string_view payload);
+  TcpPeer& anyPeer();
   void disturb(TcpPeer& peer);
   void mend(TcpPeer& peer) const;
   void pushNews();
   void answerUnasked();
+  void flood();
 
   Hall& _hall;
   Dice& _dice;
   bool _hostile;
   StandInContest _contests;
+  /// Hold'em deals and the mini-games pay as they would for a player, not as a test scripts them.
+  DezhouDealer _dealer;
+  std::unique_ptr<GamePeers> _miniGames;
   std::vector<Json::Member> _news;
   std::vector<Json::Member> _replies;
+  std::vector<Json> _holdemReplies;
   int _trouble = 0;  ///< percent of the messages
 };
 

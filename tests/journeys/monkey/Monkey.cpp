@@ -14,6 +14,9 @@ namespace {
 using enum KeyCode;
 
 constexpr int FEW_WIDGETS = 4;
+
+/// How often, in the open lobby, the monkey walks straight into one of the hall's games.
+constexpr int VISITS_PER_LOBBY_INPUT = 8;
 constexpr std::array ARROWS{RemoteLeft, RemoteRight, RemoteUp, RemoteDown};
 constexpr std::array OTHER_KEYS{Menu, Enter, RemoteEnter, Backspace, Left, Right, Up, Down};
 constexpr std::array TEXTS{
@@ -46,6 +49,9 @@ void Monkey::changeMood() {
 void Monkey::act() {
   if (const auto button = buttonThatStays(); button && !_dice.oneIn(5)) {
     _hall.tap(button, _dice.real(0, Hall::MOMENT));
+  } else if (!_hall.settings.offline && Hall::currentModule() == MODULE::LOBBY &&
+             Hall::boxCount() == 0 && _dice.oneIn(VISITS_PER_LOBBY_INPUT)) {
+    visitGame();
   } else {
     giveAnyInput();
     wait();
@@ -144,6 +150,21 @@ void Monkey::answerForHost() {
                     {1, [&] { accounts.exited.emit(); }},
                     {1, [&] { accounts.loggedIn.emit("70002|2.3.0|1008|13800138000|1|1"); }}});
     }
+  }
+}
+
+/// Left to chance, the games behind the lobby's list would seldom be reached.
+void Monkey::visitGame() {
+  const auto list = showing("List_games").as<VorlaMyListView>();
+  try {
+    if (_dice.oneIn(6) || !list || list->itemCount() == 0) {
+      _hall.choose("Button_fisherman", _dice.real(0, Hall::MOMENT));
+    } else {
+      _hall.chooseCell("List_games", _dice.between(0, list->itemCount() - 1),
+                       _dice.real(0, Hall::MOMENT));
+    }
+  } catch (const Fault&) {
+    // The lobby changed under the walk; the monkey tries something else next.
   }
 }
 

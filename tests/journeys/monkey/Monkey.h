@@ -35,6 +35,7 @@ private:
   void leaveAndComeBack();
   void wait();
   void answerForHost();
+  void visitGame();
 
   Vec2 anyPoint();
   Vec2 anyTarget();
