@@ -5,7 +5,6 @@
 #include "app/dezhou/lobby/TableBoxesDZ.h"
 #include "app/dezhou/lobby/hall/ExitRetainDZ.h"
 #include "app/dezhou/lobby/help/HallHelpDZ.h"
-#include "app/dezhou/userdata/DZData.h"
 #include "app/lobby/mainmgr/box/VorlaMsgBoxDefine.h"
 
 namespace vorla::dz {
@@ -28,7 +27,6 @@ GameRegistration DezhouGame() {
             return create<VorlaModuleMgrDZ>(server);
           },
       .resourceFolders = {"res/dezhou"},
-      .publish = [] { return std::make_shared<Published<DZData>>(G_DZData); },
       .registerBoxes = RegisterBoxes,
   };
 }

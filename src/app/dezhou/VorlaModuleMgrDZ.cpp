@@ -48,7 +48,7 @@ VorlaModuleMgrDZ::VorlaModuleMgrDZ(const std::optional<EnterGameReply>& server)
     : _connectData(server ? ConnectDataDZ::From(*server) : std::nullopt) {}
 
 void VorlaModuleMgrDZ::OnShow() {
-  G_DZData->addToDelegate();
+  GetDZData().addToDelegate();
   Listen();
   G_Audio->stopMusic();
 }
@@ -158,7 +158,7 @@ void VorlaModuleMgrDZ::ExitGames(std::string_view tip) {
   if (std::exchange(_exitStarted, true)) return;
   _leaving = true;
   after(EXIT_DELAY, [gtype = _connectData ? _connectData->gtype : 0, tip = std::string(tip)] {
-    G_DZData->OnClear();
+    GetDZData().OnClear();
     G_VorlaNetworkMgr->SendMsg(vorla::VorlaCommand::EXIT_GAME, Json::object({{"gtype", gtype}}),
                                false);
     G_VorlaMainMgr->ChangeModule(MODULE::LOBBY, MODULE::DDZ);

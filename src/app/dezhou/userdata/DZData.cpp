@@ -63,6 +63,10 @@ void DZData::Relay(Command code, EventKey<> event) {
   _routes[code] = [event](const Json&) { G_Events->dispatch(event); };
 }
 
+DZData& GetDZData() {
+  return G_VorlaAllData->GetData(DZ_DATA);
+}
+
 DZData::DZData() {
   _routes[Code::DZ_LOGIN] = [this](const Json& result) { OnLogin(Code::DZ_LOGIN, result); };
   _routes[Code::DZ_RELOGIN] = [this](const Json& result) { OnLogin(Code::DZ_RELOGIN, result); };

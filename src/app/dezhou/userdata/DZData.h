@@ -5,8 +5,8 @@
 
 #include "app/dezhou/common/records/HallRecordsDZ.h"
 #include "app/lobby/network/NetworkDelegate.h"
+#include "app/lobby/userdata/VorlaAllData.h"
 #include "app/lobby/userdata/messages/NoticeQueue.h"
-#include "engine/core/Global.h"
 #include "engine/core/events/EventKey.h"
 
 namespace vorla::dz {
@@ -58,7 +58,9 @@ private:
   bool _joined = false;
 };
 
-/// For the whole run, from the game's registration on.
-inline Global<DZData> G_DZData{"G_DZData"};
+inline constexpr DataKey<DZData> DZ_DATA{"src.app.dezhou.userdata.DZData"};
+
+/// The one router, made on first use and kept for the whole run.
+DZData& GetDZData();
 
 }  // namespace vorla::dz

@@ -163,7 +163,7 @@ void VorlaDZHall::ExitGames() {
   _lock = true;
   HideBtnAni();
   after(EXIT_DELAY, [gtype = _delegate.gtype] {
-    G_DZData->OnClear();
+    GetDZData().OnClear();
     G_VorlaNetworkMgr->SendMsg(vorla::VorlaCommand::EXIT_GAME, Json::object({{"gtype", gtype}}),
                                false);
     G_VorlaMainMgr->ChangeModule(MODULE::LOBBY, MODULE::DDZ);

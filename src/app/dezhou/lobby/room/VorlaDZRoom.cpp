@@ -55,7 +55,7 @@ void VorlaDZRoom::OnShow() {
 }
 
 void VorlaDZRoom::ShowGold() {
-  _goldText->setText(GetConversionAmount(G_DZData->GetGold()));
+  _goldText->setText(GetConversionAmount(GetDZData().GetGold()));
 }
 
 void VorlaDZRoom::ReloadLevels(const std::vector<RoomOptionDZ>& levels) {

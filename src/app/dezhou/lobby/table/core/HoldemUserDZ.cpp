@@ -5,7 +5,7 @@
 namespace vorla::dz {
 
 const LoginInfoDZ& HoldemUserDZ() {
-  return G_DZData->GetUserInfo();
+  return GetDZData().GetUserInfo();
 }
 
 }  // namespace vorla::dz
