@@ -17,15 +17,15 @@ std::string encode(std::uint32_t code, const std::string& body) {
 
 void fuzz(std::string_view input) {
   const DataLayer hall;
-  const Published<dz::DZData> holdem{dz::G_DZData};
+  dz::DZData holdem;
   HallFrameReader reader;
   playScript(input, encode, [&](std::string_view piece) {
     while (const auto frame = reader.Read(piece)) {
-      holdem->OnMessage(frame->code, Json::parse(frame->body).value_or(Json()));
+      holdem.OnMessage(frame->code, Json::parse(frame->body).value_or(Json()));
     }
     check(piece.empty() || reader.IsBroken(), "a sound reader uses its piece up");
   });
-  check(holdem->GetNotices().GetDisplayMsg().size() <= NoticeQueue::MAX_LINES,
+  check(holdem.GetNotices().GetDisplayMsg().size() <= NoticeQueue::MAX_LINES,
         "the notice queue is capped");
 }
 
