@@ -1,5 +1,7 @@
 #include "app/lobby/lobby/home/MenuRow.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "app/lobby/common/Settings.h"
@@ -67,16 +69,21 @@ void MenuRow::Add(const Entry& entry) {
 std::vector<Handle<Widget>> MenuRow::Buttons() const {
   std::vector<Handle<Widget>> buttons;
   for (const auto& item : _items) {
-    buttons.push_back(item.button);
+    if (item.offered) buttons.push_back(item.button);
   }
   return buttons;
+}
+
+Handle<Widget> MenuRow::EntryButton() const {
+  const auto shop = _layout->find<Widget>("Button_shop");
+  const auto offered = Buttons();
+  return std::ranges::count(offered, shop) > 0 ? shop : offered.back();
 }
 
 void MenuRow::Highlight(const Handle<Widget>& control) {
   for (const auto& item : _items) {
     const bool chosen = item.button == control;
-    // A button that is hidden offline keeps its place in the ring, so the focus must reveal it.
-    item.button->setVisible(item.offered || item.button->isHighlighted());
+    item.button->setVisible(item.offered);
     if (!item.lively) continue;
     item.resting->setVisible(!chosen);
     item.lively->setVisible(chosen);

@@ -15,9 +15,12 @@ class MenuRow : public Node {
 public:
   explicit MenuRow(Handle<Node> layout) : _layout(std::move(layout)) {}
 
-  /// In the order of the focus ring, from the player's head to the settings.
+  /// In the order of the focus ring, from the player's head to the settings: those that are
+  /// offered, which offline are only the head and the settings.
   std::vector<Handle<Widget>> Buttons() const;
-  Handle<Widget> ShopButton() const { return _layout->find<Widget>("Button_shop"); }
+
+  /// Where the focus enters the row from the lists.
+  Handle<Widget> EntryButton() const;
 
   /// Plays the lively animation of this control, if it is one of the row's, and rests the others.
   void Highlight(const Handle<Widget>& control);

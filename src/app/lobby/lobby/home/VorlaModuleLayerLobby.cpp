@@ -115,7 +115,7 @@ void VorlaModuleLayerLobby::ReloadContests() {
 }
 
 void VorlaModuleLayerLobby::SetFocusRing(const Handle<VorlaMyListView>& list) {
-  SetNeighbours(list, {.up = _menu->ShopButton(), .down = _menu->ShopButton()});
+  SetNeighbours(list, {.up = _menu->EntryButton(), .down = _menu->EntryButton()});
   for (const auto& button : _menu->Buttons()) {
     SetNeighbours(button, {.up = list, .down = list});
   }

@@ -127,12 +127,23 @@ TEST_F(LobbyOnTv, OfflineItOpensOnTheRoomsAndTheFocusNeverHides) {
   EXPECT_TRUE(showing("Button_setting"));
   picture("lobby_offline");
 
-  press(Down);
-  EXPECT_EQ(focused(), "Button_shop");
-  EXPECT_EQ(focusRingsShowing(), 1);
+  // The focus passes over what is not offered, and shows on what it rests on.
+  const std::pair<KeyName, std::string> walk[] = {{Down, "Button_setting"},
+                                                  {Left, "Button_info"},
+                                                  {Left, "Button_setting"},
+                                                  {Right, "Button_info"},
+                                                  {Up, "List_rooms"}};
+  for (const auto& [key, control] : walk) {
+    press(key);
+    EXPECT_EQ(focused(), control);
+    EXPECT_EQ(focusRingsShowing(), 1) << control;
+    EXPECT_FALSE(showing("Button_shop") || showing("Button_mail")) << control;
+  }
   press(Back);
-  EXPECT_FALSE(showing("Button_shop"));
   EXPECT_EQ(focused(), "List_games");
+  press(Up);
+  EXPECT_EQ(focused(), "Button_setting");
+  press(Down);
   picture("lobby_offline_games");
 
   chooseCell("List_games", 2);
