@@ -1,6 +1,7 @@
 #include "app/doudizhu/components/KeypadDispatcher.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace vorla::ddz {
 namespace {
@@ -55,8 +56,15 @@ KeypadReceiver* KeypadDispatcher::getLastReceiver() {
   return _keypadReceivers.empty() ? nullptr : &_keypadReceivers.back()->receiver;
 }
 
+KeypadReceiver* KeypadDispatcher::menuReceiver() const {
+  for (const auto& hold : std::views::reverse(_keypadReceivers)) {
+    if (hold->active && !hold->receiver.passesMenuOn()) return &hold->receiver;
+  }
+  return nullptr;
+}
+
 void KeypadDispatcher::dispatchKeyboardEvent(KeyName key) {
-  KeypadReceiver* receiver = getLastReceiver();
+  KeypadReceiver* receiver = key == KeyName::Menu ? menuReceiver() : getLastReceiver();
   if (receiver && (deliver(*receiver, key) || !receiver->transferKeypad())) return;
   if (_scene) deliver(*_scene, key);
 }

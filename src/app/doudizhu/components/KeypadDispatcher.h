@@ -34,6 +34,9 @@ private:
     bool topmost;
   };
 
+  /// The topmost receiver that does not let Menu pass on.
+  KeypadReceiver* menuReceiver() const;
+
   std::vector<std::shared_ptr<Hold>> _keypadReceivers;
   KeypadReceiver* _scene = nullptr;
 };

@@ -22,6 +22,10 @@ public:
 
   virtual bool transferKeypad() const { return false; }
 
+  /// True for what leaves the table's menu button within reach, whose Menu key goes on to the
+  /// receiver beneath.
+  virtual bool passesMenuOn() const { return false; }
+
   /// A recognised word; true when it was taken.
   virtual bool onVoiceInput(std::string_view /*word*/) { return false; }
   virtual VoiceQuery onVoiceQuery() { return {}; }

@@ -40,6 +40,11 @@ void Popup::close() {
   whole->removeFromParent();
 }
 
+bool Popup::passesMenuOn() const {
+  const auto* overlay = dynamic_cast<const PopupOverlay*>(parent());
+  return overlay && !overlay->isTopmost() && overlay->leavesTableInSight();
+}
+
 void Popup::press(const Handle<Node>& button) {
   TouchTrigger::triggerTouchWithDelay(*button);
 }

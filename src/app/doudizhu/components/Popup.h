@@ -14,6 +14,10 @@ public:
   /// Takes the popup away at once, with its overlay. It does nothing the second time.
   void close();
 
+  /// A board or a strip that leaves the table as it is passes Menu on, as a tap on the menu
+  /// button beside it is taken too.
+  bool passesMenuOn() const override;
+
 protected:
   explicit Popup(std::string_view layout);
 

@@ -5,7 +5,8 @@ namespace vorla::ddz {
 PopupOverlay::PopupOverlay(const PopupOptions& options)
     : ColorLayer(BLACK, options.nooverlay ? 0 : TABLE_DIMMING),
       _topmost(options.topmost),
-      _letsTouchesThrough(options.swallow) {
+      _letsTouchesThrough(options.swallow),
+      _dims(!options.nooverlay) {
   setName(std::string(options.name));
 }
 

@@ -14,12 +14,16 @@ public:
 
   bool isTopmost() const { return _topmost; }
 
+  /// Neither dims the table nor keeps touches from it.
+  bool leavesTableInSight() const { return _letsTouchesThrough || !_dims; }
+
 protected:
   void OnCreate() override;
 
 private:
   bool _topmost;
   bool _letsTouchesThrough;
+  bool _dims;
 };
 
 }  // namespace vorla::ddz

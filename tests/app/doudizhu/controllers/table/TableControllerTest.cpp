@@ -307,6 +307,25 @@ TEST_F(TableController, ARejoinEndsDelegationAndAnswersOnlyThePresentTurn) {
   EXPECT_THAT(sent(PLAY_REQUEST), SizeIs(1));
 }
 
+TEST_F(TableController, MenuOpensTheStandingsOnThePlayersTurnAndWhileDelegated) {
+  startPlaying();
+  push(1015, {{"isShowdown", 0}});
+  turn(ME);
+  ASSERT_TRUE(isAskedAtTable());
+  press(Menu);
+  EXPECT_THAT(server.received(VorlaCommand::GAME_RANK), SizeIs(1));
+  EXPECT_TRUE(onTop(BOX_TYPE::MB_RANK_IN_GAME));
+  press(Back);
+  EXPECT_TRUE(isAskedAtTable());
+
+  push(1028, {{"trustId", ME}});
+  ASSERT_THAT(allShowing<CancelDelegateController>(), SizeIs(1));
+  press(Menu);
+  EXPECT_THAT(server.received(VorlaCommand::GAME_RANK), SizeIs(2));
+  press(Back);
+  EXPECT_THAT(allShowing<CancelDelegateController>(), SizeIs(1));
+}
+
 TEST_F(TableController, TheRoomsModeDecidesWhatMenuAndBackDo) {
   seat();
   press(Menu);
