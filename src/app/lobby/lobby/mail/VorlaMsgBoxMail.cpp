@@ -14,6 +14,7 @@ void VorlaMsgBoxMail::OnCreate() {
   BindCloseButton(*layout, "Button_back");
   _detail = layout->find("Node_detail");
   _mailListView = VorlaMyListView::Replace(layout->find<ListView>("List_mail"));
+  _mailListView->SetEmptyNotice(layout->find<Widget>("Panel_empty"));
   _mailListView->SetCellClickCallBack([this](int index) { OnMailCellClick(index); });
   AddButton(_mailListView);
   InitializeView({});

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "app/lobby/common/Formats.h"
+#include "app/lobby/common/Settings.h"
 #include "app/lobby/common/VorlaCommon.h"
 #include "app/lobby/common/VorlaEvent.h"
 #include "app/lobby/common/view/HeadPicture.h"
@@ -49,6 +50,7 @@ void RankBoardView::OnCreate() {
   ShowHeadPicture(*find<Sprite>("Sprite_user_icon"), player.picture, player.picture2);
   ShowOwnGold(player.gold);
 
+  ShowWhetherEmpty();
   AddCustomEvent(*this, VorlaEvent::SHOW_RANK, [this](const auto& reply) { ReloadRank(reply); });
   AddCustomEvent(*this, VorlaEvent::GET_RANK_REWARD, ShowTips);
 }
@@ -69,6 +71,13 @@ void RankBoardView::ReloadRank(const RankBoardReply& reply) {
   find<Label>("Text_desc")->setText(reply.desc);
   find<Label>("Text_user_reward")->setText(reply.award_str);
   _rewardNode->setVisible(reply.is_award);
+  ShowWhetherEmpty();
+}
+
+void RankBoardView::ShowWhetherEmpty() {
+  const auto notice = find<Widget>("Panel_empty");
+  notice->setVisible(_rows.empty());
+  notice->setHighlighted(_rows.empty() && G_Settings->IsTv());
 }
 
 void RankBoardView::FillRow(int place, const RankBoardRow& row) {

@@ -25,6 +25,9 @@ protected:
   Handle<Node> _rewardNode;
   Handle<Button> _getRewardsButton;
 
+  /// With no rows, a notice says so and holds the focus on a television.
+  void ShowWhetherEmpty();
+
 private:
   void FillRow(int place, const RankBoardRow& row);
 };

@@ -66,9 +66,9 @@ void VorlaRankRichMan::Select(int place) {
 
 /// Until a row is selected on a phone, a marker shows that rows can be tapped.
 void VorlaRankRichMan::ShowSelCsb(int selected) {
-  find("Node_marker")->setVisible(selected == NO_ROW);
+  find("Node_marker")->setVisible(selected == NO_ROW && !_rows.empty());
   for (int place = 1; place <= ROW_COUNT; ++place) {
-    RowButton(place)->setHighlighted(place == selected);
+    RowButton(place)->setHighlighted(place == selected && place <= std::ssize(_rows));
   }
 }
 

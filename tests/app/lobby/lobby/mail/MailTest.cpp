@@ -71,6 +71,9 @@ TEST_P(Mail, AnEmptyBoxSaysSoAndTakesEveryKey) {
   open();
   press({KeyName::Down, KeyName::Ok});
   EXPECT_TRUE(shows("暂无邮件。"));
+  if (settings.IsTv()) {
+    EXPECT_EQ(focusRingsShowing(), 1) << "an empty list shows its focus";
+  }
   picture("mail_empty");
   tap("Button_back");
   EXPECT_EQ(boxCount(), 0);

@@ -64,6 +64,10 @@ TEST_P(Leaderboard, AnyNumberOfRowsKeepsTheSelectionOnTheBoard) {
     }
     press(Ok);
     EXPECT_EQ(textOf("Text_user_rank"), "a|b|c");
+    EXPECT_EQ(static_cast<bool>(showing("Panel_empty")), count == 0);
+    if (settings.IsTv()) {
+      EXPECT_EQ(focusRingsShowing(), 1) << count;
+    }
     if (count > 0) {
       EXPECT_EQ(textOf("Text_signature"), std::to_string(std::min(count, 10)));
       EXPECT_FLOAT_EQ(barWidth(3), 1120);
@@ -71,6 +75,19 @@ TEST_P(Leaderboard, AnyNumberOfRowsKeepsTheSelectionOnTheBoard) {
     tap("Button_back");
     EXPECT_EQ(boxCount(), 0);
   }
+}
+
+TEST_P(Leaderboard, OfflineTheEmptyBoardSaysSoAndHoldsTheFocus) {
+  enterLobbyOffline();
+  OpenBox(MB_RANK);
+  advance(1);
+  EXPECT_TRUE(shows("暂时还没有人上榜。"));
+  EXPECT_EQ(focusRingsShowing(), settings.IsTv() ? 1 : 0);
+  EXPECT_FALSE(showing("Node_marker"));
+  picture("leaderboard_empty");
+  press({Down, Up});
+  press(Back);
+  EXPECT_EQ(boxCount(), 0);
 }
 
 TEST_P(Leaderboard, TheEarningsBoardShowsTodaysWinnings) {
