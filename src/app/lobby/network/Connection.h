@@ -54,7 +54,7 @@ public:
   /// it answers is still unanswered.
   void RejectReply() { _rejected = true; }
 
-  static constexpr int MOST_FRAMES_PER_FRAME = 16;
+  static constexpr int MOST_FRAMES_PER_FRAME = 64;
 
 protected:
   struct Events {

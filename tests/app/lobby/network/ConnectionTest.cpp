@@ -170,7 +170,7 @@ TEST_F(ConnectionTest, AnImpossibleLengthClosesTheConnection) {
 TEST_F(ConnectionTest, AFloodIsHandedOnAFewFramesAtATimeInOrder) {
   connect();
   join("", [] { return true; });
-  constexpr int PUSHES = 1000;
+  constexpr int PUSHES = 3000;
   for (int index = 0; index < PUSHES; ++index) {
     server.push(MARQUEE, index);
   }
@@ -186,7 +186,7 @@ TEST_F(ConnectionTest, AFloodIsHandedOnAFewFramesAtATimeInOrder) {
   ASSERT_EQ(all.size(), PUSHES);
   EXPECT_EQ(all.front(), "0");
   EXPECT_EQ(all.back(), std::to_string(PUSHES - 1));
-  EXPECT_LE(most, 16);
+  EXPECT_LE(most, 64);
 }
 
 TEST_F(ConnectionTest, ARequestLeftUnansweredDropsItsConnection) {
