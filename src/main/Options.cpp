@@ -1,11 +1,14 @@
 #include "main/Options.h"
 
 #include <cstdlib>
+#include <filesystem>
 
 #include <CLI/CLI.hpp>
+#include <fmt/core.h>
 
 #include "engine/core/Text.h"
 #include "engine/net/Url.h"
+#include "engine/storage/FileSystem.h"
 #include "main/Games.h"
 
 namespace vorla {
@@ -17,6 +20,11 @@ constexpr int HIGHEST_PORT = 65535;
 constexpr int HIGHEST_CORE_VERSION = 99999;
 constexpr const char* SERVERS = "The servers";
 constexpr const char* SECRETS = "Secrets, which are best kept in the settings file";
+constexpr const char* CONFIG = "--config";
+
+/// A settings file holds a few short lines; what is far longer is not one.
+constexpr std::uintmax_t MOST_SETTINGS_BYTES = 64 * 1024;
+constexpr std::size_t MOST_SHOWN_CHARACTERS = 40;
 
 /// The program's folder below one of the user's base folders.
 std::string UserFolder(const char* variable, const char* belowHome) {
@@ -30,7 +38,9 @@ Size ParseWindowSize(const std::string& text) {
   const auto side = [](const std::string& digits) {
     const std::int64_t pixels = parseInteger(digits).value_or(0);
     if (pixels < SMALLEST_WINDOW_SIDE || pixels > LARGEST_WINDOW_SIDE) {
-      throw CLI::ValidationError("--size", "expected a size such as 1280x720");
+      throw CLI::ValidationError(
+          "--size", fmt::format("expected WxH with sides from {} to {}, such as 1280x720",
+                                SMALLEST_WINDOW_SIDE, LARGEST_WINDOW_SIDE));
     }
     return static_cast<float>(pixels);
   };
@@ -130,11 +140,8 @@ void DeclareGames(CLI::App& parser, std::span<const GameRegistration> games, Set
 
 void Declare(CLI::App& parser, Options& options, std::span<const GameRegistration> games) {
   parser.set_version_flag("--version", "Vorla " + options.settings.VORLA_VERSION);
-  parser.set_config("--config", UserFolder("XDG_CONFIG_HOME", ".config") + "/settings.ini",
-                    "The settings file, with lines such as: hall-port = 10001");
-  parser.allow_config_extras(CLI::config_extras_mode::error);
-  // Only whole lines are comments, since a secret may hold a "#".
-  parser.get_config_formatter_base()->comment('\n');
+  parser.add_option(CONFIG, "The settings file, with lines such as: hall-port = 10001")
+      ->type_name("FILE");
   parser.option_defaults()->take_last();
   DeclareDevice(parser, options);
   DeclareServers(parser, options.settings);
@@ -151,6 +158,107 @@ void CompleteServers(Settings& settings) {
   if (settings.updateUrl.empty()) settings.offline = true;
 }
 
+/// Printable characters as they are, and every other byte as \xNN; a long text is cut short.
+std::string Escaped(std::string_view bytes) {
+  std::string shown;
+  std::size_t characters = 0;
+  for (std::size_t index = 0; index < bytes.size(); ++characters) {
+    if (characters == MOST_SHOWN_CHARACTERS) return shown + "…";
+    const auto byte = static_cast<unsigned char>(bytes[index]);
+    const std::size_t length = byte < 0xC2 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
+    const std::string_view sequence = bytes.substr(index, length);
+    const bool continues = std::ranges::all_of(sequence.substr(1), [](char next) {
+      return (static_cast<unsigned char>(next) & 0xC0) == 0x80;
+    });
+    const bool printable = byte >= 0x20 && byte < 0x7F;
+    if (printable || (byte >= 0xC2 && byte < 0xF5 && sequence.size() == length && continues)) {
+      shown += sequence;
+      index += length;
+    } else {
+      shown += fmt::format("\\x{:02X}", byte);
+      ++index;
+    }
+  }
+  return shown;
+}
+
+/// The settings file that the arguments name, or the user's own; and whether it was named.
+std::pair<std::string, bool> SettingsPath(std::span<const std::string> arguments) {
+  std::pair<std::string, bool> path{UserFolder("XDG_CONFIG_HOME", ".config") + "/settings.ini",
+                                    false};
+  for (std::size_t index = 0; index < arguments.size(); ++index) {
+    const std::string& argument = arguments[index];
+    if (argument == CONFIG && index + 1 < arguments.size()) path = {arguments[++index], true};
+    if (argument.starts_with(std::string(CONFIG) + '=')) {
+      path = {argument.substr(std::string_view(CONFIG).size() + 1), true};
+    }
+  }
+  return path;
+}
+
+/// What the parser says of one setting, without the name of the option that it stands for.
+std::string Complaint(const CLI::ParseError& mistake, const std::string& option) {
+  std::string_view what = mistake.what();
+  if (what.starts_with(option + ": ")) what.remove_prefix(option.size() + 2);
+  return std::string(what);
+}
+
+/// Each line of the file as an argument, "--key=value"; a line that is none is a fault that names
+/// the file, the line and the key.
+std::vector<std::string> SettingsArguments(std::span<const std::string> arguments,
+                                           std::span<const GameRegistration> games) {
+  const auto [path, named] = SettingsPath(arguments);
+  std::error_code missing;
+  const std::uintmax_t size = std::filesystem::file_size(path, missing);
+  if (missing && !named) return {};
+  if (missing) throw Fault(fmt::format("cannot read the settings file {}", path));
+  if (size > MOST_SETTINGS_BYTES) {
+    throw Fault(
+        fmt::format("the settings file {} has {} bytes; it holds lines such as "
+                    "hall-port = 10001, and at most {} bytes",
+                    path, size, MOST_SETTINGS_BYTES));
+  }
+  const std::string text = readFile(path).value_or("");
+
+  std::vector<std::string> settings;
+  const auto lines = split(text, '\n');
+  for (std::size_t index = 0; index < lines.size(); ++index) {
+    const std::string_view line = trim(lines[index]);
+    // Only whole lines are comments, since a secret may hold a "#".
+    if (line.empty() || line.starts_with('#') || line.starts_with(';')) continue;
+    const auto fault = [&, number = index + 1](std::string_view key, std::string_view what) {
+      return Fault(fmt::format("in the settings file {}, line {}: {}: {}", path, number,
+                               Escaped(key), what));
+    };
+    const std::size_t equals = line.find('=');
+    if (equals == std::string_view::npos) {
+      throw fault(line, "each line reads KEY = VALUE, or is a comment that starts with #");
+    }
+    const std::string key(trim(line.substr(0, equals)));
+    std::string_view value = trim(line.substr(equals + 1));
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
+      value = value.substr(1, value.size() - 2);
+    }
+
+    const std::string option = "--" + key;
+    Options scratch;
+    CLI::App parser;
+    Declare(parser, scratch, games);
+    const CLI::Option* known = parser.get_option_no_throw(option);
+    if (!known || option == CONFIG || option == "--help" || option == "--version") {
+      throw fault(key, "there is no such setting; they are the options of --help, without --");
+    }
+    std::string argument = option + '=' + std::string(value);
+    try {
+      parser.parse(std::vector{argument});
+    } catch (const CLI::ParseError& mistake) {
+      throw fault(key, Complaint(mistake, option));
+    }
+    settings.push_back(std::move(argument));
+  }
+  return settings;
+}
+
 }  // namespace
 
 std::variant<Options, Printout> ReadOptions(std::span<const std::string> arguments) {
@@ -162,14 +270,15 @@ std::variant<Options, Printout> ReadOptions(std::span<const std::string> argumen
   Options options{.dataFolder = UserFolder("XDG_DATA_HOME", ".local/share")};
   CLI::App parser("A card-game hall for televisions and phones.", "vorla");
   Declare(parser, options, games);
+  // The settings file goes first, so that the command line holds over it.
+  std::vector<std::string> all = SettingsArguments(arguments, games);
+  all.insert(all.end(), arguments.begin(), arguments.end());
   try {
-    parser.parse(std::vector(arguments.rbegin(), arguments.rend()));
+    parser.parse(std::vector(all.rbegin(), all.rend()));
   } catch (const CLI::CallForHelp&) {
     return Printout{parser.help()};
   } catch (const CLI::CallForVersion& version) {
     return Printout{std::string(version.what()) + '\n'};
-  } catch (const CLI::ConfigError& mistake) {
-    throw Fault(std::string("in the settings file: ") + mistake.what());
   } catch (const CLI::ParseError& mistake) {
     throw Fault(std::string(mistake.what()) + " (see --help)");
   }

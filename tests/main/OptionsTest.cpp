@@ -8,6 +8,7 @@ namespace vorla::test {
 namespace {
 
 using namespace testing;
+using namespace std::string_literals;
 
 class OptionsTest : public Test {
 protected:
@@ -62,6 +63,30 @@ TEST_F(OptionsTest, AMistakeIsOneLineThatNamesIt) {
     EXPECT_THAT([&] { read(mistake); }, oneLineWith(mistake[0]));
   }
   EXPECT_THAT([&] { read({}, "hall-prot = 1"); }, oneLineWith("hall-prot"));
+
+  // The settings file's mistakes name its line and key, escape what is not text, and say what
+  // would do.
+  const std::pair<std::string, std::vector<std::string>> settingsMistakes[] = {
+      {"\x8F\x01\xFE\x00\x7F"s, {"line 1: \\x8F\\x01\\xFE\\x00\\x7F: ", "KEY = VALUE"}},
+      {"# fine\ncolour = red", {"line 2: colour: ", "no such setting", "--help"}},
+      {"\n\nhall-port = 0", {"line 3: hall-port: ", "1", "65535"}},
+      {"size = 99999x99999", {"line 1: size: ", "160 to 16384"}},
+      {std::string(100, '\xE4') + " = 1", {"line 1: ", "…"}},
+  };
+  for (const auto& [file, words] : settingsMistakes) {
+    try {
+      read({}, file);
+      ADD_FAILURE() << file;
+    } catch (const Fault& mistake) {
+      const std::string what = mistake.what();
+      EXPECT_THAT(what, HasSubstr("settings.ini, line"));
+      EXPECT_THAT(what, Not(AnyOf(HasSubstr("\n"), HasSubstr("--hall-port"), HasSubstr("\x8F"),
+                                  HasSubstr("INI"))));
+      for (const std::string& word : words) {
+        EXPECT_THAT(what, HasSubstr(word));
+      }
+    }
+  }
   const std::vector<std::string> missingFile{"--config", "/nowhere.ini"};
   EXPECT_THAT([&] { ReadOptions(missingFile); }, oneLineWith("/nowhere.ini"));
 }
