@@ -1,0 +1,94 @@
+import json
+import os
+import time
+
+from hostile import DROP_DOWN_TIPS, LOGIN, LOGOUT, Hall, UpdateSite, frame
+from program import LOBBY, LOGIN as LOGIN_SCREEN, PATIENCE, ProgramTest, wait_until
+
+VERSION = "vl_res_version_code"
+
+
+def peak_memory(run):
+    """The most memory that the program has held at once, in MiB."""
+    status = open(f"/proc/{run.process.pid}/status").read()
+    line = next(line for line in status.splitlines() if line.startswith("VmHWM:"))
+    return int(line.split()[1]) / 1024
+
+
+def report(what, figure):
+    print(f"\n  {what}: {figure}", flush=True)
+
+
+class Hostile(ProgramTest):
+    def setUp(self):
+        super().setUp()
+        self.hall = Hall()
+        self.site = UpdateSite()
+        self.addCleanup(self.site.server_close)
+        self.addCleanup(self.site.shutdown)
+
+    def start_online(self):
+        return self.start("--update-url", self.site.url, *self.hall.arguments())
+
+    def reach_the_lobby(self, run):
+        """The first start logs in by itself; later ones wait for a key."""
+        wait_until(lambda: run.has_logged(LOBBY), "the lobby", lambda: run.press("Return"))
+
+    def keys_reach_the_lobby(self, run, since):
+        """Presses Back until the exit box asks the hall for its summary; the seconds it took."""
+        asked = self.hall.received.count(LOGOUT)
+        wait_until(lambda: self.hall.received.count(LOGOUT) > asked, "the exit box",
+                   lambda: run.press("Escape"))
+        return time.monotonic() - since
+
+    def test_a_flood_of_boxes_leaves_the_window_working_and_the_memory_bounded(self):
+        for count in (5_000, 50_000):
+            with self.subTest(count=count), self.start_online() as run:
+                self.reach_the_lobby(run)
+                time.sleep(1)
+                before = peak_memory(run)
+                tips = b"".join(frame(DROP_DOWN_TIPS, {"msg": f"提示{index}"}) for index in range(count))
+                began = time.monotonic()
+                self.hall.send(tips)
+                handed_on = f"received {DROP_DOWN_TIPS}"
+                wait_until(lambda: run.log().count(handed_on) == count, "the end of the flood",
+                           lambda: time.sleep(0.1))
+                passed = time.monotonic() - began
+                seconds = self.keys_reach_the_lobby(run, time.monotonic())
+                peak = peak_memory(run)
+                report(f"{count} tips in one write",
+                       f"all handed on after {passed:.1f} s, then a key reached the lobby in "
+                       f"{seconds:.1f} s; peak memory {peak:.0f} MiB ({before:.0f} MiB before)")
+                self.assertLess(seconds, 5)
+                self.assertLess(peak - before, 200)
+
+    def test_a_login_never_answered_ends_in_the_reconnect_box(self):
+        self.hall.silent.add(LOGIN)
+        with self.start_online() as run:
+            sent = self.hall.wait_for(LOGIN)
+            run.wait_for("no reply to 100001")
+            waited = time.monotonic() - sent
+            # The reconnect box's left button connects again.
+            run.press("Left", "Return")
+            wait_until(lambda: self.hall.connections > 1, "a second connection")
+            report("a login never answered", f"the reconnect box after {waited:.1f} s, "
+                   f"a new connection after {time.monotonic() - sent:.1f} s")
+            self.assertLess(waited, 40)
+
+    def test_a_version_that_is_no_version_spoils_no_later_start(self):
+        poison = "9." + "9" * 100_000
+        self.site.documents = {"/HallServer/client_version.php":
+                               json.dumps({"newResVersion": poison}).encode()}
+        self.data.mkdir(parents=True)
+        (self.data / "storage.json").write_text(json.dumps({VERSION: poison}))
+        for attempt in range(2):
+            began = time.monotonic()
+            with self.start_online() as run:
+                run.wait_for(LOGIN_SCREEN)
+                seconds = time.monotonic() - began
+                log = run.log()
+            report(f"start {attempt + 1} after a poisoned version", f"login screen after {seconds:.1f} s")
+            self.assertTrue(all(len(query) < 8192 for query in self.site.queries))
+            self.assertNotIn(VERSION, self.stored())
+            if attempt == 0:
+                self.assertIn("no version", log)
