@@ -6,6 +6,7 @@
 #include "app/lobby/mainmgr/VorlaMainMgr.h"
 #include "app/lobby/userdata/VorlaAllData.h"
 #include "app/lobby/userdata/player/VorlaUserData.h"
+#include "engine/render/nodes/Sprite.h"
 #include "engine/render/text/Label.h"
 #include "support/TablePlay.h"
 
@@ -125,6 +126,26 @@ TEST_P(OfflineTable, GamesArePlayedFromTheLobbyAndTheGoldSurvivesARestart) {
   quit();
   enterLobbyOffline();
   EXPECT_EQ(gold(), expected);
+}
+
+TEST_P(OfflineTable, APlayOfNothingIsExplainedAndOnAPhoneNoFrameFollowsATap) {
+  enterLobbyOffline();
+  sitDown();
+  playUntil(*this, mustLead);
+  ASSERT_TRUE(mustLead());
+  settings.IsTv() ? press(KeyName::Ok) : tap(showing("btnConfirm") ? "btnConfirm" : "btnSendCard");
+  ASSERT_TRUE(showing("words"));
+  EXPECT_THAT(showing("words").as<Sprite>()->picture(), EndsWith("choosecard.png"));
+  picture("table-play-nothing");
+  EXPECT_TRUE(mustLead());
+
+  auto cards = allShowing<BigCardView>();
+  std::ranges::sort(cards, {}, [](const auto& card) { return card->position().x; });
+  tapAt(cards.front()->toWorld({-60, 0}));
+  EXPECT_TRUE(cards.front()->isTop());
+  const auto framed =
+      std::ranges::count_if(cards, [](const auto& card) { return card->isSelected(); });
+  EXPECT_EQ(framed, settings.IsTv() ? 1 : 0);
 }
 
 TEST_P(OfflineTable, AGameThatIsLeftStopsAndItsRoomCanBeEnteredAgain) {

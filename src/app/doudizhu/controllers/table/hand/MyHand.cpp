@@ -4,6 +4,7 @@
 
 #include "app/doudizhu/configs/AppConfig.h"
 #include "app/doudizhu/controllers/table/Table.h"
+#include "app/lobby/common/Settings.h"
 
 namespace vorla::ddz {
 namespace {
@@ -80,6 +81,8 @@ void MyHand::onTouchEnded() {
     for (std::size_t index = 0; index < _table.me().player.cards.size(); ++index) {
       if (!_view->isLocked(index) && cards.toggleIfSelected(index)) lifted = true;
     }
+    // The frame is the remote's cursor; a finger's marks go with the finger.
+    if (!G_Settings->IsTv()) cards.selectOnly({});
   });
   if (lifted) onAutoChooseLiftUpCard();
 }
