@@ -99,6 +99,7 @@ void ScrollView::setOffset(float offset) {
   const float start = lead() - _offset;
   _line->setPosition(isVertical() ? Vec2{center.x, size().height - start} : Vec2{start, center.y});
   cullItems();
+  onOffsetChange();
 }
 
 void ScrollView::cullItems() {

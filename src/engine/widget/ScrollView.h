@@ -65,6 +65,9 @@ protected:
 
   void onResize() override { setOffset(_offset); }
   void onChildrenChange() override;
+
+  /// After every move of the items, and after they were lined up again.
+  virtual void onOffsetChange() {}
   void onTouchWithin(Widget& touched, TouchPhase phase, const Touch& touch) override;
 
 private:

@@ -2,10 +2,17 @@
 
 #include <algorithm>
 
+#include "engine/scene/Director.h"
+
 namespace vorla {
 namespace {
 
 constexpr Seconds STEP_TIME = 0.25;
+
+/// How far inside the window's edge a mark stands, and how much of a cell may pass the edge
+/// unmarked, for its glow.
+constexpr float MARK_INSET = 64;
+constexpr float UNMARKED_OVERHANG = 24;
 
 }  // namespace
 
@@ -81,6 +88,33 @@ void VorlaMyListView::ListViewEvent(Selection selection, int index) {
 
 void VorlaMyListView::ClampSelection() {
   _selectedListViewCellIndex = std::max(0, std::min(_selectedListViewCellIndex, itemCount() - 1));
+}
+
+void VorlaMyListView::SetEdgeMarks(const Handle<Node>& before, const Handle<Node>& after) {
+  _beforeMark = before;
+  _afterMark = after;
+  ShowEdgeMarks();
+}
+
+void VorlaMyListView::ShowEdgeMarks() {
+  if (!_beforeMark || !_afterMark) return;
+  const Rect visible = G_Director->visibleRect();
+  bool cutBefore = false;
+  bool cutAfter = false;
+  for (const auto& item : items()) {
+    const Rect box = item->worldBox();
+    cutBefore = cutBefore || box.left() < visible.left() - UNMARKED_OVERHANG;
+    cutAfter = cutAfter || box.right() > visible.right() + UNMARKED_OVERHANG;
+  }
+  const bool shown = isVisible();
+  const auto place = [](Node& mark, float worldX) {
+    const float worldY = mark.parent()->toWorld(mark.position()).y;
+    mark.setPosition(mark.parent()->toLocal(Vec2{worldX, worldY}));
+  };
+  place(*_beforeMark, visible.left() + MARK_INSET);
+  place(*_afterMark, visible.right() - MARK_INSET);
+  _beforeMark->setVisible(shown && cutBefore);
+  _afterMark->setVisible(shown && cutAfter);
 }
 
 }  // namespace vorla

@@ -35,6 +35,16 @@ public:
   /// While the list is empty, this shows the focus in place of a cell.
   void SetEmptyNotice(const Handle<Widget>& notice) { _emptyNotice = notice; }
 
+  /// Marks that stand at the window's edges, whatever its shape, where cells lie beyond it: so a
+  /// list that does not fit shows that it scrolls.
+  void SetEdgeMarks(const Handle<Node>& before, const Handle<Node>& after);
+
+  /// Also when the list is shown or hidden.
+  void ShowEdgeMarks();
+
+protected:
+  void onOffsetChange() override { ShowEdgeMarks(); }
+
 private:
   void ListViewEvent(Selection selection, int index);
   int StepOf(KeyName key) const;
@@ -45,6 +55,8 @@ private:
   Handle<VorlaMyListViewCell> _selectedListViewCell;
   std::function<void(int)> _onCellClick;
   Handle<Widget> _emptyNotice;
+  Handle<Node> _beforeMark;
+  Handle<Node> _afterMark;
 };
 
 }  // namespace vorla

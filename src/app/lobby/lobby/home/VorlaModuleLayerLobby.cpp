@@ -1,5 +1,7 @@
 #include "app/lobby/lobby/home/VorlaModuleLayerLobby.h"
 
+#include <fmt/core.h>
+
 #include "app/lobby/common/Milestones.h"
 #include "app/lobby/common/Settings.h"
 #include "app/lobby/common/VorlaCommon.h"
@@ -71,8 +73,11 @@ void VorlaModuleLayerLobby::CreateLists() {
   _landlordListView->SetCellClickCallBack([this](int index) { OnLandlordRoomCellClick(index); });
   _contests = add<ContestEntrance>(_landlordListView, [menu = _menu] { menu->OnMailClick(); });
 
-  for (const auto& list : {_hallListView, _landlordListView}) {
+  for (const auto& [list, name] :
+       {std::pair{_hallListView, "games"}, {_landlordListView, "rooms"}}) {
     list->setCentersItems(true);
+    list->SetEdgeMarks(_layout->find(fmt::format("Sprite_more_before_{}", name)),
+                       _layout->find(fmt::format("Sprite_more_after_{}", name)));
     AddButton(list);
   }
   for (const auto& button : _menu->Buttons()) {
@@ -98,6 +103,8 @@ void VorlaModuleLayerLobby::ShowView(View view) {
   _landlordListView->setVisible(contests);
   _layout->find("Sprite_ddz_icon")->setVisible(contests);
   _backMenuButton->setVisible(contests);
+  _hallListView->ShowEdgeMarks();
+  _landlordListView->ShowEdgeMarks();
   SetFocusRing(contests ? _landlordListView : _hallListView);
 }
 

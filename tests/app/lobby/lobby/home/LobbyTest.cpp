@@ -150,5 +150,46 @@ TEST_F(LobbyOnTv, OfflineItOpensOnTheRoomsAndTheFocusNeverHides) {
   EXPECT_TRUE(shows("游戏暂未开放"));
 }
 
+/// Offline the lobby shows five games, more than some windows hold.
+class LobbyShapes : public testing::TestWithParam<std::pair<const char*, bool>>, public Hall {
+protected:
+  LobbyShapes() { setenv("VORLA_GALLERY_SIZE", GetParam().first, 1); }
+  ~LobbyShapes() override { unsetenv("VORLA_GALLERY_SIZE"); }
+};
+
+TEST_P(LobbyShapes, TheGamesFitOrShowThatTheyScroll) {
+  const auto [shape, fits] = GetParam();
+  enterLobbyOffline();
+  press(Back);
+  ASSERT_EQ(focused(), "List_games");
+  const Rect visible = G_Director->visibleRect();
+  const auto cut = [&] {
+    const auto& cards = showing("List_games").as<ListView>()->items();
+    return std::ranges::count_if(cards, [&](const auto& card) {
+      return card->worldBox().right() > visible.right() + 24 ||
+             card->worldBox().left() < visible.left() - 24;
+    });
+  };
+  EXPECT_EQ(cut() == 0, fits) << shape;
+  EXPECT_EQ(static_cast<bool>(showing("Sprite_more_after_games")), !fits) << shape;
+  EXPECT_FALSE(showing("Sprite_more_before_games"));
+  picture(std::string("lobby_offline_games_") + shape);
+
+  for (int card = 0; card < 4; ++card) {
+    press(Right);
+  }
+  EXPECT_FALSE(showing("Sprite_more_after_games"));
+  EXPECT_EQ(static_cast<bool>(showing("Sprite_more_before_games")), cut() > 0) << shape;
+  if (showing("Sprite_more_before_games")) {
+    EXPECT_LT(showing("Sprite_more_before_games")->worldBox().left(), visible.left() + 100);
+  }
+  EXPECT_FALSE(showing("Sprite_more_after_rooms") || showing("Sprite_more_before_rooms"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, LobbyShapes,
+                         testing::Values(std::pair{"1920x1080", false},
+                                         std::pair{"2520x1080", true},
+                                         std::pair{"1440x1080", false}));
+
 }  // namespace
 }  // namespace vorla::test
