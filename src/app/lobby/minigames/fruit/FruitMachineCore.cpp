@@ -120,9 +120,9 @@ void FruitMachineCore::BuildBoard() {
   _singleButton = button("btnSingle");
   _singleButton->onClick([this] { Flash(_singleButton); });
   for (int area = 1; area <= AREA_COUNT; ++area) {
-    const auto& spec = FruitAreas()[area - 1];
-    _selBettingList[area - 1] = button(spec.button);
-    _bettingNumList[area - 1] = _layout->find<DigitLabel>(spec.counter);
+    const auto& names = FruitAreas()[area - 1];
+    _selBettingList[area - 1] = button(names.button);
+    _bettingNumList[area - 1] = _layout->find<DigitLabel>(names.counter);
   }
   for (int lamp = 1; lamp <= LAMP_COUNT; ++lamp) {
     _fruitList[lamp - 1] = _layout->find<Sprite>(fmt::format("Sprite_fruit_{}", lamp));
