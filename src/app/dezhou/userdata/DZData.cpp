@@ -158,7 +158,11 @@ void DZData::OnGoldChange(const Json& result) {
 }
 
 void DZData::OnMarquee(const Json& result) {
-  _notices.Add(result.list(MarqueeNotice::From));
+  std::vector<MarqueeNotice> notices;
+  for (MarqueeNoticeDZ& notice : result.list(MarqueeNoticeDZ::From)) {
+    notices.push_back(std::move(notice.notice));
+  }
+  _notices.Add(notices);
 }
 
 }  // namespace vorla::dz

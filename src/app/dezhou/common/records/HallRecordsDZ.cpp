@@ -47,7 +47,13 @@ LoadCompleteDZ LoadCompleteDZ::From(const Json& json) {
 }
 
 MarqueeNoticeDZ MarqueeNoticeDZ::From(const Json& json) {
-  return {.notice = MarqueeNotice::From(json), .table_id = IdDZ::From(json["table_id"])};
+  MarqueeNoticeDZ decoded{.notice = MarqueeNotice::From(json),
+                          .table_id = IdDZ::From(json["table_id"])};
+  // The line that a tap follows names a table only by an id that the tables compare with.
+  decoded.notice.line.tableId = decoded.table_id.IsPresent()
+                                    ? std::optional(WireId(decoded.table_id.ToJson()))
+                                    : std::nullopt;
+  return decoded;
 }
 
 Json TopUpRequestDZ::ToJson() const {

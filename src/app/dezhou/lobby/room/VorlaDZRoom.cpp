@@ -2,6 +2,7 @@
 
 #include "app/dezhou/common/AudioDZ.h"
 #include "app/dezhou/common/CommonDZ.h"
+#include "app/dezhou/lobby/marquee/MarqueeDZ.h"
 #include "app/dezhou/lobby/room/RoomCellsDZ.h"
 #include "app/dezhou/userdata/DZData.h"
 #include "app/lobby/common/Formats.h"
@@ -17,6 +18,7 @@ namespace {
 namespace Code = VorlaCommand;
 
 constexpr Seconds SCROLL_TIME = 0.25;
+constexpr int TICKER_Z = 1;
 
 }  // namespace
 
@@ -52,6 +54,14 @@ void VorlaDZRoom::OnShow() {
   for (int time = 1; time < GOLD_TIMES; ++time) {
     after(GOLD_PERIOD * time, [this] { ShowGold(); });
   }
+  _marquee = addChild(create<MarqueeDZ>(), TICKER_Z);
+  _marquee->setPosition(MarqueeDZ::PLACE);
+}
+
+bool VorlaDZRoom::OnTouchBegan(const Touch& touch) {
+  // The strip is the screen's, shown or not: a tap on it follows the moving notice.
+  if (_marquee && _marquee->Contains(touch.location)) _marquee->ChangeTable();
+  return VorlaModuleLayer::OnTouchBegan(touch);
 }
 
 void VorlaDZRoom::ShowGold() {

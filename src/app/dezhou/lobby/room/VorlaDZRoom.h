@@ -11,6 +11,8 @@ class Label;
 
 namespace vorla::dz {
 
+class MarqueeDZ;
+
 /// The rooms of Hold'em: the blind levels across, the tables of the chosen level down, and the
 /// player's gold. Left and Right choose a level, Up and Down a table, OK sits down at it.
 class VorlaDZRoom : public VorlaModuleLayer {
@@ -33,6 +35,7 @@ private:
   void OnKeypadDown() override { StepTable(KeyName::Down); }
   void OnKeypadConfirm() override;
   void OnKeypadBack() override;
+  bool OnTouchBegan(const Touch& touch) override;
 
   void ShowGold();
   void ReloadLevels(const std::vector<RoomOptionDZ>& levels);
@@ -49,6 +52,7 @@ private:
   Handle<Node> _arrowDownSprite;
   Handle<VorlaMyListView> _optionsListView;
   Handle<VorlaMyListView> _roomListView;
+  Handle<MarqueeDZ> _marquee;
   bool _lock = false;
 };
 

@@ -3,6 +3,7 @@
 #include "app/dezhou/common/AudioDZ.h"
 #include "app/dezhou/common/CommonDZ.h"
 #include "app/dezhou/lobby/TableBoxesDZ.h"
+#include "app/dezhou/lobby/marquee/MarqueeDZ.h"
 #include "app/dezhou/lobby/table/core/HoldemUserDZ.h"
 #include "app/dezhou/lobby/table/live/LiveTurnControlsDZ.h"
 #include "app/lobby/common/Formats.h"
@@ -112,6 +113,16 @@ void PlayLayerLobbyDZ::OnShow() {
   }
   if (!MyPlayerView() && _snapshot.isReconnect) _tableTipText->setVisible(true);
   _update = everyFrame([this] { update(); });
+  _marquee = addChild(create<MarqueeDZ>(*this), TICKER_Z);
+  _marquee->setPosition(MarqueeDZ::PLACE);
+}
+
+bool PlayLayerLobbyDZ::OnTouchBegan(const Touch& touch) {
+  if (_marquee && _marquee->Contains(touch.location)) {
+    _marquee->ChangeTable();
+    return true;
+  }
+  return VorlaModuleLayer::OnTouchBegan(touch);
 }
 
 void PlayLayerLobbyDZ::OnClose() {

@@ -14,6 +14,7 @@ class Widget;
 namespace vorla::dz {
 
 class PhoneTurnControlsDZ;
+class MarqueeDZ;
 
 /// The Hold'em table: it draws what the server pushes, seat by seat, and lets the user act by the
 /// remote's action pad or by the buttons on a phone.
@@ -82,6 +83,7 @@ protected:
   void OnKeypadUp() override {}
   void OnKeypadDown() override {}
   void OnKeypadConfirm() override;
+  bool OnTouchBegan(const Touch& touch) override;
 
 private:
   void ListenForTheTable();
@@ -98,6 +100,7 @@ private:
   std::unique_ptr<TableCoreDZ> _core;
   bool _inBackground = false;
   Ticket _update;
+  Handle<MarqueeDZ> _marquee;
 };
 
 }  // namespace vorla::dz
