@@ -100,5 +100,30 @@ TEST_F(DZRouter, QueuesTheNoticesOfItsTickerWithTheirTables) {
   EXPECT_EQ(lines, "甲@31 甲@31 丙 ");
 }
 
+TEST_F(DZRouter, JoinsEachConnectionOnceHoweverOftenItIsAddedAndLeavesAtOnce) {
+  enterLobby();
+  chooseCell("List_games", 1);
+  ASSERT_TRUE(waitUntil([] { return static_cast<bool>(showing("Button_quick_start")); }));
+  dz::DZData& data = dz::GetDZData();
+  ASSERT_TRUE(data.IsDelegate());
+  // As when Hold'em is shown again after leaving it by another way than its exit.
+  data.addToDelegate();
+
+  int heard = 0;
+  auto ear = G_Events->subscribe(Event::DZ_DATA_INTERACTION, [&heard] { ++heard; });
+  const auto pushBoth = [this] {
+    dezhou.push(Code::DZ_DATA_INTERACTION);
+    server.push(Code::DZ_DATA_INTERACTION);
+    advance();
+  };
+  pushBoth();
+  EXPECT_EQ(heard, 2);
+
+  data.OnClear();
+  pushBoth();
+  EXPECT_EQ(heard, 2);
+  EXPECT_FALSE(data.IsDelegate());
+}
+
 }  // namespace
 }  // namespace vorla::test

@@ -39,10 +39,9 @@ void MarqueeDZ::ChangeTable() const {
 }
 
 void MarqueeDZ::OnHuanZhuoClick(const IdDZ& tableId) {
-  G_GameNetworker->SendMsg(VorlaCommand::DZ_CHANGE_TABLE,
-                           tableId.IsPresent()
-                               ? Json::object({{"table_id", tableId.ToJson()}})
-                               : Json::object());
+  G_GameNetworker->SendMsg(
+      VorlaCommand::DZ_CHANGE_TABLE,
+      tableId.IsPresent() ? Json::object({{"table_id", tableId.ToJson()}}) : Json::object());
 }
 
 }  // namespace vorla::dz
