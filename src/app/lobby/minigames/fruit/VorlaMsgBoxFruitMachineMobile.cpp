@@ -37,9 +37,10 @@ Handle<Button> VorlaMsgBoxFruitMachineMobile::HeldButton(int button) const {
   return button <= AREA_COUNT ? _selBettingList[button - 1] : _allButton;
 }
 
+/// Only a finger holds a button: the light that Left and Right put on the chosen area does not,
+/// or a tap on that area would bet for as long as it stays chosen.
 bool VorlaMsgBoxFruitMachineMobile::IsPressed(int button) const {
-  const auto state = HeldButton(button)->state();
-  return state.pressed || state.focused;
+  return HeldButton(button)->state().pressed;
 }
 
 void VorlaMsgBoxFruitMachineMobile::Unit(int button) {

@@ -106,6 +106,27 @@ TEST_F(FruitPhone, AHeldButtonRaisesOneTurnedRefusalBox) {
   EXPECT_TRUE(onTop(MB_FRUIT_MACHINE_MOBILE));
 }
 
+TEST_F(FruitPhone, AnAreaChosenByKeysIsNotHeldOnceTheFingerLifts) {
+  // The keys light the chosen area as a finger would; that light is no finger.
+  open(0);
+  press(Right);
+  tap("btn77", 0.05);
+  ASSERT_TRUE(onTop(MB_FRUIT_MACHINE_LIMIT));
+  advance(1);
+  tap("Button_back");
+  advance(1);
+  EXPECT_TRUE(onTop(MB_FRUIT_MACHINE_MOBILE)) << "a closed limit box stays closed";
+  EXPECT_EQ(MsgBoxMgr().GetShowingBoxes().size(), 1U);
+
+  quit();
+  open();
+  press(Right);
+  tap("btn77", 0.05);
+  advance(1);
+  EXPECT_EQ(counter(2), 1) << "a short touch is one unit";
+  EXPECT_EQ(machine().Model().balance, 499);
+}
+
 TEST_F(FruitPhone, TooLittleBalanceRaisesOneGoldNotEnoughBox) {
   open(1, 7);
   hold("btnAll", 1);
