@@ -1,5 +1,6 @@
 #include "peers/minigames/MiniGamesPeers.h"
 
+#include <algorithm>
 #include <array>
 #include <random>
 
@@ -20,16 +21,46 @@ constexpr std::array<int, 7> SHOWS{1, 2, 3, 4, 5, 7, 11};
 }  // namespace
 
 struct MiniGamesPeers::Table {
+  explicit Table(HallPeer& hall)
+      : hall(hall),
+        gold(hall.fixture(LOGIN)["gold"].integerOr(0)),
+        tickets(hall.fixture(LOGIN)["ticket"].integerOr(0)) {}
+
+  HallPeer& hall;
   std::mt19937 random{20261229};
-  std::int64_t gold = 0;
+  std::int64_t gold;
+  std::int64_t tickets;
   std::int64_t units = 0;
   std::int64_t pending = 0;
+
+  /// The player's purse changed here, so the hall hears of it after the reply, as from a server.
+  void SetGold(std::int64_t now) {
+    const std::int64_t old = std::exchange(gold, now);
+    hall.push(PLAYER_CHANGE, Json::object({{"old", Json::object({{"gold", old}})},
+                                           {"new", Json::object({{"gold", gold}})}}));
+  }
+
+  void AddTickets(std::int64_t won) {
+    const std::int64_t old = tickets;
+    tickets += won;
+    hall.push(TICKET_CHANGE_NOTICE, Json::object({{"old", Json::object({{"ticket", old}})},
+                                                  {"new", Json::object({{"ticket", tickets}})}}));
+  }
+
+  std::int64_t PriceOf(int net) const {
+    for (const Json& entry : hall.fixture(VORLA_FISHERMAN_NETS)["hook_configs"].items()) {
+      if (entry["id"].integerOr(0) == net) return entry["gold"].integerOr(0);
+    }
+    return 0;
+  }
 
   int Between(int low, int high) { return std::uniform_int_distribution(low, high)(random); }
 
   Json Exchange(const Json& data) {
-    gold = data["gold"].integerOr(0);
+    // The client changes all it has; what it has is its word here.
+    gold = std::max<std::int64_t>(data["gold"].integerOr(0), 0);
     units += gold / GOLD_PER_UNIT;
+    SetGold(gold % GOLD_PER_UNIT);
     return Json::object({{"bet", units}});
   }
 
@@ -77,33 +108,36 @@ struct MiniGamesPeers::Table {
   }
 
   Json CashOut(const Json& data) {
-    units = 0;
+    units += std::exchange(pending, 0);
+    SetGold(gold + std::exchange(units, 0) * GOLD_PER_UNIT);
     return Json::object({{"tag", data["tag"].integerOr(0)}});
   }
 
   Json Cast(const Json& data) {
     const int net = data["hook_id"].smallIntegerOr(1);
     Json caught = Json::array();
-    std::int64_t tickets = 0;
+    std::int64_t reward = 0;
     const std::array<int, 8> prices{1, 2, 3, 5, 8, 10, 20, 50};
     for (int kind = 0; kind < 8; ++kind) {
       const int count = Between(0, net + 1 - kind / 3);
       caught.push(std::max(count, 0));
-      tickets += std::max(count, 0) * prices[kind];
+      reward += std::max(count, 0) * prices[kind];
     }
     Json configs = Json::array();
     for (const int price : prices)
       configs.push(price);
+    SetGold(std::max<std::int64_t>(gold - PriceOf(net), 0));
+    AddTickets(reward);
     return Json::object({{"hook_id", net},
                          {"isplay", true},
                          {"limit", 20},
                          {"fish_configs", configs},
                          {"caught", caught},
-                         {"reward_ticket", tickets}});
+                         {"reward_ticket", reward}});
   }
 };
 
-MiniGamesPeers::MiniGamesPeers(HallPeer& hall, Use use) : _table(std::make_unique<Table>()) {
+MiniGamesPeers::MiniGamesPeers(HallPeer& hall, Use use) : _table(std::make_unique<Table>(hall)) {
   if (use != Use::Program) return;
   Table& table = *_table;
   hall.answerWith(GOLD_EXCHANGE_GAME_CURRENCY,

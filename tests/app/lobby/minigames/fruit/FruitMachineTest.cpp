@@ -1,9 +1,11 @@
+#include "app/lobby/common/Formats.h"
 #include "app/lobby/minigames/fruit/FruitMachineCore.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
 #include "engine/input/Input.h"
 #include "engine/render/nodes/Sprite.h"
 #include "engine/storage/Storage.h"
+#include "peers/minigames/MiniGamesPeers.h"
 #include "support/Hall.h"
 
 namespace vorla::test {
@@ -246,6 +248,30 @@ TEST_P(FruitMachine, CashingOutCountsTheUnitsOnTheAreasOrThePendingWin) {
   EXPECT_EQ(server.received(GAME_CURRENCY_EXCHANGE_GOLD).front(), Json::object());
   EXPECT_EQ(boxCount(), 0U);
   EXPECT_EQ(G_Audio->music(), "vl_bgMusic.mp3");
+}
+
+TEST_P(FruitMachine, TheLobbyShowsTheGoldThatTheStandInHallPaysOut) {
+  boot();
+  G_Storage->setInteger("fruit_machine_newbee_1", 1);
+  G_Storage->setInteger("fruit_machine_newbee_2", 1);
+  server.answer(LOGIN, server.fixture(LOGIN).set("gold", 88000));
+  const auto standIn = MakeMiniGamesPeers(server, GamePeers::Use::Program);
+  enterLobby();
+  chooseCell("List_games", FRUIT_MACHINE_CELL);
+  ASSERT_TRUE(onTop(box()));
+  EXPECT_EQ(textOf("AtlasLabel_balance"), "88");
+  for (int spin = 0; spin < 3; ++spin) {
+    for (const int area : {1, 5, 8})
+      bet(area);
+    confirm();
+    ASSERT_TRUE(waitForBoard());
+  }
+  back();
+  const std::string paid = textOf("Text_gold");
+  ASSERT_NE(paid, "88000") << "the spins changed the balance";
+  choose("Button_ok");
+  ASSERT_EQ(boxCount(), 0U);
+  EXPECT_EQ(textOf("AtlasLabel_gold"), GetConversionAmount(std::stoll(paid)));
 }
 
 TEST_P(FruitMachine, AShowThatCannotPlayOrALampOffTheRingStillEndsTheSpin) {
