@@ -1,5 +1,6 @@
 #include "app/lobby/common/Formats.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include <fmt/core.h>
@@ -17,6 +18,34 @@ struct Magnitude {
   std::size_t decimals;
 };
 
+std::size_t PlacesOf(std::int64_t unit) {
+  std::size_t places = 0;
+  for (std::int64_t rest = unit; rest > 1; rest /= 10)
+    ++places;
+  return places;
+}
+
+/// Rounds the digits to so many significant ones; the dropped ones become zeros.
+std::string Printed(std::string digits, std::size_t significant) {
+  if (significant == 0 || digits.size() <= significant) return digits;
+  const bool up = digits[significant] >= '5';
+  for (std::size_t i = significant; i < digits.size(); ++i)
+    digits[i] = '0';
+  for (std::size_t i = significant; up && i-- > 0;) {
+    if (digits[i] != '9') {
+      ++digits[i];
+      return digits;
+    }
+    digits[i] = '0';
+  }
+  return up ? "1" + digits : digits;
+}
+
+void DropZeros(std::string& fraction) {
+  while (!fraction.empty() && fraction.back() == '0')
+    fraction.pop_back();
+}
+
 constexpr Magnitude MAGNITUDES[] = {
     {YI, YI, "亿", 2},
     {1000 * WAN, WAN, "万", 0},
@@ -24,18 +53,39 @@ constexpr Magnitude MAGNITUDES[] = {
     {WAN, WAN, "万", 2},
 };
 
-ConvertedAmount Shorten(std::int64_t amount, const Magnitude& magnitude) {
-  const std::int64_t hundredths = amount % magnitude.unit * 100 / magnitude.unit;
-  std::string fraction = fmt::format(".{:02}", hundredths).substr(0, 1 + magnitude.decimals);
-  fraction.erase(fraction.find_last_not_of(".0") + 1);
-  return {fmt::format("{}{}", amount / magnitude.unit, fraction), magnitude.unitName};
+}  // namespace
+
+std::string CutAmount(std::uint64_t magnitude, bool negative, const AmountCut& cut) {
+  const std::size_t places = PlacesOf(cut.unit);
+  std::string digits = Printed(std::to_string(magnitude), cut.printedDigits);
+  if (digits.size() <= places) digits.insert(0, places + 1 - digits.size(), '0');
+  const std::string whole = digits.substr(0, digits.size() - places);
+  std::string fraction = digits.substr(digits.size() - places);
+  if (cut.keepsCutZeros) DropZeros(fraction);
+  fraction.resize(std::min(fraction.size(), cut.decimals));
+  if (!cut.keepsCutZeros) DropZeros(fraction);
+
+  std::string text = (negative ? "-" : "") + whole;
+  if (!fraction.empty()) text += "." + fraction;
+  if (cut.longest && std::ssize(text) > *cut.longest) {
+    text.resize(static_cast<std::size_t>(std::max(*cut.longest, 0)));
+  }
+  if (!text.empty() && text.back() == '.') text.pop_back();
+  return text;
 }
 
-}  // namespace
+std::string CutAmount(std::int64_t amount, const AmountCut& cut) {
+  const std::uint64_t magnitude =
+      amount < 0 ? 0 - static_cast<std::uint64_t>(amount) : static_cast<std::uint64_t>(amount);
+  return CutAmount(magnitude, amount < 0, cut);
+}
 
 ConvertedAmount ConversionAmount(std::int64_t amount) {
   for (const Magnitude& magnitude : MAGNITUDES) {
-    if (amount >= magnitude.from) return Shorten(amount, magnitude);
+    if (amount >= magnitude.from) {
+      return {CutAmount(amount, {.unit = magnitude.unit, .decimals = magnitude.decimals}),
+              magnitude.unitName};
+    }
   }
   return {std::to_string(amount), {}};
 }

@@ -1,6 +1,10 @@
 #include "app/niuniu/models/Amounts.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
+
+#include "app/lobby/common/Formats.h"
 
 namespace vorla::nn {
 namespace {
@@ -11,51 +15,20 @@ std::uint64_t Magnitude(std::int64_t amount) {
   return amount < 0 ? 0 - static_cast<std::uint64_t>(amount) : static_cast<std::uint64_t>(amount);
 }
 
-int PlacesOf(std::int64_t divisor) {
-  int places = 0;
-  for (std::int64_t rest = divisor; rest > 1; rest /= 10)
-    ++places;
-  return places;
-}
-
-/// Rounds the digits to the printed precision; the dropped ones become zeros.
-std::string Printed(std::string digits) {
-  if (digits.size() <= PRINTED_DIGITS) return digits;
-  const bool up = digits[PRINTED_DIGITS] >= '5';
-  for (std::size_t i = PRINTED_DIGITS; i < digits.size(); ++i)
-    digits[i] = '0';
-  for (std::size_t i = PRINTED_DIGITS; up && i-- > 0;) {
-    if (digits[i] != '9') {
-      ++digits[i];
-      return digits;
-    }
-    digits[i] = '0';
-  }
-  return up ? "1" + digits : digits;
-}
-
-std::string Cut(std::uint64_t magnitude, bool negative, std::int64_t divisor, int decimals,
-                std::optional<int> longest) {
-  const int places = PlacesOf(divisor);
-  std::string digits = Printed(fmt::format("{}", magnitude));
-  if (std::ssize(digits) <= places) digits.insert(0, places + 1 - digits.size(), '0');
-  std::string whole = digits.substr(0, digits.size() - places);
-  std::string fraction = digits.substr(digits.size() - places);
-  while (!fraction.empty() && fraction.back() == '0')
-    fraction.pop_back();
-
-  std::string text = (negative ? "-" : "") + whole;
-  if (!fraction.empty()) text += "." + fraction.substr(0, static_cast<std::size_t>(decimals));
-  if (longest && std::ssize(text) > *longest) text.resize(static_cast<std::size_t>(*longest));
-  if (!text.empty() && text.back() == '.') text.pop_back();
-  return text;
+/// The table's cut: from the fourteen-digit print, and the zeros that the cut leaves stay.
+AmountCut TableCut(std::int64_t divisor, int decimals, std::optional<int> longest) {
+  return {.unit = divisor,
+          .decimals = static_cast<std::size_t>(std::max(decimals, 0)),
+          .longest = longest,
+          .keepsCutZeros = true,
+          .printedDigits = PRINTED_DIGITS};
 }
 
 }  // namespace
 
 std::string getNum(std::int64_t amount, std::int64_t divisor, int decimals,
                    std::optional<int> longest) {
-  return Cut(Magnitude(amount), amount < 0, divisor, decimals, longest);
+  return CutAmount(amount, TableCut(divisor, decimals, longest));
 }
 
 ShortAmount DeskAmount(std::int64_t amount) {
@@ -72,7 +45,7 @@ std::string SeatAmount(std::int64_t amount) {
 ShortAmount BoardAmount(std::int64_t amount) {
   const std::uint64_t magnitude = Magnitude(amount);
   if (magnitude < 10'000) return {fmt::format("{}", magnitude), false};
-  return {Cut(magnitude, false, 10'000, 2, std::nullopt), true};
+  return {CutAmount(magnitude, false, TableCut(10'000, 2, std::nullopt)), true};
 }
 
 ShortAmount BadgeAmount(std::int64_t amount) {
