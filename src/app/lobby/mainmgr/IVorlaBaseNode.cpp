@@ -96,6 +96,11 @@ void IVorlaBaseNode::ShowFocus(bool shown) {
   }
 }
 
+void IVorlaBaseNode::HideFocus() {
+  _focusHidden = false;
+  if (_selectedButton) _selectedButton->setHighlighted(false);
+}
+
 void IVorlaBaseNode::UnhighlightAllBut(const Handle<Widget>& control) {
   // A copy, since the hook may add or remove controls.
   for (const Control& other : std::vector(_allButtons)) {

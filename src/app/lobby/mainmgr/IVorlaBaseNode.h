@@ -55,6 +55,10 @@ public:
   /// Shown again, the focus is where it was.
   void ShowFocus(bool shown);
 
+  /// No control shows the focus until the next `Focus`, not even when a box over the screen
+  /// closes: for a screen that has put its focus on something that is no control.
+  void HideFocus();
+
 protected:
   /// Adds a layout at the screen's centre, with its timeline playing.
   Handle<Node> AddLayout(std::string_view file, Playback playback = Playback::Once);

@@ -28,6 +28,49 @@ protected:
 using NiuniuTableLife = DeviceTest;
 using NiuniuFaults = DeviceTest;
 
+/// The menu buttons that show the focus, and the areas.
+int ShownFocus(const TableDriver& driver) {
+  int shown = 0;
+  for (const char* button : {"btn_banker_up", "btn_trend", "btn_help"})
+    shown += driver.controller()->find<Widget>(button)->isHighlighted() ? 1 : 0;
+  for (int area = 1; area <= 4; ++area)
+    shown += driver.controller()->find(fmt::format("sp_bet_sel{}", area))->isVisible() ? 1 : 0;
+  return shown;
+}
+
+TEST_F(HallTest, OnATelevisionABoxThatClosesLeavesTheFocusOnTheArea) {
+  TableDriver driver(*this);
+  driver.enter();
+  driver.table.newGame();
+  advance(2.5);
+  ASSERT_EQ(driver.controller()->GetBetPosition(), 1);
+  EXPECT_EQ(ShownFocus(driver), 1);
+  press(Back);
+  ASSERT_TRUE(onTop(NNBox::TIP));
+  press(Back);
+  ASSERT_FALSE(onTop(NNBox::TIP));
+  EXPECT_TRUE(showing("sp_bet_sel1"));
+  EXPECT_EQ(ShownFocus(driver), 1) << "the menu row's highlight stays away";
+
+  // Betting opens under a box that the menu row opened.
+  press(Menu);
+  EXPECT_TRUE(showing("btn_banker_up").as<Widget>()->isHighlighted());
+  press({Right, Right});
+  press(Ok);
+  ASSERT_TRUE(onTop(NNBox::HELP));
+  driver.table.pushCards();
+  advance(1);
+  driver.table.account();
+  advance(6);
+  driver.table.newGame();
+  advance(2.5);
+  ASSERT_TRUE(onTop(NNBox::HELP));
+  press(Back);
+  ASSERT_EQ(driver.controller()->GetBetPosition(), 1);
+  EXPECT_EQ(ShownFocus(driver), 1);
+  picture("niuniu_area_focus");
+}
+
 TEST_F(NiuniuPhone, AHeldFingerBetsTheChosenChipEverySecondAndContinueBetRepeatsIt) {
   TableDriver driver(*this);
   driver.table.gold = 250'000;

@@ -74,7 +74,7 @@ void NiuNiuController::OnCreate() {
   _menuButtons = {AddButton(*_layout, "btn_banker_up", [this] { onBtnBankerUpClicked(); }),
                   AddButton(*_layout, "btn_trend", [this] { onBtnTrendClicked(); }),
                   AddButton(*_layout, "btn_help", [this] { onBtnHelpClicked(); })};
-  ShowFocus(false);
+  HideFocus();
   if (phone) {
     _layout->find<Widget>("btn_menu_base")->onClick([this] {
       playEffect(AudioHelper::OK);

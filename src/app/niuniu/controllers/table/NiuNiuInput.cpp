@@ -23,8 +23,8 @@ bool NiuNiuController::IsMe(const WireId& id) const {
 void NiuNiuController::setMenuIndex(int index) {
   menuIndex = index;
   if (!IsPhone()) {
+    // Under a box the highlight waits for the box to close.
     Focus(_menuButtons[static_cast<std::size_t>(index)]);
-    ShowFocus(true);
   }
   setBetPosition(-1);
 }
@@ -58,7 +58,7 @@ void NiuNiuController::OnKeypadDown() {
   playEffect(AudioHelper::OK);
   if (state != NiuNiuTableState::Wager || bankerIsMe) return;
   setBetPosition(betRemPosition > 0 ? betRemPosition : 1);
-  ShowFocus(false);
+  HideFocus();
 }
 
 void NiuNiuController::OnKeypadMenu() {
@@ -66,7 +66,7 @@ void NiuNiuController::OnKeypadMenu() {
     setMenuIndex(menuIndex);
   } else if (state == NiuNiuTableState::Wager && !bankerIsMe) {
     setBetPosition(betRemPosition > 0 ? betRemPosition : 1);
-    ShowFocus(false);
+    HideFocus();
   }
 }
 

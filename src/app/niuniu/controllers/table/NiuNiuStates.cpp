@@ -65,7 +65,7 @@ void NiuNiuController::initWager() {
 
 void NiuNiuController::betsOpen() {
   allowChipin = true;
-  ShowFocus(false);
+  HideFocus();
   if (!IsPhone()) {
     _layout->find<Sprite>("sp_op_tip")->setPicture("niuniu/images/sp_optip0.png");
   } else if (!bankerIsMe && showChipTip) {
