@@ -54,17 +54,16 @@ void PlayAddChipDZ::Light(const char* button) {
 }
 
 void PlayAddChipDZ::OnKeypadLeft() {
-  Light("Button_sub");
-  _stops->Previous();
-  _moving = true;
-  _slider->setValue(static_cast<float>(_stops->SliderValue()));
-  _moving = false;
-  ShowChosen();
+  Step("Button_sub", &TopUpStops::Previous);
 }
 
 void PlayAddChipDZ::OnKeypadRight() {
-  Light("Button_add");
-  _stops->Next();
+  Step("Button_add", &TopUpStops::Next);
+}
+
+void PlayAddChipDZ::Step(const char* button, void (TopUpStops::*step)()) {
+  Light(button);
+  ((*_stops).*step)();
   _moving = true;
   _slider->setValue(static_cast<float>(_stops->SliderValue()));
   _moving = false;

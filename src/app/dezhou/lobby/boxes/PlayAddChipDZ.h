@@ -36,6 +36,8 @@ private:
   void ShowChosen();
   void ShowRow();
   void Light(const char* button);
+  /// A key's step to the next or previous stop, from the stop the label shows.
+  void Step(const char* button, void (TopUpStops::*step)());
 
   Handle<PlayLayerLobbyDZ> _delegate;
   TableInfoDZ _data;

@@ -372,20 +372,16 @@ void PlayLayerLobbyDZ::OnKeypadMenu() {
 }
 
 void PlayLayerLobbyDZ::OnKeypadLeft() {
-  AudioDZ::playEffect(AudioDZ::Effect::click);
-  _selection.Left();
-  if (_selection.OnTipButton()) {
-    _core->seats.HideFrames();
-    _rewardButton->setSelected(true);
-  } else {
-    _rewardButton->setSelected(false);
-    HeadSelectAni();
-  }
+  MoveSelection(&SeatSelection::Left);
 }
 
 void PlayLayerLobbyDZ::OnKeypadRight() {
+  MoveSelection(&SeatSelection::Right);
+}
+
+void PlayLayerLobbyDZ::MoveSelection(void (SeatSelection::*step)()) {
   AudioDZ::playEffect(AudioDZ::Effect::click);
-  _selection.Right();
+  (_selection.*step)();
   if (_selection.OnTipButton()) {
     _core->seats.HideFrames();
     _rewardButton->setSelected(true);

@@ -90,6 +90,8 @@ private:
   void OnEnterBackground();
   void OnEnterForeground();
   void OpenPad(const TurnButtonsDZ& buttons, std::optional<int> left);
+  /// Left or Right through the seats and the tip button.
+  void MoveSelection(void (SeatSelection::*step)());
   void update();
   void SetTitle();
 

@@ -2,6 +2,7 @@
 #include "app/dezhou/lobby/BoxesDZ.h"
 #include "app/dezhou/lobby/TableBoxesDZ.h"
 #include "app/dezhou/lobby/table/PlayLayerLobbyDZ.h"
+#include "app/dezhou/lobby/table/TableSteps.h"
 #include "engine/core/events/EventKey.h"
 #include "engine/render/text/Label.h"
 #include "support/Hall.h"
@@ -14,28 +15,7 @@ using enum KeyName;
 namespace Code = dz::VorlaCommand;
 using dz::BoxDZ::CountdownTimerDZ;
 using dz::BoxDZ::PlayMenuDZ;
-
-void EnterTable(Hall& hall) {
-  hall.enterLobby();
-  hall.chooseCell("List_games", 1);
-  ASSERT_TRUE(hall.waitUntil([] { return static_cast<bool>(showing("Button_quick_start")); }));
-  hall.advance(1);
-  hall.choose("Button_quick_start");
-  ASSERT_TRUE(hall.waitUntil([] { return static_cast<bool>(showing("Button_menu")); }));
-  hall.advance(1);
-}
-
-void Play(Hall& hall, std::string_view script) {
-  hall.dezhou.script(script);
-  while (hall.dezhou.step())
-    hall.advance(0.3);
-}
-
-dz::PlayLayerLobbyDZ& Table() {
-  auto tables = allShowing<dz::PlayLayerLobbyDZ>();
-  expect(!tables.empty(), "no table shows");
-  return *tables.front();
-}
+using namespace dz_table;
 
 Json Seat(int sit, int player, const char* name, int bet, int wager) {
   return Json::object({{"sit_id", sit},

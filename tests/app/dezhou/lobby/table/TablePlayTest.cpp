@@ -3,8 +3,10 @@
 #include "app/dezhou/lobby/TableBoxesDZ.h"
 #include "app/dezhou/lobby/boxes/PlayAddChipDZ.h"
 #include "app/dezhou/lobby/table/PlayLayerLobbyDZ.h"
+#include "app/dezhou/lobby/table/TableSteps.h"
 #include "engine/render/text/Label.h"
 #include "engine/widget/Slider.h"
+#include "engine/widget/Widget.h"
 #include "support/Hall.h"
 
 namespace vorla::test {
@@ -18,45 +20,7 @@ using dz::BoxDZ::PlayAddChipDZ;
 using dz::BoxDZ::PlayMenuDZ;
 using dz::BoxDZ::PlayMenuHelpDZ;
 using dz::BoxDZ::UserInfoDZ;
-
-void EnterTable(Hall& hall) {
-  hall.enterLobby();
-  hall.chooseCell("List_games", 1);
-  ASSERT_TRUE(hall.waitUntil([] { return static_cast<bool>(showing("Button_quick_start")); }));
-  hall.advance(1);
-  if (Hall::onTop(dz::BoxesDZ::NewbieGuideTipDZ)) hall.press(Back);
-  hall.choose("Button_quick_start");
-  ASSERT_TRUE(hall.waitUntil([] { return static_cast<bool>(showing("Button_menu")); }));
-  hall.advance(1);
-}
-
-/// Sends queued pushes, a moment after each.
-void Step(Hall& hall, std::size_t pushes = 1000, Seconds then = 0.3) {
-  for (std::size_t i = 0; i < pushes && hall.dezhou.step(); ++i)
-    hall.advance(then);
-}
-
-void Play(Hall& hall, std::string_view script, std::size_t pushes = 1000, Seconds then = 0.3) {
-  hall.dezhou.script(script);
-  Step(hall, pushes, then);
-}
-
-dz::PlayLayerLobbyDZ& Table() {
-  auto tables = allShowing<dz::PlayLayerLobbyDZ>();
-  expect(!tables.empty(), "no table shows");
-  return *tables.front();
-}
-
-/// Seated, dealt in and the hand running.
-void Deal(Hall& hall) {
-  EnterTable(hall);
-  Play(hall, "script: a deal");
-  hall.advance(2);
-}
-
-Json Num(dz::Chips num) {
-  return Json::object({{"num", num}});
-}
+using namespace dz_table;
 
 class PhoneTableDZ : public testing::Test, public Hall {
 protected:
@@ -102,6 +66,83 @@ void OpenMenu(Hall& hall) {
     hall.tap("Button_menu");
   }
   ASSERT_TRUE(Hall::onTop(PlayMenuDZ));
+}
+
+/// The user's turn with these actions offered: a call of 100, a raise step of 100, a stack of 800.
+Json MyTurn(bool call, bool raise, bool allin, bool check, bool fold) {
+  const auto button = [](bool shown, dz::Chips num) {
+    return Json::object({{"is_visible", shown}, {"num", num}});
+  };
+  return Json::object({{"sit_id", 1},
+                       {"player_id", 10001},
+                       {"buttons", Json::object({{"call", button(call, 100)},
+                                                 {"raise", button(raise, 100)},
+                                                 {"allin", button(allin, 800)},
+                                                 {"check", button(check, 0)},
+                                                 {"fold", button(fold, -1)}})}});
+}
+
+// A button or key whose action the turn does not offer sends nothing; the one that is offered acts.
+TEST_P(TablePlayDZ, EachTurnTakesOnlyTheActionsItOffers) {
+  struct Case {
+    const char* name;
+    Json turn;
+    std::vector<const char*> refusedButtons;
+    std::vector<KeyName> refusedKeys;
+    const char* button;
+    KeyName key;
+    dz::Chips sends;
+  };
+  const Case cases[] = {
+      {"the all-in alone",
+       MyTurn(false, false, true, false, true),
+       {"Button_m_call"},
+       {Up, Right},
+       "Button_m_raise",
+       Ok,
+       800},
+      {"nothing but a fold",
+       MyTurn(false, false, false, false, true),
+       {"Button_m_call", "Button_m_raise", "Button_m_rapid_bet_1"},
+       {Up, Right, Ok},
+       "Button_m_fold",
+       Down,
+       -1},
+      {"a check without a fold",
+       MyTurn(false, true, true, true, false),
+       {"Button_m_fold"},
+       {Down},
+       "Button_m_call",
+       Up,
+       0},
+  };
+  Deal(*this);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    dezhou.push(Code::DZ_OUT_CARD, c.turn);
+    advance();
+    dezhou.forgetRequests();
+    if (settings.IsTv()) {
+      ASSERT_TRUE(onTop(CountdownTimerDZ));
+      for (const KeyName key : c.refusedKeys)
+        press(key);
+      EXPECT_TRUE(dezhou.received(Code::DZ_USER_BET).empty());
+      ASSERT_TRUE(onTop(CountdownTimerDZ));
+      press(c.key);
+    } else {
+      for (const char* name : c.refusedButtons) {
+        ASSERT_TRUE(showing(name)) << name;
+        EXPECT_FALSE(showing(name).as<Widget>()->isEnabled()) << name;
+        tap(name);
+      }
+      EXPECT_TRUE(dezhou.received(Code::DZ_USER_BET).empty());
+      if (std::string_view(c.name) == "nothing but a fold") picture("dz_phone_greyed");
+      tap(c.button);
+    }
+    EXPECT_EQ(dezhou.received(Code::DZ_USER_BET), std::vector{Num(c.sends)});
+    EXPECT_FALSE(onTop(CountdownTimerDZ));
+    EXPECT_FALSE(showing("Button_m_fold"));
+  }
 }
 
 TEST_P(TablePlayDZ, TopsUpFromTheMenu) {

@@ -3,6 +3,7 @@
 #include "app/dezhou/lobby/TableBoxesDZ.h"
 #include "app/dezhou/lobby/boxes/CountdownTimerDZ.h"
 #include "app/dezhou/lobby/table/PlayLayerLobbyDZ.h"
+#include "app/dezhou/lobby/table/TableSteps.h"
 #include "engine/render/text/Label.h"
 #include "support/Hall.h"
 
@@ -11,21 +12,10 @@ namespace {
 
 using enum KeyName;
 namespace Code = dz::VorlaCommand;
+using namespace dz_table;
 
 using TableDZ = DeviceTest;
 VORLA_ON_BOTH_DEVICES(TableDZ);
-
-/// From the lobby through the Hold'em hall's quick start to a table.
-void EnterTable(Hall& hall) {
-  hall.enterLobby();
-  hall.chooseCell("List_games", 1);
-  ASSERT_TRUE(hall.waitUntil([] { return static_cast<bool>(showing("Button_quick_start")); }));
-  hall.advance(1);
-  if (Hall::onTop(dz::BoxesDZ::NewbieGuideTipDZ)) hall.press(Back);
-  hall.choose("Button_quick_start");
-  ASSERT_TRUE(hall.waitUntil([] { return static_cast<bool>(showing("Button_menu")); }));
-  hall.advance(1);
-}
 
 TEST_P(TableDZ, OpensFromTheSnapshotAndSitsDown) {
   EnterTable(*this);
@@ -34,24 +24,6 @@ TEST_P(TableDZ, OpensFromTheSnapshotAndSitsDown) {
   EXPECT_EQ(dezhou.received(Code::DZ_SIT_DOWN).size(), 1U);
   EXPECT_TRUE(shows("房间8   盲注 50/100"));
   picture("dz_table_open");
-}
-
-/// Plays the pushes of a script, a moment after each.
-/// Sends queued pushes, a moment after each.
-void Step(Hall& hall, std::size_t pushes = 1000, Seconds then = 0.3) {
-  for (std::size_t i = 0; i < pushes && hall.dezhou.step(); ++i)
-    hall.advance(then);
-}
-
-void Play(Hall& hall, std::string_view script, std::size_t pushes = 1000, Seconds then = 0.3) {
-  hall.dezhou.script(script);
-  Step(hall, pushes, then);
-}
-
-dz::PlayLayerLobbyDZ& Table() {
-  auto tables = allShowing<dz::PlayLayerLobbyDZ>();
-  expect(!tables.empty(), "no table shows");
-  return *tables.front();
 }
 
 TEST_P(TableDZ, PlaysAWholeHandAndTheNextStartsClean) {

@@ -113,6 +113,7 @@ void PhoneTurnControlsDZ::MobileOperation(const TurnButtonsDZ& buttons) {
   LabelOf(*_mCallButton, "AtlasLabel_call").setText(GetConversionAmount(_actions.CallAmount()));
   SetEnabled(_mCallButton, _actions.CallEnabled());
   LayOut(_mCallButton);
+  SetEnabled(_mFoldButton, _actions.FoldEnabled());
   DrawRaiseFace();
   for (std::size_t i = 0; i < 3; ++i) {
     const PhoneActions::QuickBet& bet = _actions.QuickBets()[i];
@@ -130,7 +131,7 @@ void PhoneTurnControlsDZ::MobileOperation(const TurnButtonsDZ& buttons) {
 void PhoneTurnControlsDZ::DrawRaiseFace() {
   using Face = PhoneActions::RaiseFace;
   const Face face = _actions.Face();
-  Show(*_mRaiseButton, "Sprite_raise", face == Face::Raise);
+  Show(*_mRaiseButton, "Sprite_raise", face == Face::Raise || face == Face::Nothing);
   Show(*_mRaiseButton, "Sprite_allin", face == Face::Allin);
   Show(*_mRaiseButton, "Text_curMaxBet", face == Face::Cap);
   Show(*_mRaiseButton, "AtlasLabel_raise", face == Face::Amount || face == Face::Cap);
@@ -167,7 +168,7 @@ void PhoneTurnControlsDZ::OnMCallClick() {
 }
 
 void PhoneTurnControlsDZ::OnMFoldClick() {
-  Send(-1);
+  if (const auto press = _actions.OnMFoldClick(); press.send) Send(*press.send);
 }
 
 void PhoneTurnControlsDZ::OnMRapidBetClick(int index) {

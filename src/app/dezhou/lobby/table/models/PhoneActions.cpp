@@ -11,7 +11,6 @@ PhoneActions::PhoneActions(const TurnButtonsDZ& buttons) {
   _callChips = std::max<std::int64_t>(buttons.call.num, 0);
   _raiseChips = std::max<std::int64_t>(buttons.raise.num, 0);
 
-  if (buttons.call.is_visible) _callShowsCheck = false;
   if (buttons.raise.is_visible) {
     if (_allinChips > _raiseChips + _callChips) {
       _raiseLabel = _raiseChips + _callChips;
@@ -20,13 +19,14 @@ PhoneActions::PhoneActions(const TurnButtonsDZ& buttons) {
       ShowTop();
     }
   }
-  // Only when neither a call nor a check is offered is the call button greyed for the all-in.
+  // The all-in alone: unless a check is offered beside it, the raise button bets the stack.
   if (buttons.allin.is_visible && !buttons.call.is_visible && !buttons.check.is_visible) {
     ShowTop();
-    _callShowsCheck = true;
-    _callEnabled = false;
   }
-  if (buttons.check.is_visible) _callShowsCheck = true;
+  // The call button calls, else checks; with neither offered it shows the check word greyed.
+  _callShowsCheck = !buttons.call.is_visible || buttons.check.is_visible;
+  _callEnabled = buttons.call.is_visible || buttons.check.is_visible;
+  _foldEnabled = buttons.fold.is_visible;
 
   std::size_t filled = 0;
   for (const QuickBetDZ& offer : buttons.quick_bet) {
@@ -37,7 +37,7 @@ PhoneActions::PhoneActions(const TurnButtonsDZ& buttons) {
     bet.name = offer.name;
     bet.bigBlindPicture = offer.IsBigBlinds();
     bet.timesSign = bet.bigBlindPicture || offer.name.find('/') == std::string::npos;
-    bet.enabled = offer.is_enable;
+    bet.enabled = offer.is_enable && offer.num > 0;
   }
 }
 
@@ -60,6 +60,11 @@ PhoneActions::Press PhoneActions::OnMRaiseClick() {
 PhoneActions::Press PhoneActions::OnMCallClick() const {
   if (!_callEnabled) return {};
   return {.send = _callShowsCheck ? 0 : _callChips};
+}
+
+PhoneActions::Press PhoneActions::OnMFoldClick() const {
+  if (!_foldEnabled) return {};
+  return {.send = -1};
 }
 
 PhoneActions::Press PhoneActions::OnMRapidBetClick(int index) const {

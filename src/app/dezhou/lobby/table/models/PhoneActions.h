@@ -21,7 +21,7 @@ public:
     std::string name;
     bool bigBlindPicture = true;  ///< else the pot's
     bool timesSign = false;
-    bool enabled = true;
+    bool enabled = false;  ///< greyed without an amount or where the turn does not allow it
   };
 
   /// What a press leads to.
@@ -38,7 +38,10 @@ public:
   std::int64_t CallAmount() const { return _callChips; }
   bool CallEnabled() const { return _callEnabled; }
 
-  // The raise button
+  bool FoldEnabled() const { return _foldEnabled; }
+
+  // The raise button; greyed, on the raise word, when the turn offers neither a raise nor the
+  // all-in alone.
   RaiseFace Face() const { return _face; }
   std::int64_t RaiseAmount() const { return _raiseLabel; }
   bool RaiseEnabled() const { return _face != RaiseFace::Nothing; }
@@ -47,6 +50,7 @@ public:
 
   Press OnMRaiseClick();
   Press OnMCallClick() const;
+  Press OnMFoldClick() const;
   Press OnMRapidBetClick(int index) const;
 
   /// The slider, once open: its stops are worked out from their number, never listed.
@@ -70,7 +74,8 @@ private:
   std::int64_t _raiseChips = 0;
   std::int64_t _raiseLabel = 0;
   bool _callShowsCheck = false;
-  bool _callEnabled = true;
+  bool _callEnabled = false;
+  bool _foldEnabled = false;
   RaiseFace _face = RaiseFace::Nothing;
   std::array<QuickBet, 3> _quickBets{};
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/dezhou/lobby/table/models/ActionPad.h"
 #include "app/dezhou/lobby/table/models/PhoneActions.h"
 
 namespace vorla::dz {
@@ -116,6 +117,54 @@ TEST(PhoneActions, AnAllInWithoutACallGreysTheCallButUnlessACheckIsOffered) {
   EXPECT_EQ(checkable.OnMCallClick().send, 0);
 }
 
+// The phone's buttons and the television's pad act on the same offers: the call-or-check button
+// and the pad's Up, the raise button and the pad's Right (or OK for the all-in alone), the fold
+// button and the pad's Down.
+TEST(PhoneActions, EachButtonActsOnlyWhereTheTurnOffersItsAction) {
+  struct Case {
+    const char* name;
+    TurnButtonsDZ offers;
+    bool call, raise, fold;
+  };
+  const auto offer = [](bool call, bool raise, bool allin, bool check, bool fold) {
+    return TurnButtonsDZ{.call = {.is_visible = call, .num = 100},
+                         .raise = {.is_visible = raise, .num = 100},
+                         .allin = {.is_visible = allin, .num = 800},
+                         .check = {.is_visible = check, .num = 0},
+                         .fold = {.is_visible = fold, .num = -1}};
+  };
+  const Case cases[] = {
+      {"a call and a raise", offer(true, true, true, false, true), true, true, true},
+      {"a check and a raise", offer(false, true, true, true, true), true, true, true},
+      {"the all-in alone", offer(false, false, true, false, true), false, true, true},
+      {"a call without a raise", offer(true, false, true, false, true), true, false, true},
+      {"a check beside the all-in", offer(false, false, true, true, true), true, false, true},
+      {"nothing but a fold", offer(false, false, false, false, true), false, false, true},
+      {"no fold", offer(false, true, true, true, false), true, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PhoneActions phone(c.offers);
+    const ActionPad pad(c.offers);
+    EXPECT_EQ(phone.CallEnabled(), c.call);
+    EXPECT_EQ(pad.IsEnabled(ActionPad::Button::Right), c.call);
+    EXPECT_EQ(phone.OnMCallClick().send.has_value(), c.call);
+    EXPECT_EQ(phone.FoldEnabled(), c.fold);
+    EXPECT_EQ(pad.IsEnabled(ActionPad::Button::Left), c.fold);
+    EXPECT_EQ(phone.OnMFoldClick().send, c.fold ? std::optional<std::int64_t>(-1) : std::nullopt);
+    EXPECT_EQ(phone.RaiseEnabled(), c.raise);
+    const bool padRaises =
+        pad.IsEnabled(ActionPad::Button::Up) ||
+        (pad.IsEnabled(ActionPad::Button::Center) && pad.Type() == PadType::Allin);
+    EXPECT_EQ(padRaises, c.raise);
+    const PhoneActions::Press press = phone.OnMRaiseClick();
+    EXPECT_EQ(press.send.has_value() || press.openSlider, c.raise);
+    if (!c.call) {
+      EXPECT_TRUE(phone.CallShowsCheck()) << "greyed on the check word";
+    }
+  }
+}
+
 TEST(PhoneActions, QuickBetsFillTheFirstThreeVisibleEntries) {
   TurnButtonsDZ buttons = Raise(10, 10, 1000);
   buttons.quick_bet = {
@@ -130,6 +179,7 @@ TEST(PhoneActions, QuickBetsFillTheFirstThreeVisibleEntries) {
   EXPECT_FALSE(bets[1].bigBlindPicture || bets[1].timesSign || bets[1].enabled);
   EXPECT_EQ(actions.OnMRapidBetClick(1).send, 30);
   EXPECT_FALSE(actions.OnMRapidBetClick(2).send) << "greyed";
+  EXPECT_FALSE(bets[2].enabled) << "no entry, greyed";
   EXPECT_FALSE(actions.OnMRapidBetClick(3).send) << "no entry";
   EXPECT_FALSE(actions.OnMRapidBetClick(4).send);
 
