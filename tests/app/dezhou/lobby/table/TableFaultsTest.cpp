@@ -17,39 +17,6 @@ using dz::BoxDZ::CountdownTimerDZ;
 using dz::BoxDZ::PlayMenuDZ;
 using namespace dz_table;
 
-Json Seat(int sit, int player, const char* name, int bet, int wager) {
-  return Json::object({{"sit_id", sit},
-                       {"player_id", player},
-                       {"nickname", name},
-                       {"picture", "3"},
-                       {"bet", bet},
-                       {"curr_wager", wager}});
-}
-
-/// A hand on the flop, with the player at seat 2 to act.
-Json RunningHand() {
-  return Json::object(
-      {{"table", Json::object({{"id", 1008},
-                               {"name", "8"},
-                               {"small_blind", 50},
-                               {"big_blind", 100},
-                               {"cost", 2000},
-                               {"cost_max", 10000},
-                               {"operation_cd", 15},
-                               {"state", "playing"},
-                               {"main_pot", 300},
-                               {"side_pots", Json::array()},
-                               {"pot", 500},
-                               {"sits", Json::array({Seat(1, 10001, "小明", 9800, 100),
-                                                     Seat(2, 20002, "阿强", 8400, 100)})}})},
-       {"my_card", Json::array({"41", "4d"})},
-       {"cards", Json::array({"1d", "39", "28"})},
-       {"turn_id", 2},
-       {"free_cd", 7},
-       {"card_type_str", "一对"},
-       {"is_callback_hall", false}});
-}
-
 using TableFaultsDZ = DeviceTest;
 VORLA_ON_BOTH_DEVICES(TableFaultsDZ);
 
@@ -62,14 +29,8 @@ TEST_P(TableFaultsDZ, ADropInTheBackgroundReconnectsAndRedrawsTheRunningHand) {
   dezhou.forgetRequests();
   server.forgetRequests();
 
-  G_Events->dispatch(APP_ENTER_BACKGROUND_EVENT);
-  advance();
+  DropInTheBackground(*this);
   EXPECT_EQ(dezhou.received(Code::DZ_ENTER_BACKGROUND).size(), 1U);
-  dezhou.drop();
-  advance(0.2);
-  G_Events->dispatch(APP_ENTER_FOREGROUND_EVENT);
-  ASSERT_TRUE(waitUntil([this] { return !dezhou.received(Code::DZ_ENTER_FOREGROUND).empty(); }));
-  advance(1);
   EXPECT_FALSE(server.received(vorla::VorlaCommand::ENTER_GAME).empty());
   const auto codes = dezhou.codes();
   const auto relogin = std::find(codes.begin(), codes.end(), Code::DZ_RELOGIN);

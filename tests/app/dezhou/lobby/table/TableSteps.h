@@ -2,8 +2,10 @@
 
 #include <string_view>
 
+#include "app/dezhou/common/CommonDZ.h"
 #include "app/dezhou/lobby/BoxesDZ.h"
 #include "app/dezhou/lobby/table/PlayLayerLobbyDZ.h"
+#include "engine/core/events/EventKey.h"
 #include "support/Hall.h"
 
 /// Reaching a Hold'em table and playing the stand-in server's scripts on it.
@@ -48,6 +50,52 @@ inline void Deal(Hall& hall) {
 
 inline Json Num(dz::Chips num) {
   return Json::object({{"num", num}});
+}
+
+inline Json Seat(int sit, int player, const char* name, int bet, int wager) {
+  return Json::object({{"sit_id", sit},
+                       {"player_id", player},
+                       {"nickname", name},
+                       {"picture", "3"},
+                       {"bet", bet},
+                       {"curr_wager", wager}});
+}
+
+/// A hand on the flop, with the player at seat 2 to act.
+inline Json RunningHand() {
+  return Json::object(
+      {{"table", Json::object({{"id", 1008},
+                               {"name", "8"},
+                               {"small_blind", 50},
+                               {"big_blind", 100},
+                               {"cost", 2000},
+                               {"cost_max", 10000},
+                               {"operation_cd", 15},
+                               {"state", "playing"},
+                               {"main_pot", 300},
+                               {"side_pots", Json::array()},
+                               {"pot", 500},
+                               {"sits", Json::array({Seat(1, 10001, "小明", 9800, 100),
+                                                     Seat(2, 20002, "阿强", 8400, 100)})}})},
+       {"my_card", Json::array({"41", "4d"})},
+       {"cards", Json::array({"1d", "39", "28"})},
+       {"turn_id", 2},
+       {"free_cd", 7},
+       {"card_type_str", "一对"},
+       {"is_callback_hall", false}});
+}
+
+/// The app goes to the background, the game connection drops there, and the app comes back: it
+/// connects again and asks for the table as it now stands.
+inline void DropInTheBackground(Hall& hall) {
+  G_Events->dispatch(APP_ENTER_BACKGROUND_EVENT);
+  hall.advance();
+  hall.dezhou.drop();
+  hall.advance(0.2);
+  G_Events->dispatch(APP_ENTER_FOREGROUND_EVENT);
+  ASSERT_TRUE(hall.waitUntil(
+      [&hall] { return !hall.dezhou.received(dz::VorlaCommand::DZ_ENTER_FOREGROUND).empty(); }));
+  hall.advance(1);
 }
 
 }  // namespace vorla::test::dz_table
