@@ -3,6 +3,7 @@
 #include "app/lobby/mainmgr/box/Boxes.h"
 #include "engine/render/nodes/Sprite.h"
 #include "engine/widget/ScrollView.h"
+#include "engine/widget/Widget.h"
 #include "support/Hall.h"
 
 namespace vorla::test {
@@ -29,6 +30,8 @@ void OpenHelp(Hall& hall) {
 TEST_P(HelpDZ, TabsAndQuestionsGoByKeysAndTouch) {
   OpenHelp(*this);
   EXPECT_TRUE(showing("Button_newbie"));
+  // The hall beneath shows no focus, which would seem to lie beside the box's close button.
+  EXPECT_FALSE(showing("Button_help").as<Widget>()->isHighlighted());
   picture("dz_help");
   if (settings.IsTv()) {
     press(Left);

@@ -156,7 +156,10 @@ void VorlaDZHall::OnExitClick() {
 }
 
 void VorlaDZHall::OnHelpClick() {
-  if (Choose(Choice::Help, _helpButton)) OpenBox(BoxesDZ::HallHelpDZ);
+  if (!Choose(Choice::Help, _helpButton)) return;
+  OpenBox(BoxesDZ::HallHelpDZ);
+  // The box hides the focus beneath it, but a touch lit this button without the focus.
+  _helpButton->setHighlighted(false);
 }
 
 void VorlaDZHall::ExitGames() {
