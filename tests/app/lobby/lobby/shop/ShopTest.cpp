@@ -1,3 +1,4 @@
+#include "app/dezhou/lobby/BoxesDZ.h"
 #include "app/lobby/lobby/shop/VorlaShopCell.h"
 #include "app/lobby/lobby/shop/VorlaVideoCell.h"
 #include "engine/render/nodes/Sprite.h"
@@ -94,6 +95,32 @@ TEST_P(Shop, LackOfGoldLeadsToTheShopOrTheActivities) {
   advance();
   choose("Button_activity");
   EXPECT_TRUE(onTop(MB_ACTIVITY_TYPE));
+  EXPECT_EQ(boxCount(), 1);
+}
+
+TEST_P(Shop, ABurstOfRefusalsForWantOfGoldShowsOneBoxInTheLobbyAndInHoldem) {
+  const auto refuseFiveTimes = [](HallPeer& peer) {
+    for (int reply = 0; reply < 5; ++reply) {
+      peer.pushBody(VorlaCommand::GET_ITEM_LIST, R"({"state": -24})");
+    }
+  };
+  enterLobby();
+  refuseFiveTimes(server);
+  advance();
+  EXPECT_TRUE(onTop(MB_GOLD_NOT_ENOUGH));
+  EXPECT_EQ(boxCount(), 1);
+  press(KeyName::Back);
+  EXPECT_EQ(boxCount(), 0);
+
+  chooseCell("List_games", 1);
+  ASSERT_TRUE(waitUntil([] { return static_cast<bool>(showing("Button_quick_start")); }));
+  advance(1);
+  if (onTop(dz::BoxesDZ::NewbieGuideTipDZ)) press(KeyName::Back);
+  ASSERT_EQ(boxCount(), 0);
+  refuseFiveTimes(dezhou);
+  refuseFiveTimes(server);
+  advance();
+  EXPECT_TRUE(onTop(MB_GOLD_NOT_ENOUGH));
   EXPECT_EQ(boxCount(), 1);
 }
 
