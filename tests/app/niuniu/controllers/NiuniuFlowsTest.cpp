@@ -293,6 +293,23 @@ TEST_P(NiuniuFaults, AnEarlyDealKeepsItsClockAndTheBets) {
   EXPECT_EQ(driver.controller()->GetBetPosition(), -1);
 }
 
+TEST_P(NiuniuFaults, AReconnectDuringTheDealStopsTheDealOfTheCardsItTakesAway) {
+  TableDriver driver(*this);
+  driver.enter();
+  driver.table.newGame();
+  advance(2.5);
+  driver.table.pushCards();
+  advance(0.3);
+  // The reply lays the hands anew while the first cards are still on their way.
+  server.drop();
+  advance();
+  G_VorlaNetworkMgr->SendMsg(NNCommand::NiuNiu_History);
+  choose("Button_left", 0.5);
+  ASSERT_EQ(driver.sent(NNCommand::NiuNiu_ReConnect).size(), 1U);
+  advance(6);
+  EXPECT_EQ(driver.controller()->GetState(), NiuNiuTableState::PushCard);
+}
+
 TEST_P(NiuniuFaults, TheBankerButtonFollowsTheQueueAndTheEndOfBanking) {
   TableDriver driver(*this);
   driver.table.playerIsBanker = true;

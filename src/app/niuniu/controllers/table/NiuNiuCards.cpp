@@ -57,10 +57,12 @@ void NiuNiuController::setPushCards(const Hands& hands) {
 
   // Each pass gives every hand one card, from the top of the pile.
   auto slots = std::make_shared<std::array<int, 5>>();
+  const int deal = cardsTakenAway;
   for (std::size_t n = 0; n < pileList->size(); ++n) {
     const std::size_t hand = n % 5;
-    after(FIRST_DEAL + DEAL_STEP * static_cast<double>(n), [this, pileList, slots, hand] {
-      if (state != NiuNiuTableState::PushCard || pileList->empty()) return;
+    after(FIRST_DEAL + DEAL_STEP * static_cast<double>(n), [this, pileList, slots, hand, deal] {
+      if (state != NiuNiuTableState::PushCard || deal != cardsTakenAway || pileList->empty())
+        return;
       const Dealt dealt = pileList->back();
       pileList->pop_back();
       playEffect(AudioHelper::SEND_CARD);
@@ -75,8 +77,8 @@ void NiuNiuController::setPushCards(const Hands& hands) {
     });
   }
   for (std::size_t hand = 0; hand < players.size(); ++hand) {
-    after(FIRST_REVEAL + REVEAL_STEP * static_cast<double>(hand), [this, hand] {
-      if (state == NiuNiuTableState::PushCard) players[hand]->flipCards();
+    after(FIRST_REVEAL + REVEAL_STEP * static_cast<double>(hand), [this, hand, deal] {
+      if (state == NiuNiuTableState::PushCard && deal == cardsTakenAway) players[hand]->flipCards();
     });
   }
 }
@@ -89,6 +91,7 @@ void NiuNiuController::showPushCards(const Hands& hands) {
 }
 
 void NiuNiuController::removeAllCards() {
+  ++cardsTakenAway;
   for (auto& player : players) {
     player->removeCards();
   }

@@ -237,6 +237,8 @@ private:
   std::array<std::vector<NiuNiuGold>, AREA_COUNT> Ani_bets;
   std::optional<Hands> handful_cards;
   std::vector<std::unique_ptr<NiuNiuPlayer>> players;
+  /// Grows whenever the cards are taken away, so that the steps of a deal under way stop.
+  int cardsTakenAway = 0;
   std::array<TopSeat, SEAT_COUNT> topPlayers;
   std::array<Handle<Sprite>, 3> topFlags;
   std::vector<Handle<Node>> top_account_ani;
