@@ -5,6 +5,7 @@
 #include "journeys/monkey/Mangle.h"
 #include "peers/Fixtures.h"
 #include "peers/minigames/MiniGamesPeers.h"
+#include "peers/niuniu/NiuniuPeers.h"
 
 namespace vorla::test {
 namespace {
@@ -47,6 +48,8 @@ Mischief::Mischief(Hall& hall, Dice& dice, Servers servers)
       _holdemReplies(holdemMessages()) {
   hall.addPeer(_contests);
   hall.addPeer(_dealer);
+  // Niuniu's banker deals round after round, whether or not the player sits at the table.
+  hall.gamePeers<NiuniuPeers>().table.pace();
   hall.server.tamper = [this](const Json& message) { return tamper(message, "result"); };
   hall.doudizhu.tamper = [this](const Json& message) { return tamper(message, "data"); };
   hall.dezhou.tamper = [this](const Json& message) { return tamper(message, "result"); };

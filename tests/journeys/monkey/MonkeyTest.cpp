@@ -13,6 +13,7 @@
 #include "engine/scene/Director.h"
 #include "journeys/monkey/Mischief.h"
 #include "journeys/monkey/Monkey.h"
+#include "peers/niuniu/NiuniuPeers.h"
 #include "support/engine/ExpectedFault.h"
 
 namespace vorla::test {
@@ -91,10 +92,21 @@ protected:
       _monkey.act();
       ++_inputs;
       ++_tally["inputs on " + screenName()];
+      countNiuniuDeals();
       if (_dice.oneIn(INPUTS_PER_DRAWING)) G_Display->draw();
     }
     server.forgetRequests();
     sounds.clear();
+  }
+
+  /// Rounds whose cards were dealt while the player was at the Niuniu table.
+  void countNiuniuDeals() {
+    const auto phase = gamePeers<NiuniuPeers>().table.phase;
+    if (phase == NiuniuTable::Phase::Dealing && _niuniuPhase != phase &&
+        screenName() == "NiuNiuController") {
+      ++_tally["Niuniu rounds dealt at the table"];
+    }
+    _niuniuPhase = phase;
   }
 
   /// With sound servers again, whether keys alone lead to the lobby or end the app.
@@ -116,6 +128,7 @@ protected:
   int _starts = 0;
   std::map<std::string, int> _tally;
   std::list<ExpectedFault> _refusals;
+  NiuniuTable::Phase _niuniuPhase = NiuniuTable::Phase::Waiting;
 
   /// The stand-in table's complaint about a client whose news came late.
   ExpectedFault _lateBid{"out of turn", ExpectedFault::Need::Tolerated};

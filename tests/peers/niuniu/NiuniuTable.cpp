@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -63,6 +64,11 @@ NiuniuTable::NiuniuTable(HallPeer& hall, bool paced) : _hall(hall), _paced(paced
   histories = {R"({"1":true,"2":false,"3":"true","4":false})",
                R"({"1":false,"2":true,"3":false,"4":true})"};
   if (_paced) schedule(Phase::Betting, 3);
+}
+
+void NiuniuTable::pace() {
+  if (std::exchange(_paced, true)) return;
+  if (phase == Phase::Waiting) schedule(Phase::Betting, 3);
 }
 
 void NiuniuTable::tick() {

@@ -29,6 +29,9 @@ public:
   bool poll() override { return false; }
   void tick() override;
 
+  /// From now on the table paces whole rounds by itself, as for the stand-in program.
+  void pace();
+
   // The steps of a round, each one push
   void newGame();
   void pushCards();
