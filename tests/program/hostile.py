@@ -10,6 +10,7 @@ import time
 
 FIXTURES = pathlib.Path(__file__).resolve().parents[1] / "peers/fixtures"
 LOGIN, LOGOUT = 100001, 100023
+ENTER_GAME = 100109
 DROP_DOWN_TIPS = 100206
 
 
@@ -25,13 +26,15 @@ def contains(data, wanted):
 
 
 class Hall:
-    """Answers every request as the stand-in hall of the tests does, except for the codes in
-    `silent`. It keeps the codes it was sent, and when each first came."""
+    """Answers every request as the stand-in hall of the tests does, or the stand-in server of the
+    game whose fixtures it is given, except for the codes in `silent`. It keeps the codes it was
+    sent, and when each first came."""
 
-    def __init__(self):
+    def __init__(self, fixtures="hall"):
         self.fixtures = []
-        for path in sorted((FIXTURES / "hall").glob("*.json")):
-            self.fixtures += json.loads(path.read_text()).values()
+        for path in sorted((FIXTURES / fixtures).glob("*.json")):
+            self.fixtures += [fixture for fixture in json.loads(path.read_text()).values()
+                              if "code" in fixture]
         self.silent = set()
         self.received = []
         self.first_seen = {}
@@ -51,6 +54,12 @@ class Hall:
             client = self._client
         if client:
             client.sendall(data)
+
+    def offer(self, game):
+        """The entry to Hold'em leads to `game`, another of these."""
+        self.fixtures.append(dict(code=ENTER_GAME, when=dict(gtype=2),
+                                  result=dict(gtype=2, ip="127.0.0.1", port=game.port,
+                                              token="token", game_id=20001)))
 
     def wait_for(self, code, patience=60):
         deadline = time.monotonic() + patience

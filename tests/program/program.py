@@ -2,6 +2,7 @@
 import json
 import os
 import pathlib
+import signal
 import subprocess
 import tempfile
 import time
@@ -23,23 +24,41 @@ def wait_until(condition, what, meanwhile=lambda: time.sleep(0.01)):
 class Run:
     """One run of the program, which is killed at the end of a `with` if it is still there."""
 
-    def __init__(self, command, home, environment):
+    def __init__(self, command, home, environment, stand_ins=False):
         self._output = tempfile.NamedTemporaryFile(dir=home)
         self.process = subprocess.Popen(command, cwd=home, env=environment, stderr=self._output)
+        self._program = None if stand_ins else self.process.pid
+        self.program()
 
     def __enter__(self):
         return self
 
     def __exit__(self, *_):
+        program = self.program()
         self.process.kill()
         self.process.wait()
+        if program != self.process.pid:
+            kill(program)
         self._output.close()
+
+    def program(self):
+        """The program's process: this one, or the one that the stand-in servers started."""
+        if self._program is None:
+            children = pathlib.Path(f"/proc/{self.process.pid}/task/{self.process.pid}/children")
+            wait_until(lambda: children.read_text().split(), "the program's start")
+            self._program = int(children.read_text().split()[0])
+        return self._program
+
+    def option(self, name):
+        """The value that the program was started with, by the stand-ins perhaps."""
+        words = pathlib.Path(f"/proc/{self.program()}/cmdline").read_bytes().decode().split("\0")
+        return words[len(words) - 1 - words[::-1].index(name) + 1]
 
     def log(self):
         return pathlib.Path(self._output.name).read_text(errors="replace")
 
     def has_logged(self, text):
-        ended = self.process.poll() is not None
+        ended = not is_running(self.program())
         found = text in self.log()
         if ended and not found:
             raise AssertionError(f"the program ended before '{text}':\n{self.log()}")
@@ -57,6 +76,25 @@ class Run:
             time.sleep(0.4)
 
 
+def kill(pid):
+    try:
+        os.kill(pid, signal.SIGKILL)
+    except ProcessLookupError:
+        pass
+
+
+def is_running(pid):
+    """Not ended, and not merely waiting for its parent to see that it ended."""
+    try:
+        return pathlib.Path(f"/proc/{pid}/stat").read_text().rpartition(")")[2].split()[0] != "Z"
+    except FileNotFoundError:
+        return False
+
+
+def report(what, figure):
+    print(f"\n  {what}: {figure}", flush=True)
+
+
 class ProgramTest(unittest.TestCase):
     def setUp(self):
         folder = tempfile.TemporaryDirectory()
@@ -69,6 +107,11 @@ class ProgramTest(unittest.TestCase):
 
     def start(self, *options, program=BUILD / "vorla"):
         return Run([program, "--debug", "1", "--size", "640x360", *options], self.home, self.environment)
+
+    def start_with_stand_ins(self, *options):
+        """The program against the stand-in servers, which deal and play as for a player."""
+        return Run([BUILD / "vorla_stand_in", BUILD / "vorla", "--debug", "1", "--size", "640x360",
+                    *options], self.home, self.environment, stand_ins=True)
 
     def stored(self):
         return json.loads((self.data / "storage.json").read_text())

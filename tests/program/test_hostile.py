@@ -3,7 +3,7 @@ import os
 import time
 
 from hostile import DROP_DOWN_TIPS, LOGIN, LOGOUT, Hall, UpdateSite, frame
-from program import LOBBY, LOGIN as LOGIN_SCREEN, PATIENCE, ProgramTest, wait_until
+from program import LOBBY, LOGIN as LOGIN_SCREEN, PATIENCE, ProgramTest, report, wait_until
 
 VERSION = "vl_res_version_code"
 
@@ -13,10 +13,6 @@ def peak_memory(run):
     status = open(f"/proc/{run.process.pid}/status").read()
     line = next(line for line in status.splitlines() if line.startswith("VmHWM:"))
     return int(line.split()[1]) / 1024
-
-
-def report(what, figure):
-    print(f"\n  {what}: {figure}", flush=True)
 
 
 class Hostile(ProgramTest):
