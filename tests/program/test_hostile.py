@@ -1,11 +1,15 @@
+import contextlib
+import itertools
 import json
 import os
+import struct
 import time
 
 from hostile import DROP_DOWN_TIPS, LOGIN, LOGOUT, Hall, UpdateSite, frame
 from program import LOBBY, LOGIN as LOGIN_SCREEN, PATIENCE, ProgramTest, report, wait_until
 
 VERSION = "vl_res_version_code"
+DZ_RELOGIN = 100002
 
 
 def peak_memory(run):
@@ -15,7 +19,7 @@ def peak_memory(run):
     return int(line.split()[1]) / 1024
 
 
-class Hostile(ProgramTest):
+class HostileServers(ProgramTest):
     def setUp(self):
         super().setUp()
         self.hall = Hall()
@@ -37,6 +41,8 @@ class Hostile(ProgramTest):
                    lambda: run.press("Escape"))
         return time.monotonic() - since
 
+
+class Hostile(HostileServers):
     def test_a_flood_of_boxes_leaves_the_window_working_and_the_memory_bounded(self):
         for count in (5_000, 50_000):
             with self.subTest(count=count), self.start_online() as run:
@@ -88,3 +94,93 @@ class Hostile(ProgramTest):
             self.assertNotIn(VERSION, self.stored())
             if attempt == 0:
                 self.assertIn("no version", log)
+
+
+DZ_ENTER_HALL, DZ_FAST_ENTER, DZ_MARQUEE = 400018, 400011, 400019
+
+
+class HostileHoldem(HostileServers):
+    """Hold'em's own server, on its own connection, floods the program, falls silent or sends a
+    frame beyond any sane size."""
+
+    def setUp(self):
+        super().setUp()
+        self.dezhou = Hall("dezhou")
+        self.hall.offer(self.dezhou)
+        self.data.mkdir(parents=True)
+        # Hold'em's offer of its tutorial has been seen.
+        (self.data / "storage.json").write_text(json.dumps({"dz_hall_newbee": 1}))
+
+    def reach_holdem(self, run):
+        """The lobby's second card leads to Hold'em's hall, where OK starts quickly."""
+        self.reach_the_lobby(run)
+        run.press("Right", "Return")
+        self.dezhou.wait_for(DZ_ENTER_HALL)
+        time.sleep(1)
+
+    def keys_start_quickly(self, run):
+        """Presses OK until Hold'em's server hears of a quick start; the seconds it took."""
+        began, asked = time.monotonic(), self.dezhou.received.count(DZ_FAST_ENTER)
+        wait_until(lambda: self.dezhou.received.count(DZ_FAST_ENTER) > asked, "a quick start",
+                   lambda: run.press("Return"))
+        return time.monotonic() - began
+
+    def test_a_flood_from_holdems_server_leaves_the_window_working_and_the_memory_bounded(self):
+        notice = lambda index: [{"id": index, "count": 1, "start_time": 0, "end_time": 0,
+                                 "frequency": 0, "notice_type": 0, "new_content": f"恭喜{index}"}]
+        floods = [("tips", DROP_DOWN_TIPS, lambda index: {"msg": f"提示{index}"}),
+                  ("notices", DZ_MARQUEE, notice)]
+        for (kind, code, result), count in itertools.product(floods, (5_000, 50_000)):
+            with self.subTest(kind, count=count), self.start_online() as run:
+                self.reach_holdem(run)
+                before = peak_memory(run)
+                began = time.monotonic()
+                self.dezhou.send(b"".join(frame(code, result(index)) for index in range(count)))
+                handed_on = f"received {code}"
+                wait_until(lambda: run.log().count(handed_on) >= count, "the end of the flood",
+                           lambda: time.sleep(0.1))
+                passed = time.monotonic() - began
+                seconds = self.keys_start_quickly(run)
+                peak = peak_memory(run)
+                report(f"Hold'em: {count} {kind} in one write",
+                       f"all handed on after {passed:.1f} s, then OK started a game in "
+                       f"{seconds:.1f} s; peak memory {peak:.0f} MiB ({before:.0f} MiB before)")
+                self.assertLess(seconds, 5)
+                self.assertLess(peak - before, 200)
+
+    def test_a_reply_that_holdems_server_never_gives_drops_the_connection_and_frees_the_keys(self):
+        self.dezhou.silent.add(DZ_FAST_ENTER)
+        with self.start_online() as run:
+            self.reach_holdem(run)
+            run.press("Return")
+            asked = self.dezhou.wait_for(DZ_FAST_ENTER)
+            connections = self.dezhou.connections
+            wait_until(lambda: self.dezhou.connections > connections, "a new connection")
+            waited = time.monotonic() - asked
+            # Logged in again on the new connection, the keys work.
+            self.dezhou.silent.clear()
+            wait_until(lambda: self.dezhou.received.count(LOGIN) + self.dezhou.received.count(
+                DZ_RELOGIN) > 1, "a new login")
+            seconds = self.keys_start_quickly(run)
+            report("Hold'em: a quick start never answered",
+                   f"a new connection after {waited:.1f} s, then OK started a game in {seconds:.1f} s")
+            self.assertLess(waited, 40)
+
+    def test_a_frame_beyond_any_sane_size_from_holdems_server_is_not_read(self):
+        with self.start_online() as run:
+            self.reach_holdem(run)
+            before = peak_memory(run)
+            connections = self.dezhou.connections
+            announced = 256 << 20
+            began = time.monotonic()
+            # The program hangs up before it is all sent.
+            with contextlib.suppress(ConnectionError):
+                self.dezhou.send(struct.pack(">II", announced, DROP_DOWN_TIPS) + b"{" * (64 << 20))
+            wait_until(lambda: self.dezhou.connections > connections, "a new connection")
+            waited = time.monotonic() - began
+            seconds = self.keys_start_quickly(run)
+            peak = peak_memory(run)
+            report("Hold'em: a frame of 256 MiB announced, 64 MiB sent",
+                   f"a new connection after {waited:.1f} s, then OK started a game in "
+                   f"{seconds:.1f} s; peak memory {peak:.0f} MiB ({before:.0f} MiB before)")
+            self.assertLess(peak - before, 50)
