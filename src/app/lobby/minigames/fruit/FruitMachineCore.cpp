@@ -359,7 +359,7 @@ void FruitMachineCore::SelectArea(int step) {
 void FruitMachineCore::OnCloseClick() {
   if (!CanPlay()) return;
   const std::int64_t total =
-      _model.HasPendingWin() ? _model.balance + _model.win : _model.balance + _model.OnAreas();
+      AddAmounts(_model.balance, _model.HasPendingWin() ? _model.win : _model.OnAreas());
   OpenOwn(BOX_TYPE::MB_FRUIT_MACHINE_MERGE, total);
 }
 
@@ -409,7 +409,7 @@ void FruitMachineCore::OnStartReply(const FruitMachineStartReply& reply) {
 
 void FruitMachineCore::OnMergeReply(const GameCurrencyReply& reply) {
   _mergePending = false;
-  _credit = reply.credit.value_or(_model.balance + _model.win);
+  _credit = reply.credit.value_or(AddAmounts(_model.balance, _model.win));
   gameCurrencyAni();
   _model.counters.fill(0);
   ShowModel();
@@ -421,7 +421,7 @@ void FruitMachineCore::gameCurrencyAni() {
   if (_model.win > 0) {
     const std::int64_t step = _model.win > STEADY_COUNT_UP ? _model.win / 100 : 1;
     _model.win -= step;
-    _model.balance += step;
+    _model.balance = AddAmounts(_model.balance, step);
     PlaySound("fruitMachine/music/bet8.mp3");
     ShowModel();
     if (!_gameCurrencyAniSchedule.active()) {
@@ -505,7 +505,7 @@ void FruitMachineCore::StopSound(std::int32_t sound) {
 }
 
 void FruitMachineCore::AddWinCredit(int lamp) {
-  _model.win += _spin.WinOn(lamp);
+  _model.win = AddAmounts(_model.win, _spin.WinOn(lamp));
   ShowModel();
 }
 

@@ -1,6 +1,7 @@
 #include "app/lobby/minigames/fruit/FruitRecords.h"
 
 #include <charconv>
+#include <limits>
 
 namespace vorla {
 namespace {
@@ -24,6 +25,13 @@ std::optional<int> LampOfKey(const std::string& key) {
 }
 
 }  // namespace
+
+std::int64_t AddAmounts(std::int64_t a, std::int64_t b) {
+  std::int64_t sum = 0;
+  if (!__builtin_add_overflow(a, b, &sum)) return sum;
+  return b > 0 ? std::numeric_limits<std::int64_t>::max()
+               : std::numeric_limits<std::int64_t>::min();
+}
 
 std::optional<int> LampOf(const Json& value) {
   const auto lamp = value.integer();
@@ -52,7 +60,7 @@ FruitMachineStartReply FruitMachineStartReply::From(const Json& result) {
 std::int64_t FruitMachineStartReply::WinOn(int lamp) const {
   std::int64_t total = 0;
   for (const auto& [won, amount] : wins) {
-    if (won == lamp) total += amount;
+    if (won == lamp) total = AddAmounts(total, amount);
   }
   return total;
 }

@@ -19,6 +19,10 @@ inline constexpr int COUNTER_MAX = 99;
 /// The units on each area, in area order.
 using FruitBets = std::array<int, AREA_COUNT>;
 
+/// The sum of two amounts, held at the largest or the smallest where a server's numbers would
+/// overflow it.
+std::int64_t AddAmounts(std::int64_t a, std::int64_t b);
+
 /// A lamp number from the server, or nothing when it names no lamp of the ring.
 std::optional<int> LampOf(const Json& value);
 

@@ -1,5 +1,7 @@
 #include "app/lobby/minigames/fruit/VorlaMsgBoxFruitMachineMerge.h"
 
+#include <limits>
+
 #include "app/lobby/network/VorlaNetworkMgr.h"
 #include "app/lobby/userdata/VorlaAllData.h"
 #include "app/lobby/userdata/player/VorlaUserData.h"
@@ -13,6 +15,14 @@ constexpr std::string_view FISHERMAN_USED = "fruit_machine_back_newbee";
 constexpr std::int64_t GOLD_PER_UNIT = 1000;
 constexpr float SPREAD = 70;
 
+/// The gold that the units change into, held at the largest or the smallest amount.
+std::int64_t GoldOf(std::int64_t units) {
+  std::int64_t gold = 0;
+  if (!__builtin_mul_overflow(units, GOLD_PER_UNIT, &gold)) return gold;
+  return units > 0 ? std::numeric_limits<std::int64_t>::max()
+                   : std::numeric_limits<std::int64_t>::min();
+}
+
 bool FishermanOn() {
   return !G_VorlaAllData->GetUserData().GetUserInfo().is_close_fish;
 }
@@ -22,7 +32,7 @@ bool FishermanOn() {
 void VorlaMsgBoxFruitMachineMerge::OnCreate() {
   _layout = AddLayout("csb_vl_fruit_machine_merge.csb");
   _layout->find<Label>("Text_Currency")->setText(std::to_string(_total));
-  _layout->find<Label>("Text_gold")->setText(std::to_string(_total * GOLD_PER_UNIT));
+  _layout->find<Label>("Text_gold")->setText(std::to_string(GoldOf(_total)));
   BindCloseButton(*_layout, "Button_back");
   const auto ok = _layout->find<Widget>("Button_ok");
   const auto again = _layout->find<Widget>("Button_again");

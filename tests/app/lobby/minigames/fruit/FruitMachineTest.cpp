@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "app/lobby/common/Formats.h"
 #include "app/lobby/minigames/fruit/FruitMachineCore.h"
 #include "engine/audio/Audio.h"
@@ -284,6 +286,18 @@ TEST_P(FruitMachine, AShowThatCannotPlayOrALampOffTheRingStillEndsTheSpin) {
   }
   back();
   EXPECT_TRUE(onTop(MB_FRUIT_MACHINE_MERGE)) << "the balance can be cashed out";
+}
+
+TEST_P(FruitMachine, WinsBeyondAnyNumberAddUpToTheLargestAndCashOut) {
+  open();
+  bet(1);
+  constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max();
+  server.answer(FRUIT_MACHINE_START,
+                Bonus(1, 4, {5, 8}, most, Json::object({{"3", most}, {"5", most}, {"8", 60}})));
+  confirm();
+  ASSERT_TRUE(waitForBoard());
+  back();
+  EXPECT_TRUE(onTop(MB_FRUIT_MACHINE_MERGE));
 }
 
 TEST_P(FruitMachine, AStartIsAskedForOnceWhileItsReplyIsAwaited) {
