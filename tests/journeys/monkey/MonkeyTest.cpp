@@ -1,6 +1,7 @@
 // VORLA_MONKEY_SEED and VORLA_MONKEY_INPUTS choose another or a longer run. Each run ends with a
 // count of the screens that it saw and the faults that it tolerated.
 
+#include <cstdio>
 #include <cstdlib>
 #include <list>
 #include <map>
@@ -25,6 +26,8 @@ constexpr int LONGEST_MOOD = 700;
 constexpr int MOODS_PER_SHUTDOWN = 10;
 constexpr int INPUTS_PER_DRAWING = 1000;
 constexpr Size SMALL_WINDOW{480, 270};
+/// A long run says how far it has come.
+constexpr std::int64_t INPUTS_PER_PROGRESS_LINE = 10'000;
 
 /// At half a second each, these outlast a game that has to be played to its end.
 constexpr int MOST_KEYS_TO_GET_OUT = 1500;
@@ -126,6 +129,7 @@ protected:
   Mischief _mischief{*this, _dice, GetParam().servers};
   std::int64_t _inputs = 0;
   int _starts = 0;
+  std::int64_t _progressLines = 0;
   std::map<std::string, int> _tally;
   std::list<ExpectedFault> _refusals;
   NiuniuTable::Phase _niuniuPhase = NiuniuTable::Phase::Waiting;
@@ -142,6 +146,11 @@ TEST_P(MonkeyAbuse, BreaksNothingAndIsNeverStuck) {
   while (_inputs < fromEnvironment("VORLA_MONKEY_INPUTS", DEFAULT_INPUTS)) {
     SCOPED_TRACE(fmt::format("seed {}, after {} inputs", _seed, _inputs));
     playOneMood();
+    if (_inputs / INPUTS_PER_PROGRESS_LINE > _progressLines) {
+      _progressLines = _inputs / INPUTS_PER_PROGRESS_LINE;
+      fmt::print("seed {}: {} inputs so far\n", _seed, _inputs);
+      std::fflush(stdout);
+    }
     if (_dice.oneIn(MOODS_PER_SHUTDOWN)) {
       launch();
     } else if (!findsWayOut()) {
