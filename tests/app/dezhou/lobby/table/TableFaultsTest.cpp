@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "app/dezhou/common/CommonDZ.h"
 #include "app/dezhou/lobby/BoxesDZ.h"
 #include "app/dezhou/lobby/TableBoxesDZ.h"
@@ -97,6 +99,20 @@ TEST_P(TableFaultsDZ, ANewHandDealsInWhoFoldedTheLast) {
   dezhou.push(Code::DZ_SEND_CARD, Json::object({{"card1", "21"}, {"card2", "22"}}));
   advance(3);
   EXPECT_TRUE(folder->IsSendCardEnd());
+}
+
+// A pot that a server sets below any number overflowed when the winner was paid from it.
+TEST_P(TableFaultsDZ, APotBelowAnyNumberPaysItsWinnerAndEmpties) {
+  EnterTable(*this);
+  // The hand as far as its last board card, then the pot, then the showdown.
+  Play(*this, "script: a hand", 14);
+  dezhou.push(Code::DZ_JACKPOT_CHANGE,
+              Json::object({{"main_pot", std::numeric_limits<dz::Chips>::min()},
+                            {"side_pots", Json::array()},
+                            {"round", 4}}));
+  advance(0.3);
+  Step(*this, 1, 3);
+  EXPECT_FALSE(Table().Core().chips._chipsTotalPool.spot->isVisible());
 }
 
 // A second card for one spot lay on top of the first.

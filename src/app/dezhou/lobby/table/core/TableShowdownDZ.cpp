@@ -159,7 +159,8 @@ void TableShowdownDZ::PayWinner(const WinnerRecordDZ& winner) {
 void TableShowdownDZ::PayPot(ChipSpotDZ& spot, Chips amount, const WinnerRecordDZ& winner,
                              std::shared_ptr<int> paid, bool fromMainPot) {
   if (amount <= 0) return;
-  const Chips rest = std::max<Chips>(spot.chips - amount, 0);
+  // Compared first: a pot that the server set below any amount must not overflow.
+  const Chips rest = spot.chips > amount ? spot.chips - amount : 0;
   if (rest == 0) {
     spot.spot->setVisible(false);
     spot.Reset();
