@@ -66,8 +66,11 @@ TEST_P(EnterDZ, BackAndOkLeaveForTheLobbyWithItsMusic) {
 TEST_P(EnterDZ, CancellingTheWayOutSendsNothing) {
   EnterHoldem(*this);
   press(Back);
+  // The hall's focus frames do not show beneath the box, and come back with the hall.
+  EXPECT_FALSE(showing("Sprite_selected1"));
   choose("Button_goto_fisherman");
   EXPECT_EQ(boxCount(), 0U);
+  EXPECT_TRUE(showing("Sprite_selected1"));
   press(Back);
   press(Back);
   EXPECT_TRUE(dezhou.received(Code::DZ_EXIT_GAME).empty());

@@ -86,7 +86,7 @@ void IVorlaBaseNode::Focus(const Handle<Widget>& control) {
 }
 
 void IVorlaBaseNode::ShowFocus(bool shown) {
-  _covered = !shown;
+  if (std::exchange(_covered, !shown) == shown) OnFocusShown(shown);
   if (!_selectedButton) return;
   if (!shown && _selectedButton->isHighlighted()) {
     _focusHidden = true;

@@ -84,6 +84,10 @@ protected:
   virtual void OnHighlightButton(const Handle<Widget>& /*control*/) {}
   virtual void OnUnHighlightButton(const Handle<Widget>& /*control*/) {}
 
+  /// A box has come over the screen, or the last one above it has gone: a screen that draws a
+  /// focus of its own besides the controls' highlight hides it and shows it again here.
+  virtual void OnFocusShown(bool /*shown*/) {}
+
   /// By default, what a tap would do: the control's click handler, or the list's cell callback.
   virtual void OnSelectButton(const Handle<Widget>& control);
 

@@ -70,6 +70,7 @@ TEST_P(HelpDZ, TabsAndQuestionsGoByKeysAndTouch) {
   }
   press(Back);
   EXPECT_FALSE(Help());
+  EXPECT_TRUE(showing("Button_help").as<Widget>()->isHighlighted());
 }
 
 using HelpKeysDZ = HallTest;

@@ -54,6 +54,8 @@ void VorlaDZHall::OnCreate() {
       CreateCSBNodeWithAnimation("dezhou/csb_dz_buttonhall_selected1.csb", Playback::Loop));
   _csbSel2->setZOrder(-1);
   _csbSel1->setZOrder(1);
+  _csbSel1->setName("Sprite_selected1");
+  _csbSel2->setName("Sprite_selected2");
 
   for (const auto& button : {_quickStartButton, _chooseRoomButton, _exitButton}) {
     button->setX(button->position().x + SLIDE);
@@ -118,11 +120,24 @@ void VorlaDZHall::HideBtnAni() {
 void VorlaDZHall::OnHighlightButton(const Handle<Widget>& button) {
   // The first button has the focus before the others are there.
   if (!_helpButton || !_csbSel1) return;
-  const bool help = button == _helpButton;
-  _helpButton->setHighlighted(help);
+  _lookOnHelp = button == _helpButton;
+  if (!_lookOnHelp) {
+    for (const auto& sel : {_csbSel1, _csbSel2}) {
+      sel->setPosition(button->position());
+    }
+  }
+  ShowLook();
+}
+
+void VorlaDZHall::OnFocusShown(bool shown) {
+  _covered = !shown;
+  if (_helpButton && _csbSel1) ShowLook();
+}
+
+void VorlaDZHall::ShowLook() {
+  _helpButton->setHighlighted(_lookOnHelp && !_covered);
   for (const auto& sel : {_csbSel1, _csbSel2}) {
-    sel->setVisible(!help);
-    if (!help) sel->setPosition(button->position());
+    sel->setVisible(!_lookOnHelp && !_covered);
   }
 }
 
@@ -156,10 +171,7 @@ void VorlaDZHall::OnExitClick() {
 }
 
 void VorlaDZHall::OnHelpClick() {
-  if (!Choose(Choice::Help, _helpButton)) return;
-  OpenBox(BoxesDZ::HallHelpDZ);
-  // The box hides the focus beneath it, but a touch lit this button without the focus.
-  _helpButton->setHighlighted(false);
+  if (Choose(Choice::Help, _helpButton)) OpenBox(BoxesDZ::HallHelpDZ);
 }
 
 void VorlaDZHall::ExitGames() {

@@ -31,6 +31,8 @@ private:
   void OnShow() override;
   void OnKeypadBack() override { OnExitClick(); }
   void OnHighlightButton(const Handle<Widget>& button) override;
+  void OnFocusShown(bool shown) override;
+  void ShowLook();
 
   void OnQuickStartClick();
   void OnChooseRoomClick();
@@ -52,6 +54,8 @@ private:
   Handle<Widget> _helpButton;
   Handle<Node> _csbSel1;
   Handle<Node> _csbSel2;
+  bool _lookOnHelp = false;  ///< the focus look is the help button's own, not the frames
+  bool _covered = false;     ///< a box lies over the hall, which then shows no focus look
 };
 
 }  // namespace vorla::dz
