@@ -12,6 +12,7 @@
 #include <malloc.h>
 
 #include "Player.h"
+#include "Tables.h"
 #include "engine/core/Scheduler.h"
 #include "engine/scene/Director.h"
 #include "engine/window/MainLoop.h"
@@ -126,45 +127,74 @@ void reportPaced(Stage& stage, const std::function<void()>& play) {
   report("frames_per_second", drawn / used.wallSeconds);
   report("drawn_percent", drawn > 0 ? 100 * pixels / drawn / (window.width * window.height) : 0);
   report("worst_wall_ms", greatest(frames, &FrameCost::wallMilliseconds));
+  report("most_draw_calls", greatest(frames, &FrameCost::drawCalls));
 }
 
 void watch(Stage& stage) {
   reportPaced(stage, [&stage] { stage.advance(WATCHING_TIME); });
 }
 
+struct PacedScreen {
+  /// Offline, or against the stand-ins of the hall and its games.
+  Servers::Games servers = Servers::Games::None;
+  void (*play)(Stage&);
+};
+
 /// The screens that a player watches or plays in real time. A game adds the way to its table.
-const std::map<std::string_view, void (*)(Stage&)>& pacedScreens() {
-  static const std::map<std::string_view, void (*)(Stage&)> screens{
+const std::map<std::string_view, PacedScreen>& pacedScreens() {
+  static const std::map<std::string_view, PacedScreen> screens{
       {"lobby",
-       [](Stage& stage) {
-         enterLobby(stage);
-         stage.advance(SETTLING_TIME);
-         watch(stage);
-       }},
+       {.play =
+            [](Stage& stage) {
+              enterLobby(stage);
+              stage.advance(SETTLING_TIME);
+              watch(stage);
+            }}},
       {"focus",
-       [](Stage& stage) {
-         enterLobby(stage);
-         stage.press(KeyCode::Down);
-         stage.advance(SETTLING_TIME);
-         watch(stage);
-       }},
+       {.play =
+            [](Stage& stage) {
+              enterLobby(stage);
+              stage.press(KeyCode::Down);
+              stage.advance(SETTLING_TIME);
+              watch(stage);
+            }}},
       {"shop",
-       [](Stage& stage) {
-         enterLobby(stage);
-         stage.press(KeyCode::Down);
-         stage.advance(SETTLING_TIME);
-         stage.press(KeyCode::Enter);
-         stage.advance(SETTLING_TIME);
-         watch(stage);
-       }},
+       {.play =
+            [](Stage& stage) {
+              enterLobby(stage);
+              stage.press(KeyCode::Down);
+              stage.advance(SETTLING_TIME);
+              stage.press(KeyCode::Enter);
+              stage.advance(SETTLING_TIME);
+              watch(stage);
+            }}},
       {"doudizhu",
-       [](Stage& stage) {
-         enterLobby(stage);
-         reportPaced(stage, [&stage] {
-           sitDown(stage);
-           playToTheEnd(stage);
-         });
-       }},
+       {.play =
+            [](Stage& stage) {
+              enterLobby(stage);
+              reportPaced(stage, [&stage] {
+                sitDown(stage);
+                playToTheEnd(stage);
+              });
+            }}},
+      {"holdem",
+       {.servers = Servers::Games::Played,
+        .play =
+            [](Stage& stage) {
+              enterLobby(stage);
+              sitAtHoldem(stage);
+              reportPaced(stage, [&stage] { playHoldemHand(stage); });
+            }}},
+      {"niuniu",
+       {.servers = Servers::Games::Played,
+        .play =
+            [](Stage& stage) {
+              enterLobby(stage);
+              sitAtNiuniu(stage);
+              std::size_t chips = 0;
+              reportPaced(stage, [&] { chips = playNiuniuRound(stage); });
+              report("most_chips", static_cast<double>(chips));
+            }}},
   };
   return screens;
 }
@@ -263,8 +293,12 @@ int main(int argc, char** argv) {
     return EXIT_SUCCESS;
   }
   if (argc == 5 && std::string_view(argv[1]) == "paced" && pacedScreens().contains(argv[2])) {
-    Stage stage(argv[3], argv[4], nullptr);
-    pacedScreens().at(argv[2])(stage);
+    const PacedScreen& screen = pacedScreens().at(argv[2]);
+    const auto servers = screen.servers == Servers::Games::None
+                             ? nullptr
+                             : std::make_unique<Servers>(screen.servers);
+    Stage stage(argv[3], argv[4], servers.get());
+    screen.play(stage);
     return EXIT_SUCCESS;
   }
   if (argc != 4 || !runs.contains(argv[1])) {

@@ -11,6 +11,7 @@
 #include "engine/scene/Director.h"
 #include "host/desktop/DesktopHost.h"
 #include "main/Games.h"
+#include "main/Options.h"
 #include "support/SceneQuery.h"
 
 namespace vorla::bench {
@@ -27,6 +28,9 @@ Settings settingsFor(const Servers* servers) {
   settings.VORLA_SERVER_PORT = servers->hall.port();
   settings.updateUrl = servers->web.url();
   settings.signSalt = test::HallPeer::SALT;
+  for (const auto& game : servers->games) {
+    ReadGameOptions(game->arguments(), BuiltInGames(), settings);
+  }
   return settings;
 }
 
@@ -41,6 +45,24 @@ double millisecondsOn(clockid_t clock) {
 }
 
 }  // namespace
+
+Servers::Servers(Games played) {
+  if (played == Games::None) return;
+  for (const test::GamePeersRegistration& game : test::GamePeersRegistrations()) {
+    const bool dealtByTheReplay = std::string_view(game.game) == "dezhou";
+    games.push_back(game.make(
+        hall, dealtByTheReplay ? test::GamePeers::Use::Tests : test::GamePeers::Use::Program));
+  }
+}
+
+std::vector<test::Peer*> Servers::peers() {
+  std::vector<test::Peer*> all{&hall, &web};
+  for (const auto& game : games) {
+    const auto own = game->peers();
+    all.insert(all.end(), own.begin(), own.end());
+  }
+  return all;
+}
 
 Usage Usage::now() {
   rusage usage{};
@@ -89,7 +111,7 @@ void Stage::tap(Vec2 world) {
 }
 
 void Stage::runFrame(const std::function<void()>& input) {
-  if (_servers) test::settleIo(std::array<test::Peer*, 2>{&_servers->hall, &_servers->web});
+  if (_servers) test::settleIo(_servers->peers());
   _window.deliverEvents();
   const double start = millisecondsOn(CLOCK_THREAD_CPUTIME_ID);
   const double wallStart = millisecondsOn(CLOCK_MONOTONIC);

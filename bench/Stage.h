@@ -3,12 +3,15 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/Fault.h"
 #include "engine/input/Listeners.h"
 #include "engine/window/Window.h"
 #include "main/Application.h"
+#include "peers/GamePeers.h"
 #include "peers/HallPeer.h"
 #include "peers/WebPeer.h"
 
@@ -38,9 +41,29 @@ struct Usage {
   }
 };
 
+/// The hall and the update server; with `Games::Played`, each game's stand-ins too. Hold'em's then
+/// answers what it is asked and pushes only what the replay gives it, while the others play whole
+/// rounds by themselves, as they do for the stand-in program.
 struct Servers {
+  enum class Games { None, Played };
+
+  explicit Servers(Games played = Games::None);
+
+  /// Polled each frame.
+  std::vector<test::Peer*> peers();
+
+  /// A game's stand-ins: `game<test::NiuniuPeers>()`.
+  template <class Peers>
+  Peers& game() const {
+    for (const auto& peers : games) {
+      if (auto* found = dynamic_cast<Peers*>(peers.get())) return *found;
+    }
+    throw Fault("the replay has no such stand-ins");
+  }
+
   test::HallPeer hall;
   test::WebPeer web;
+  std::vector<std::unique_ptr<test::GamePeers>> games;
 };
 
 /// The real application in a real window, whose frames pass as fast as they can.
@@ -50,6 +73,10 @@ public:
   Stage(const std::string& resourceFolder, const std::string& dataFolder, Servers* servers);
 
   Window& window() { return _window; }
+  Servers& servers() {
+    expect(_servers != nullptr, "the replay plays offline");
+    return *_servers;
+  }
 
   void advance(Seconds duration);
   void advanceUntil(const std::function<bool()>& condition);

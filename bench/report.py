@@ -8,7 +8,7 @@ import time
 from pathlib import Path
 
 STARTS = 7
-PACED_RUNS = 5
+RUNS = 5
 FLOOR_PICTURE = "res/ddz/backgrounds/bg_normal.png"
 
 # What a player pays in real time, whole process, rasteriser included: the screen, its row and the
@@ -19,8 +19,8 @@ PACED = [
     ("focus", "the lobby, focus on a shining button", 5),
     ("shop", "the shop", 5),
     ("doudizhu", "an offline Doudizhu hand by keys", 25),
-    ("holdem", "an offline Hold'em hand by keys", 25),
-    ("niuniu", "an offline Niuniu hand by keys", 25),
+    ("holdem", "a Hold'em hand at five seats, stand-in server", 25),
+    ("niuniu", "a Niuniu round to 1000 chips, stand-in server", 25),
 ]
 
 
@@ -56,7 +56,7 @@ def paced(build):
         if screen not in known:
             continue
         runs = []
-        for _ in range(PACED_RUNS):
+        for _ in range(RUNS):
             with tempfile.TemporaryDirectory() as data:
                 runs.append(run([build / "bench_replay", "paced", screen, build, data]))
         figures[screen] = medians(runs)
@@ -73,14 +73,19 @@ def paced_rows(figures):
         yield f"{title}: frames drawn a second", ours["frames_per_second"], 0 if screen == "lobby" else None
         yield f"{title}: share of the window drawn a frame, %", ours["drawn_percent"], None
         yield f"{title}: worst frame by the clock, ms", ours["worst_wall_ms"], 50
+        yield f"{title}: draw calls, most in a frame", ours["most_draw_calls"], None
+        if "most_chips" in ours:
+            yield f"{title}: chips on the desk at most", ours["most_chips"], None
 
 
 def measure(build):
     # In turns, so that a busy machine slows both alike.
     pairs = [(run([build / "bench_floor", build / FLOOR_PICTURE]), replay(build, "start")) for _ in range(STARTS)]
     floor, ours = map(medians, zip(*pairs))
-    for what in ("lobby", "still", "game", "growth"):
-        ours |= replay(build, what)
+    for what in ("lobby", "still", "game"):
+        ours |= medians([replay(build, what) for _ in range(RUNS)])
+    # Twenty-five games in a row tell growth by themselves.
+    ours |= replay(build, "growth")
     return floor, ours
 
 
