@@ -78,18 +78,24 @@ void Canvas::redrawWhole() {
 }
 
 /// The layer is made again when the frame's first `unchanged` shapes, which the last frame drew
-/// too, reach further than what it holds, to a shape that covers the window with another below.
-/// It is made only when much is drawn, as it costs a whole window to make.
+/// too, reach further than what it holds, to a shape that covers the window with another below;
+/// or to the last of them, when the frame fills so much with those beyond that remaking the layer
+/// would pay within a few frames like it, as when a thousand chips lie still under a few that
+/// fly. It is made only when much is drawn, as it costs a whole window to make.
 void Canvas::keepLayer(std::size_t unchanged) {
   constexpr std::int64_t LEAST_PERCENT_DRAWN = 10;
   const auto& shapes = _frame.shapes();
   const std::size_t held = _layerShapes.shapes().size();
   _layerMatches = held > 0 && _frame.samePrefix(_layerShapes) == held;
+  const std::size_t kept = _layerMatches ? held : 0;
   std::size_t end = unchanged;
   while (end > 1 && shapes[end - 1].bounds != _window) {
     --end;
   }
-  if (end <= std::max<std::size_t>(1, _layerMatches ? held : 0)) return;
+  if (unchanged > std::max(end, kept) && paysToLayer(std::max(end, kept), unchanged)) {
+    end = unchanged;
+  }
+  if (end <= std::max<std::size_t>(1, kept)) return;
   if (_drawn.area() * 100 < areaOf(_window) * LEAST_PERCENT_DRAWN) return;
   _layerShapes.copyPrefix(_frame, end);
   _layerMatches = true;
@@ -100,6 +106,29 @@ void Canvas::keepLayer(std::size_t unchanged) {
   }
   flush();
   _device->returnToPicture();
+}
+
+/// Whether the shapes from `first` to `end` fill so much of what this frame draws that a layer
+/// of all up to `end`, which fills the whole window with them, costs no more than a few such
+/// frames. A part is drawn from the last shape that hides all of it, as `drawPart` does.
+bool Canvas::paysToLayer(std::size_t first, std::size_t end) const {
+  constexpr std::int64_t FRAMES_TO_PAY = 4;
+  const auto& shapes = _frame.shapes();
+  std::int64_t making = 0;
+  for (std::size_t at = 0; at < end; ++at) {
+    making += areaOf(intersectionOf(shapes[at].bounds, _window));
+  }
+  std::int64_t redrawn = 0;
+  for (const PixelRect& part : _drawn.rects()) {
+    std::size_t from = shapes.size();
+    while (from > 0 && !encloses(shapes[from - 1].hides, part)) {
+      --from;
+    }
+    for (std::size_t at = std::max(from, first + 1) - 1; at < end; ++at) {
+      redrawn += areaOf(intersectionOf(shapes[at].bounds, part));
+    }
+  }
+  return redrawn * FRAMES_TO_PAY >= making;
 }
 
 void Canvas::fill(const Rect& target, const Paint& paint) {

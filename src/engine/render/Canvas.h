@@ -86,6 +86,7 @@ private:
   void closeShape(const Texture& texture);
   void applyClip();
   void keepLayer(std::size_t unchanged);
+  bool paysToLayer(std::size_t first, std::size_t end) const;
   void submit(const Region& region, bool useLayer);
   void drawPart(const PixelRect& part, bool useLayer);
   void add(const Batch& batch, std::span<const Vertex> vertices);
@@ -109,8 +110,9 @@ private:
   Region _drawn;
 
   /// The first shapes of the frame, up to a layer that covers the window, drawn once by
-  /// themselves: the backdrop, the felt, a box's dimming and what lies between them. While
-  /// frames begin with the same shapes, a part of the window starts from a copy of the layer.
+  /// themselves: the backdrop, the felt, a box's dimming and what lies between them; or all that
+  /// lies still beneath what moves, where much does. While frames begin with the same shapes, a
+  /// part of the window starts from a copy of the layer.
   DrawList _layerShapes;
   bool _layerMatches = false;
 

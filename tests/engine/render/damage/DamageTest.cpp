@@ -139,5 +139,34 @@ TEST_F(Damage, ABoxOverAStillScreenMovesOverACopyOfWhatLiesBeneathUntilThatChang
   EXPECT_THAT(differences, testing::IsEmpty());
 }
 
+TEST_F(Damage, ManyStillShapesUnderOneThatMovesAreDrawnOnceIntoALayerUntilOneOfThemChanges) {
+  std::vector<Handle<Sprite>> pile;
+  for (int chip = 0; chip < 60; ++chip) {
+    pile.push_back(place<Sprite>(
+        {400.0F + 10 * static_cast<float>(chip % 10), 400.0F + 12 * static_cast<float>(chip / 10)},
+        "halves.png"));
+    pile.back()->setScale(5);
+    pile.back()->setOpacity(200);
+  }
+  const auto flying = place<Sprite>({300, 300}, "blue.png");
+  flying->setScale(5);
+  look();
+  for (int frame = 1; frame <= 4; ++frame) {
+    flying->setPosition({300.0F + 40 * static_cast<float>(frame), 400});
+    look();
+  }
+  EXPECT_EQ(G_Display->stats().shapesDrawn, 1) << "only the one that moves";
+  EXPECT_EQ(colorAt({370, 400}), BLUE);
+
+  pile.front()->setRotation(20);
+  flying->setPosition({700, 400});
+  look();
+  EXPECT_GT(G_Display->stats().shapesDrawn, 10);
+  pile.back()->removeFromParent();
+  flying->setPosition({740, 400});
+  look();
+  EXPECT_THAT(differences, testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace vorla::test
