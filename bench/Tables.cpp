@@ -52,6 +52,7 @@ constexpr std::size_t DESK_CHIPS = 1000;
 /// What the crowd adds to each area at once; the table shows at most 20 chips for it.
 constexpr std::int64_t CROWD_STAKE = 1000;
 constexpr int PLAYER_BETS = 3;
+constexpr VorlaCommand WAGER{110003};
 
 /// Moves the focus along the lobby's game list and enters the game.
 void enterGame(Stage& stage, int cell) {
@@ -184,6 +185,9 @@ std::size_t playNiuniuRound(Stage& stage) {
     most = std::max(most, niuniuTable()->ChipCount());
     return false;
   };
+  // The keys choose an area once the table takes bets.
+  stage.advanceUntil([] { return niuniuTable()->GetBetPosition() > 0; });
+  const std::size_t wagers = stage.servers().hall.received(WAGER).size();
   for (int bets = 0; table.phase == NiuniuTable::Phase::Betting && most < DESK_CHIPS; ++bets) {
     table.othersBet(CROWD_STAKE);
     if (bets < PLAYER_BETS) {
@@ -193,6 +197,8 @@ std::size_t playNiuniuRound(Stage& stage) {
     stage.advance(MOMENT);
     watch();
   }
+  expect(stage.servers().hall.received(WAGER).size() > wagers && !MsgBoxMgr().GetTopShowingBox(),
+         "the player's bets did not reach the desk");
   stage.advanceUntil([&] { return watch() || table.phase == NiuniuTable::Phase::Settling; });
   stage.advanceUntil([&] { return watch() || table.phase == NiuniuTable::Phase::Betting; });
   return most;
