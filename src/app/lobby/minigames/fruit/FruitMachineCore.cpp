@@ -192,6 +192,15 @@ void FruitMachineCore::HighlightSelected() {
   }
 }
 
+/// Under a box only the box shows a choice: the chosen area waits dark until the box closes.
+void FruitMachineCore::OnFocusShown(bool shown) {
+  if (!_selBettingList.front()) return;
+  if (shown) return HighlightSelected();
+  for (const auto& button : _selBettingList) {
+    button->setHighlighted(false);
+  }
+}
+
 void FruitMachineCore::Flash(const Handle<Widget>& button) const {
   button->setHighlighted(true);
   button->after(FLASH_TIME, [button] { button->setHighlighted(false); });

@@ -47,6 +47,7 @@ protected:
   void OnShow() override;
   void OnClose() override;
   void OnSelectButton(const Handle<Widget>& /*control*/) override {}
+  void OnFocusShown(bool shown) override;
 
   // What sets the forms apart
 

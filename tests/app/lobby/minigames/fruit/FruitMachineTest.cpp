@@ -237,8 +237,10 @@ TEST_P(FruitMachine, CashingOutCountsTheUnitsOnTheAreasOrThePendingWin) {
   bet(1);
   back();
   EXPECT_EQ(textOf("Text_Currency"), "100");
+  EXPECT_EQ(selected(), 0) << "under the box only the box shows a choice";
   choose("Button_again");
   EXPECT_TRUE(onTop(box()));
+  EXPECT_EQ(selected(), settings.IsTv() ? 1 : 0);
 
   server.answer(FRUIT_MACHINE_START, Spin(4, 30, 98, Json::object({{"4", 30}})));
   confirm();
