@@ -157,6 +157,27 @@ TEST_F(FruitPhone, AHeldButtonAsksForOneMergeAtATime) {
   EXPECT_EQ(sent(MERGE_GAME_CURRENCY), 1U);
 }
 
+TEST_F(FruitPhone, AFingerLiftedWhileTheWinIsCountedEndsItsRepeat) {
+  open();
+  tap("btnPingGuo", 0.05);
+  server.answer(FRUIT_MACHINE_START, Json::object({{"stop_id", 5},
+                                                   {"type", 0},
+                                                   {"win", 300},
+                                                   {"credit", 499},
+                                                   {"wins", Json::object({{"5", 300}})}}));
+  tap("btnConfirm");
+  ASSERT_TRUE(waitUntil([] { return !machine().IsLocked(); }, 12));
+  server.answer(MERGE_GAME_CURRENCY, Json::object({{"credit", 799}}));
+  G_Input->beginTouch(centreOf("btnPingGuo"));
+  advance(0.5);
+  ASSERT_TRUE(machine().IsLocked()) << "the merged win is being counted";
+  G_Input->endTouch(centreOf("btnPingGuo"));
+  ASSERT_TRUE(waitUntil([] { return !machine().IsLocked(); }, 5));
+  advance(1);
+  EXPECT_EQ(counter(8), 0) << "the lifted finger bets no more";
+  EXPECT_EQ(machine().Model().balance, 799);
+}
+
 TEST_F(FruitPhone, TheDownKeyBetsOnTheChosenAreaAsOnATelevision) {
   open();
   press(Right);
