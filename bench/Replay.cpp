@@ -5,6 +5,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -135,8 +136,8 @@ void watch(Stage& stage) {
 }
 
 struct PacedScreen {
-  /// Offline, or against the stand-ins of the hall and its games.
-  Servers::Games servers = Servers::Games::None;
+  /// Offline without any; else against the stand-in hall, and the games' stand-ins if played.
+  std::optional<Servers::Games> servers;
   void (*play)(Stage&);
 };
 
@@ -150,8 +151,10 @@ const std::map<std::string_view, PacedScreen>& pacedScreens() {
               stage.advance(SETTLING_TIME);
               watch(stage);
             }}},
+      // Offline the lobby offers no shop, and the focus enters its menu at the settings.
       {"focus",
-       {.play =
+       {.servers = Servers::Games::None,
+        .play =
             [](Stage& stage) {
               enterLobby(stage);
               stage.press(KeyCode::Down);
@@ -159,7 +162,8 @@ const std::map<std::string_view, PacedScreen>& pacedScreens() {
               watch(stage);
             }}},
       {"shop",
-       {.play =
+       {.servers = Servers::Games::None,
+        .play =
             [](Stage& stage) {
               enterLobby(stage);
               stage.press(KeyCode::Down);
@@ -294,9 +298,7 @@ int main(int argc, char** argv) {
   }
   if (argc == 5 && std::string_view(argv[1]) == "paced" && pacedScreens().contains(argv[2])) {
     const PacedScreen& screen = pacedScreens().at(argv[2]);
-    const auto servers = screen.servers == Servers::Games::None
-                             ? nullptr
-                             : std::make_unique<Servers>(screen.servers);
+    const auto servers = screen.servers ? std::make_unique<Servers>(*screen.servers) : nullptr;
     Stage stage(argv[3], argv[4], servers.get());
     screen.play(stage);
     return EXIT_SUCCESS;
