@@ -133,12 +133,17 @@ TEST(HandsDZ, MapsAcceptAnEmptyListAndCheckTheirKeys) {
     "all_card": {"2": {"player_id": 4, "card1": "3c", "card2": "4d"},
                  "9": {"card1": "11", "card2": "12"}, "x": {"card1": "11", "card2": "12"},
                  "3": {"card1": "11"}},
-    "public_cards": ["11", "12", "13"]})"));
+    "public_cards": ["11", "99", "13"]})"));
   ASSERT_TRUE(deal.card1 && deal.card2);
   ASSERT_EQ(deal.all_card.size(), 1U);
   EXPECT_EQ(deal.all_card[0].sit_id, 2);
   EXPECT_EQ(deal.all_card[0].card2.text(), "4d");
-  EXPECT_TRUE(deal.public_cards.empty());
+  // A short preview keeps its spots, and a spot whose code is no card stays empty.
+  EXPECT_EQ(deal.public_cards,
+            (std::vector<std::optional<CardCode>>{CardCode("11"), std::nullopt, CardCode("13")}));
+  EXPECT_EQ(DealRecordDZ::From(parsed(R"({"public_cards": ["11", "12", "13", "14", "21", "22"]})"))
+                .public_cards.size(),
+            BOARD_SIZE);
   EXPECT_TRUE(DealRecordDZ::From(parsed(R"({"all_card": []})")).all_card.empty());
 
   const auto settlement = SettlementDZ::From(parsed(R"({

@@ -90,8 +90,11 @@ std::optional<TipRecordDZ> TipRecordDZ::From(const Json& json) {
 }
 
 DealRecordDZ DealRecordDZ::From(const Json& json) {
-  auto board = CardsOf(json["public_cards"], BOARD_SIZE);
-  if (board.size() != BOARD_SIZE) board.clear();
+  std::vector<std::optional<CardCode>> board;
+  for (const Json& item : json["public_cards"].items()) {
+    if (board.size() == BOARD_SIZE) break;
+    board.push_back(CardOf(item));
+  }
   return {.card1 = CardOf(json["card1"]),
           .card2 = CardOf(json["card2"]),
           .all_card = HoleCardsOf(json["all_card"]),

@@ -88,8 +88,10 @@ struct HoleCardsDZ {
 struct DealRecordDZ {
   std::optional<CardCode> card1;
   std::optional<CardCode> card2;
-  std::vector<HoleCardsDZ> all_card;   ///< by seat, each seat at most once
-  std::vector<CardCode> public_cards;  ///< the board to come, when sent
+  std::vector<HoleCardsDZ> all_card;  ///< by seat, each seat at most once
+  /// The board to come, when sent: one entry per spot from the first, at most five; a spot whose
+  /// code is not a card stays empty.
+  std::vector<std::optional<CardCode>> public_cards;
 
   static DealRecordDZ From(const Json& json);
 };

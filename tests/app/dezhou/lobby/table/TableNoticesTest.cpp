@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "app/dezhou/common/CommonDZ.h"
 #include "app/dezhou/lobby/TableBoxesDZ.h"
 #include "app/dezhou/lobby/table/PlayLayerLobbyDZ.h"
@@ -142,6 +144,20 @@ TEST_P(TableNoticesDZ, TheComingBoardIsPreviewedBelowTheBoardUntilTheNextHand) {
   EXPECT_EQ(allShowing<dz::CardSpriteDZ>().size(), 5U) << "the first preview is gone";
   deal(Json());
   EXPECT_EQ(cards._GMPublicCards.size(), 5U) << "a deal without a preview keeps it";
+
+  // A shorter preview shows the spots that it names; a code that is no card leaves its spot empty.
+  deal(Json::array({"31", "99", "33"}));
+  ASSERT_EQ(cards._GMPublicCards.size(), 2U);
+  EXPECT_EQ(allShowing<dz::CardSpriteDZ>().size(), 2U);
+  for (const auto& [index, spot, code] :
+       {std::tuple{0, 1, dz::CardCode("31")}, std::tuple{1, 3, dz::CardCode("33")}}) {
+    const auto& face = cards._GMPublicCards[static_cast<std::size_t>(index)];
+    ASSERT_TRUE(face);
+    EXPECT_EQ(face->_card, code);
+    const Vec2 board = Table().Core().Stage().DrawOn().toWorld(cards.BoardSpot(spot));
+    EXPECT_NEAR(face->worldBox().center().x, board.x, 1) << spot;
+  }
+  picture("dz_board_preview_short");
 
   Play(*this, "script: the next hand");
   EXPECT_TRUE(cards._GMPublicCards.empty());

@@ -124,15 +124,18 @@ void TableCardsDZ::PlaceBoardCard(int place, CardCode code) {
   _tableCards[place] = NewCard(place, code, BoardSpot(place), _stage.DrawOn(), 0);
 }
 
-void TableCardsDZ::GMPublicCards(const std::vector<CardCode>& codes) {
+void TableCardsDZ::GMPublicCards(const std::vector<std::optional<CardCode>>& codes) {
   for (const auto& card : _GMPublicCards)
     removeIfPresent(card);
   _GMPublicCards.clear();
   Node& table = *_stage.setup.delays;
+  // A shorter preview, or one with a code that is not a card, leaves those spots without a face.
   for (std::size_t i = 0; i < codes.size() && i < BOARD_SIZE; ++i) {
-    const Vec2 at = table.toLocal(_stage.DrawOn().toWorld(BoardSpot(static_cast<int>(i) + 1))) -
-                    Vec2{0, PREVIEW_DROP};
-    _GMPublicCards.push_back(NewCard(static_cast<int>(i) + 1, codes[i], at, table, PREVIEW_Z));
+    if (!codes[i]) continue;
+    const int place = static_cast<int>(i) + 1;
+    const Vec2 at =
+        table.toLocal(_stage.DrawOn().toWorld(BoardSpot(place))) - Vec2{0, PREVIEW_DROP};
+    _GMPublicCards.push_back(NewCard(place, codes[i], at, table, PREVIEW_Z));
   }
 }
 

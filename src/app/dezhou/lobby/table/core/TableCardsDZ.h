@@ -19,7 +19,7 @@ public:
 
   void SendCard(const DealRecordDZ& message);
   void SendTableCardAni(int place, std::optional<CardCode> code);
-  void GMPublicCards(const std::vector<CardCode>& codes);
+  void GMPublicCards(const std::vector<std::optional<CardCode>>& codes);
 
   /// A board card at once, face up, as in a resumed hand.
   void PlaceBoardCard(int place, CardCode code);
