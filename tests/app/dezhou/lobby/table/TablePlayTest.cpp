@@ -82,6 +82,105 @@ Json MyTurn(bool call, bool raise, bool allin, bool check, bool fold) {
                                                  {"fold", button(fold, -1)}})}});
 }
 
+/// A node's box in the table layout's own space, which is the design surface's.
+Rect InLayout(const Node& layout, const Node& node) {
+  const Rect box = node.worldBox();
+  const Vec2 low = layout.toLocal(box.origin);
+  const Vec2 high = layout.toLocal({box.right(), box.top()});
+  return {low, {high.x - low.x, high.y - low.y}};
+}
+
+// With a player on every seat, the controls of the user's turn and of the others' turns cover
+// nothing that a player reads: no seat, name, stack, card or badge, no bet or pot, no board card.
+TEST_F(PhoneTableDZ, ItsControlsLeaveEverySeatInSight) {
+  Deal(*this);
+  Json sits = Json::array({Seat(1, 10001, "小明", 10000, 0), Seat(2, 20002, "阿强", 8595, 0),
+                           Seat(3, 20003, "大伟", 5000, 0), Seat(4, 20004, "丽丽", 12390, 0),
+                           Seat(5, 20005, "小红", 7000, 0)});
+  dezhou.push(Code::DZ_SHOWVIEWS, Json::object({{"sits", sits}}));
+  advance(0.5);
+  dezhou.push(Code::DZ_SEND_CARD, Json::object({{"card1", "41"}, {"card2", "4d"}}));
+  advance(3);
+  auto& core = Table().Core();
+  ASSERT_EQ(core.seats.Views().size(), 5U);
+  const Node& layout = core.Stage().Layout();
+
+  std::vector<std::pair<std::string, Rect>> needed;
+  for (int seat = 1; seat <= 5; ++seat) {
+    const std::string n = std::to_string(seat);
+    for (const char* name :
+         {"Button_hp_", "Sprite_chipsNumBg_", "Sprite_dealer_", "Sprite_table_card_placeholder"}) {
+      needed.emplace_back(name + n, InLayout(layout, *layout.find(name + n)));
+    }
+  }
+  for (int pot = 1; pot <= 4; ++pot) {
+    const std::string name = "Sprite_edge_pool_" + std::to_string(pot);
+    needed.emplace_back(name, InLayout(layout, *layout.find(name)));
+  }
+  for (const char* name : {"Sprite_chipsNumBg_6", "Sprite_card_type_bg", "Text_room",
+                           "Text_current_time", "Button_menu", "Button_reward"}) {
+    needed.emplace_back(name, InLayout(layout, *layout.find(name)));
+  }
+  for (const auto& view : core.seats.Views()) {
+    const std::string seat = "seat " + std::to_string(view->_seatId.Number());
+    for (const auto& part : showingNodes(*view)) {
+      if (part.get() != view.get()) needed.emplace_back(seat, InLayout(layout, *part));
+    }
+    // An action badge stands 125 px above the seat.
+    const Vec2 at = layout.toLocal(view->toWorld({})) + Vec2{0, 125};
+    needed.emplace_back(seat + " badge", Rect{at - Vec2{48, 31}, {96, 62}});
+  }
+
+  const auto expectClear = [&](const char* when) {
+    int controls = 0;
+    for (const char* name :
+         {"Button_auto_checkorfold", "Button_auto_check", "Button_auto_call_all",
+          "Button_m_rapid_bet_1", "Button_m_rapid_bet_2", "Button_m_rapid_bet_3", "Button_m_fold",
+          "Button_m_call", "Button_m_raise", "Sprite_raise_bg", "Slider_raise"}) {
+      const auto control = showing(name);
+      if (!control) continue;
+      ++controls;
+      const Rect box = InLayout(layout, *control);
+      EXPECT_GE(box.left(), 96) << when << ": " << name;
+      EXPECT_LE(box.right(), 1920 - 96) << when << ": " << name;
+      EXPECT_GE(box.bottom(), 54) << when << ": " << name;
+      EXPECT_LE(box.top(), 1080 - 54) << when << ": " << name;
+      for (const auto& [what, place] : needed) {
+        EXPECT_TRUE(box.intersection(place).empty()) << when << ": " << name << " covers " << what;
+      }
+    }
+    EXPECT_GE(controls, 3) << when;
+  };
+
+  Json others =
+      Json::object({{"sit_id", 5},
+                    {"player_id", 20005},
+                    {"auto_control_show_view",
+                     Json::object({{"check_or_fold", Json::object({{"is_visible", true}})},
+                                   {"auto_check", Json::object({{"is_visible", true}})},
+                                   {"follow_any_note", Json::object({{"is_visible", true}})}})}});
+  dezhou.push(Code::DZ_OUT_CARD, others);
+  advance(0.5);
+  ASSERT_TRUE(showing("Button_auto_call_all"));
+  expectClear("another's turn");
+
+  Json mine = MyTurn(true, true, true, false, true);
+  const auto quick = [](int num, const char* name) {
+    return Json::object(
+        {{"is_visible", true}, {"is_enable", false}, {"num", num}, {"name", name}, {"type", 0}});
+  };
+  Json buttons = mine["buttons"];
+  buttons.set("quick_bet", Json::array({quick(20, "2"), quick(30, "3"), quick(40, "4")}));
+  mine.set("buttons", buttons);
+  dezhou.push(Code::DZ_OUT_CARD, mine);
+  advance(0.5);
+  tap("Button_m_raise");
+  ASSERT_TRUE(showing("Slider_raise"));
+  ASSERT_TRUE(showing("Button_m_rapid_bet_1"));
+  expectClear("the user's turn");
+  picture("dz_phone_all_seats");
+}
+
 // A button or key whose action the turn does not offer sends nothing; the one that is offered acts.
 TEST_P(TablePlayDZ, EachTurnTakesOnlyTheActionsItOffers) {
   struct Case {
