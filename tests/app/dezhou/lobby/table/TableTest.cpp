@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "app/dezhou/common/CommonDZ.h"
 #include "app/dezhou/lobby/BoxesDZ.h"
 #include "app/dezhou/lobby/TableBoxesDZ.h"
@@ -54,6 +56,25 @@ TEST_P(TableDZ, PlaysAWholeHandAndTheNextStartsClean) {
   advance(5);
   picture("dz_showdown");
   EXPECT_EQ(core.seats._myPlayerView->_chipText->text(), "1万");
+  // Once the own win has shown, the names over the seats leave the dealer button and the user's
+  // hand name in sight, wherever the button stands.
+  advance(2);
+  EXPECT_TRUE(uncovered(*core.betting._dealerSprite));
+  const Node& layout = core.Stage().Layout();
+  const auto plates = std::ranges::find(core.showdown._cardsTypeList,
+                                        dz::ShowdownMarkDZ::Kind::Plate, &dz::ShowdownMarkDZ::type);
+  ASSERT_NE(plates, core.showdown._cardsTypeList.end());
+  const Size plate = plates->node->worldBox().size;
+  for (int seat = 1; seat <= 5; ++seat) {
+    const Rect button = layout.find("Button_hp_" + std::to_string(seat))->worldBox();
+    const Vec2 at = button.center() + Vec2{0, button.size.height / 2 + 8};
+    const Rect above{at - Vec2{plate.width / 2, plate.height / 2}, plate};
+    EXPECT_TRUE(above.intersection(core.cards._cardTypeSprite->worldBox()).empty()) << seat;
+    for (int dealer = 1; dealer <= 5; ++dealer) {
+      const Rect spot = layout.find("Sprite_dealer_" + std::to_string(dealer))->worldBox();
+      EXPECT_TRUE(above.intersection(spot).empty()) << "seat " << seat << ", dealer " << dealer;
+    }
+  }
   EXPECT_EQ(core._tableState, dz::TableStateDZ::Waiting);
 
   Play(*this, "script: the next hand");
