@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,14 @@ public:
 
   /// The push that `step` sends next, if any.
   const Json* next() const { return _queued.empty() ? nullptr : &_queued.front(); }
+
+  /// Takes the next queued push out of the queue, unsent.
+  void skip() {
+    if (!_queued.empty()) _queued.pop_front();
+  }
+
+  /// Takes the queued pushes that match out of the queue, unsent.
+  void unqueue(const std::function<bool(const Json&)>& matches) { std::erase_if(_queued, matches); }
 
 private:
   Json login(const Json& data) const;

@@ -7,6 +7,7 @@
 #include "engine/render/text/Label.h"
 #include "engine/widget/Slider.h"
 #include "engine/widget/Widget.h"
+#include "peers/dezhou/DezhouDealer.h"
 #include "support/Hall.h"
 
 namespace vorla::test {
@@ -355,6 +356,29 @@ TEST_P(TablePlayDZ, SeatsChangeInTheMiddleOfAHand) {
   EXPECT_FALSE(core.betting._countdownTimerOtherDZ) << "its player stood up";
   EXPECT_EQ(core.seats._myPlayerView->_cardList.size(), 2U) << "the user's cards stay known";
   picture("dz_seats_change");
+}
+
+// The stand-in dealer of the real program plays a turn that the user lets run out as a server
+// would: the user folds, since the turn offers no check, and the hand goes on to its showdown.
+TEST_P(TablePlayDZ, TheStandInDealerFoldsForAUserWhoseTurnRunsOut) {
+  EnterTable(*this);
+  DezhouDealer dealer(dezhou);
+  addPeer(dealer);
+  const auto myTurn = [this] {
+    return settings.IsTv() ? onTop(CountdownTimerDZ) : static_cast<bool>(showing("Button_m_fold"));
+  };
+  ASSERT_TRUE(waitUntil(myTurn));
+  picture("dz_turn_runs_out");
+  auto& core = Table().Core();
+  ASSERT_TRUE(core.seats._myPlayerView);
+  advance(14);
+  EXPECT_FALSE(core.seats._myPlayerView->GetIsTranslucent()) << "not before the turn has run out";
+  ASSERT_TRUE(waitUntil([&] { return core.seats._myPlayerView->GetIsTranslucent(); }, 4))
+      << "the user has folded";
+  EXPECT_TRUE(dezhou.received(Code::DZ_USER_BET).empty());
+  ASSERT_TRUE(waitUntil([&] { return core.cards._tableCards.size() == 5; }, 15))
+      << "the hand goes on";
+  EXPECT_FALSE(myTurn()) << "no more turns for a user out of the hand";
 }
 
 TEST_P(TablePlayDZ, TheHandRankChartSlidesInAndOut) {
