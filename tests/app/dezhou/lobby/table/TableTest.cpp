@@ -37,6 +37,7 @@ TEST_P(TableDZ, PlaysAWholeHandAndTheNextStartsClean) {
   auto& core = Table().Core();
   ASSERT_TRUE(core.seats._myPlayerView);
   EXPECT_EQ(core.seats._myPlayerView->_cardList.size(), 2U);
+  EXPECT_TRUE(uncovered(*core.betting._dealerSprite)) << "by the pad or the buttons of the turn";
   if (GetParam() == DeviceModel::Tv) {
     ASSERT_TRUE(onTop(dz::BoxDZ::CountdownTimerDZ));
     EXPECT_TRUE(shows("10\n跟注") || (shows("10") && shows("跟注")));
