@@ -1,12 +1,29 @@
 #include "app/dezhou/lobby/boxes/InfoBoxesDZ.h"
 
+#include <algorithm>
+
 #include "app/dezhou/lobby/table/views/CardFaceDZ.h"
 #include "app/lobby/common/Settings.h"
 #include "app/lobby/common/view/HeadPicture.h"
 #include "engine/action/Actions.h"
 #include "engine/render/text/Label.h"
+#include "engine/scene/Director.h"
 
 namespace vorla::dz {
+namespace {
+
+// The safe area's margins from the window's sides, and from its top and bottom.
+constexpr float SIDE_MARGIN = 96;
+constexpr float END_MARGIN = 54;
+
+/// `centre` moved along one axis as little as keeps a span of `half` either side within [low,
+/// high].
+float Within(float centre, float half, float low, float high) {
+  if (high - low < 2 * half) return (low + high) / 2;
+  return std::clamp(centre, low + half, high - half);
+}
+
+}  // namespace
 
 void PlayMenuHelpDZ::OnCreate() {
   auto layout = AddLayout("dezhou/csb_dz_help.csb");
@@ -31,6 +48,7 @@ void UserInfoDZ::OnCreate() {
   setSize({1920 * 2, 1080 * 2});
   auto layout = AddLayout("dezhou/csb_dz_userinfo.csb");
   if (G_Settings->DEVICE_MODEL == DeviceModel::Mobile) layout->setScale(1.2F);
+  _panel = layout->find("Sprite_panel");
   ListenForTouches();
   const SeatRecordDZ& record = _arguments.record;
   const bool masked = record.masking && !_arguments.isMine;
@@ -58,6 +76,17 @@ void UserInfoDZ::OnCreate() {
   if (!record.signature.empty()) {
     layout->find<Label>("Text_signature")->setText(masked ? record.signature2 : record.signature);
   }
+}
+
+void UserInfoDZ::PlaceOver(Vec2 world) {
+  // The card's own size, unaffected by the scale-in that may be running.
+  const float scale = _panel->parent()->scale().x;
+  const Size size{_panel->size().width * scale, _panel->size().height * scale};
+  const Rect window = G_Director->visibleRect();
+  const Vec2 centre{
+      Within(world.x, size.width / 2, window.left() + SIDE_MARGIN, window.right() - SIDE_MARGIN),
+      Within(world.y, size.height / 2, window.bottom() + END_MARGIN, window.top() - END_MARGIN)};
+  setPosition(parent()->toLocal(centre));
 }
 
 }  // namespace vorla::dz

@@ -29,6 +29,10 @@ class UserInfoDZ : public VorlaMsgBox {
 public:
   explicit UserInfoDZ(UserInfoArgumentsDZ arguments) : _arguments(std::move(arguments)) {}
 
+  /// Stands the card's centre on `world`, or as near to it as keeps the whole card inside the
+  /// window's safe area.
+  void PlaceOver(Vec2 world);
+
 protected:
   void OnCreate() override;
   bool IsBackMask() const override { return false; }
@@ -38,6 +42,7 @@ protected:
 
 private:
   UserInfoArgumentsDZ _arguments;
+  Handle<Node> _panel;
 };
 
 }  // namespace vorla::dz

@@ -3,6 +3,7 @@
 #include "app/dezhou/common/AudioDZ.h"
 #include "app/dezhou/common/CommonDZ.h"
 #include "app/dezhou/lobby/TableBoxesDZ.h"
+#include "app/dezhou/lobby/boxes/InfoBoxesDZ.h"
 #include "app/dezhou/lobby/marquee/MarqueeDZ.h"
 #include "app/dezhou/lobby/table/core/HoldemUserDZ.h"
 #include "app/dezhou/lobby/table/live/LiveTurnControlsDZ.h"
@@ -133,6 +134,7 @@ void PlayLayerLobbyDZ::OnClose() {
   CloseBoxOfType(BoxDZ::CountdownTimerDZ.type);
   CloseBoxOfType(BoxDZ::PlayMenuDZ.type);
   CloseBoxOfType(BoxDZ::PlayAddChipDZ.type);
+  CloseBoxOfType(BoxDZ::UserInfoDZ.type);
 }
 
 void PlayLayerLobbyDZ::ListenForTheTable() {
@@ -328,7 +330,7 @@ void PlayLayerLobbyDZ::ShowUserInfo(const Handle<PlayerViewDZ>& view) {
     case 5: at.x -= 10; break;
     default: break;
   }
-  card->setPosition(card->parent()->toLocal(at));
+  if (auto placed = card.as<UserInfoDZ>()) placed->PlaceOver(at);
 }
 
 void PlayLayerLobbyDZ::OnRewardClick() {
