@@ -44,7 +44,7 @@ int mixerVolume(double volume) {
 
 class Mixer::Device {
 public:
-  Device() : _started(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+  Device() : _started(startAudio()) {
     _open = _started && Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, STEREO, BUFFER_SAMPLES) == 0;
     if (_open) {
       Mix_AllocateChannels(CHANNEL_COUNT);
@@ -66,6 +66,8 @@ public:
   bool isOpen() const { return _open; }
 
   void playMusic(const std::string& path, bool loop) {
+    // An earlier call's error stays behind; clear it so that a complaint names its own.
+    SDL_ClearError();
     _music.reset(Mix_LoadMUS(path.c_str()));
     if (!_music || Mix_PlayMusic(_music.get(), loop ? FOREVER : 1) != 0) complainOf(path);
   }
@@ -75,6 +77,7 @@ public:
   /// Null, after one complaint, if it cannot be read.
   Mix_Chunk* loadEffect(const std::string& path) {
     if (const Chunk* known = _effects.find(path)) return known->get();
+    SDL_ClearError();
     Chunk chunk(Mix_LoadWAV(path.c_str()), Mix_FreeChunk);
     if (!chunk) complainOf(path);
     const std::size_t bytes = chunk ? chunk->alen : 0;
@@ -96,6 +99,11 @@ public:
   }
 
 private:
+  static bool startAudio() {
+    SDL_ClearError();
+    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  }
+
   static void complainOf(const std::string& path) {
     logWarning("cannot play {}: {}", path, Mix_GetError());
   }
@@ -109,6 +117,10 @@ private:
 };
 
 Mixer::Mixer() {
+  // SDL learns the processor's features on first asking, unguarded. Were the device's thread the
+  // first to ask while this one draws, one of them could keep a partial answer: without SSE2, SDL
+  // finds no sample conversion, and every sound fails. So this thread asks first.
+  SDL_SIMDGetAlignment();
   _opening = G_Scheduler->after(OPENING_DELAY, [this] {
     _thread = std::jthread([this](const std::stop_token& stop) { serve(stop); });
   });

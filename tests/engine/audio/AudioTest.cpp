@@ -1,4 +1,5 @@
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
 #include "engine/audio/Audio.h"
@@ -47,6 +48,15 @@ protected:
     return false;
   }
 
+  /// Waits until anything but silence has been written.
+  bool hearsAnything() const {
+    for (auto waited = 0ms; waited < 10s; waited += 5ms) {
+      if (readFile(speaker).value_or("").find_first_not_of('\0') != std::string::npos) return true;
+      std::this_thread::sleep_for(5ms);
+    }
+    return false;
+  }
+
   const std::string speaker = writable.path() + "/speaker.raw";
   std::optional<Audio> audio;
 };
@@ -88,6 +98,26 @@ TEST_F(AudioTest, PausedMusicIsSilentUntilItResumes) {
   audio->playMusic("hum.wav");
   EXPECT_FALSE(audio->isMusicPaused()) << "new music plays at once";
   EXPECT_TRUE(hears(0x10));
+}
+
+/// The baked files are decoded to floating point and converted to the device's samples.
+TEST_F(AudioTest, TheHallsOwnMusicAndEffectsAreHeard) {
+  struct Case {
+    const char* name;
+    bool music;
+  };
+  for (const Case& sound : {Case{"vl_bgMusic.mp3", true}, Case{"click.mp3", false}}) {
+    SCOPED_TRACE(sound.name);
+    std::remove(speaker.c_str());
+    open("disk");
+    if (sound.music) {
+      audio->playMusic(sound.name);
+    } else {
+      audio->playEffect(sound.name);
+    }
+    EXPECT_TRUE(hearsAnything());
+    audio.reset();
+  }
 }
 
 TEST_F(AudioTest, WithoutADeviceItIsSilentButStillMissesASound) {
