@@ -9,14 +9,10 @@
 #include "engine/input/EventBus.h"
 #include "fuzz/support/DataLayer.h"
 #include "fuzz/support/Fuzzing.h"
-#include "fuzz/support/Script.h"
+#include "fuzz/support/HallScript.h"
 
 namespace vorla::test {
 namespace {
-
-std::string encode(std::uint32_t code, const std::string& body) {
-  return HallFrame{VorlaCommand{code}, body}.Encode();
-}
 
 bool isLamp(int lamp) {
   return lamp >= 1 && lamp <= LAMP_COUNT;
@@ -70,14 +66,7 @@ void fuzz(std::string_view input) {
       G_Events->subscribe(Event::VORLA_FISHERMAN_NETS, considerNets),
   };
 
-  VorlaUserData& user = G_VorlaAllData->GetUserData();
-  HallFrameReader reader;
-  playScript(input, encode, [&](std::string_view piece) {
-    while (const auto frame = reader.Read(piece)) {
-      user.OnMessage(frame->code, Json::parse(frame->body).value_or(Json()));
-    }
-    check(piece.empty() || reader.IsBroken(), "a sound reader uses its piece up");
-  });
+  playHallScript(input, {&G_VorlaAllData->GetUserData()});
 }
 
 }  // namespace vorla::test

@@ -3,27 +3,14 @@
 #include "app/niuniu/userdata/NNData.h"
 #include "fuzz/support/DataLayer.h"
 #include "fuzz/support/Fuzzing.h"
-#include "fuzz/support/Script.h"
+#include "fuzz/support/HallScript.h"
 
 namespace vorla::test {
-namespace {
-
-std::string encode(std::uint32_t code, const std::string& body) {
-  return HallFrame{VorlaCommand{code}, body}.Encode();
-}
-
-}  // namespace
 
 void fuzz(std::string_view input) {
   const DataLayer hall;
   nn::NNData& niuniu = nn::GetNNData();
-  HallFrameReader reader;
-  playScript(input, encode, [&](std::string_view piece) {
-    while (const auto frame = reader.Read(piece)) {
-      niuniu.OnMessage(frame->code, Json::parse(frame->body).value_or(Json()));
-    }
-    check(piece.empty() || reader.IsBroken(), "a sound reader uses its piece up");
-  });
+  playHallScript(input, {&niuniu});
   check(niuniu.GetNotices().GetDisplayMsg().size() <= NoticeQueue::MAX_LINES,
         "the notice queue is capped");
 }
