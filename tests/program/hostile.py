@@ -109,8 +109,8 @@ class Hall:
 
 
 class UpdateSite(http.server.ThreadingHTTPServer):
-    """Answers the version query with `offer`, and the rest with `documents`. Like most servers it
-    refuses a request line longer than 8 KiB."""
+    """Answers each path with its document in `documents`, and any other with an empty object. Like
+    most servers it refuses a request line longer than 8 KiB."""
 
     class Handler(http.server.BaseHTTPRequestHandler):
         def do_GET(self):
@@ -124,6 +124,7 @@ class UpdateSite(http.server.ThreadingHTTPServer):
             self.send_response(200)
             self.send_header("Content-Length", str(len(body)))
             self.end_headers()
+            self.server.sending(path)
             self.wfile.write(body)
 
         do_POST = do_GET
@@ -137,6 +138,9 @@ class UpdateSite(http.server.ThreadingHTTPServer):
         self.documents = {}
         self.queries = []
         threading.Thread(target=self.serve_forever, daemon=True).start()
+
+    def sending(self, path):
+        """Called as the body of `path` begins to go out."""
 
     def handle_error(self, *_):
         """Its clients may be killed in mid-request."""

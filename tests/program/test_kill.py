@@ -1,5 +1,4 @@
 import hashlib
-import http.server
 import io
 import json
 import os
@@ -8,6 +7,7 @@ import threading
 import time
 import zipfile
 
+from hostile import UpdateSite
 from program import LOBBY, LOGIN, PATIENCE, TABLE, ProgramTest, is_running, kill, report, wait_until
 
 KILLS = int(os.environ.get("VORLA_KILLS", "3"))
@@ -15,37 +15,19 @@ GOLD = "User10028"
 VERSION = "vl_res_version_code"
 
 
-class UpdateServer(http.server.ThreadingHTTPServer):
+class UpdateServer(UpdateSite):
     """Forces an update in which every file holds the version's text."""
 
     FILES = [f"res/hall/{folder}/{name}" for folder in range(10) for name in range(10)]
     REPEATS = 2000
 
-    class Handler(http.server.BaseHTTPRequestHandler):
-        def do_GET(self):
-            path = self.path.partition("?")[0]
-            body = self.server.documents.get(path, b"{}")
-            self.send_response(200)
-            self.send_header("Content-Length", str(len(body)))
-            self.end_headers()
-            if path == "/all.zip":
-                self.server.download_began.set()
-            self.wfile.write(body)
-
-        do_POST = do_GET
-
-        def log_message(self, *_):
-            pass
-
     def __init__(self):
-        super().__init__(("127.0.0.1", 0), self.Handler)
-        self.url = f"http://127.0.0.1:{self.server_port}"
-        self.documents = {}
         self.download_began = threading.Event()
-        threading.Thread(target=self.serve_forever, daemon=True).start()
+        super().__init__()
 
-    def handle_error(self, *_):
-        """Its clients are killed in mid-request."""
+    def sending(self, path):
+        if path == "/all.zip":
+            self.download_began.set()
 
     def publish(self, version):
         archive = io.BytesIO()
