@@ -1,29 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "app/dezhou/lobby/table/models/ActionPad.h"
+#include "app/dezhou/lobby/table/models/Turns.h"
 
 namespace vorla::dz {
 namespace {
 
-ActionButtonDZ Shown(Chips num) {
-  return {.is_visible = true, .num = num};
-}
-ActionButtonDZ Hidden(Chips num) {
-  return {.is_visible = false, .num = num};
-}
-
-TurnButtonsDZ Call(std::int64_t call, std::int64_t step, std::int64_t stack) {
-  return {.call = Shown(call),
-          .raise = Shown(step),
-          .allin = Shown(stack),
-          .check = Hidden(0),
-          .fold = Shown(-1)};
-}
-
 using B = ActionPad::Button;
 
 TEST(ActionPad, OpensOnTheCallAndStepsTheRaiseBothWays) {
-  ActionPad pad(Call(20, 20, 1000));
+  ActionPad pad(Turn(20, 20, 1000));
   EXPECT_EQ(pad.ShownAmount(), 20);
   EXPECT_EQ(pad.Type(), PadType::Call);
   EXPECT_FALSE(pad.IsEnabled(B::Down));
@@ -43,7 +29,7 @@ TEST(ActionPad, OpensOnTheCallAndStepsTheRaiseBothWays) {
 }
 
 TEST(ActionPad, AHeldKeyStepsHarderAfterTheFifthPressUntilAnyRelease) {
-  ActionPad pad(Call(20, 20, 1000));
+  ActionPad pad(Turn(20, 20, 1000));
   for (int press = 0; press < 8; ++press) {
     pad.OnKeyDown();
     pad.OnUpClick();
@@ -56,7 +42,7 @@ TEST(ActionPad, AHeldKeyStepsHarderAfterTheFifthPressUntilAnyRelease) {
 }
 
 TEST(ActionPad, StopsAtTheCapOrTheStack) {
-  TurnButtonsDZ capped = Call(20, 100, 1000);
+  TurnButtonsDZ capped = Turn(20, 100, 1000);
   capped.cur_max_bet = 300;
   ActionPad pad(capped);
   pad.OnUpClick();
@@ -72,7 +58,7 @@ TEST(ActionPad, StopsAtTheCapOrTheStack) {
   EXPECT_EQ(pad.Type(), PadType::Raise);
   EXPECT_TRUE(pad.IsEnabled(B::Up));
 
-  ActionPad open(Call(20, 600, 1000));
+  ActionPad open(Turn(20, 600, 1000));
   open.OnUpClick();
   EXPECT_TRUE(open.OnUpClick());
   EXPECT_EQ(open.ShownAmount(), 1000);

@@ -2,29 +2,15 @@
 
 #include "app/dezhou/lobby/table/models/ActionPad.h"
 #include "app/dezhou/lobby/table/models/PhoneActions.h"
+#include "app/dezhou/lobby/table/models/Turns.h"
 
 namespace vorla::dz {
 namespace {
 
-ActionButtonDZ Shown(Chips num) {
-  return {.is_visible = true, .num = num};
-}
-ActionButtonDZ Hidden(Chips num) {
-  return {.is_visible = false, .num = num};
-}
-
-TurnButtonsDZ Raise(std::int64_t call, std::int64_t step, std::int64_t stack) {
-  return {.call = call > 0 ? Shown(call) : Hidden(0),
-          .raise = Shown(step),
-          .allin = Shown(stack),
-          .check = call > 0 ? Hidden(0) : Shown(0),
-          .fold = Shown(-1)};
-}
-
 using Face = PhoneActions::RaiseFace;
 
 TEST(PhoneActions, TheSliderStopsFromTheSmallestRaiseToTheStack) {
-  PhoneActions actions(Raise(10, 10, 1000));
+  PhoneActions actions(Turn(10, 10, 1000));
   EXPECT_EQ(actions.CallAmount(), 10);
   EXPECT_FALSE(actions.CallShowsCheck());
   EXPECT_EQ(actions.Face(), Face::Raise);
@@ -47,7 +33,7 @@ TEST(PhoneActions, TheSliderStopsFromTheSmallestRaiseToTheStack) {
   EXPECT_EQ(actions.Face(), Face::Allin);
   EXPECT_EQ(actions.OnMRaiseClick().send, 1000);
 
-  PhoneActions few(Raise(0, 100, 250));
+  PhoneActions few(Turn(0, 100, 250));
   ASSERT_EQ(few.StopCount(), 3);
   EXPECT_EQ(few.StopAmount(1), 100);
   EXPECT_EQ(few.StopAmount(2), 200);
@@ -58,14 +44,14 @@ TEST(PhoneActions, TheSliderStopsFromTheSmallestRaiseToTheStack) {
 }
 
 TEST(PhoneActions, AHugeStackWithATinyStepCostsNothing) {
-  PhoneActions actions(Raise(0, 1, 4'000'000'000'000'000'000));
+  PhoneActions actions(Turn(0, 1, 4'000'000'000'000'000'000));
   EXPECT_EQ(actions.StopCount(), 4'000'000'000'000'000'000);
   actions.ChipsSliderValue(50);
   EXPECT_NEAR(static_cast<double>(actions.RaiseAmount()), 2e18, 1e4);
 }
 
 TEST(PhoneActions, ACapTakesThePlaceOfTheStack) {
-  TurnButtonsDZ capped = Raise(20, 100, 1000);
+  TurnButtonsDZ capped = Turn(20, 100, 1000);
   capped.cur_max_bet = 300;
   PhoneActions actions(capped);
   actions.OnMRaiseClick();
@@ -76,11 +62,11 @@ TEST(PhoneActions, ACapTakesThePlaceOfTheStack) {
 }
 
 TEST(PhoneActions, AShortStackOpensOnTheTopAmount) {
-  PhoneActions actions(Raise(50, 100, 120));
+  PhoneActions actions(Turn(50, 100, 120));
   EXPECT_EQ(actions.Face(), Face::Allin);
   EXPECT_EQ(actions.OnMRaiseClick().send, 120);
 
-  TurnButtonsDZ capped = Raise(50, 100, 1000);
+  TurnButtonsDZ capped = Turn(50, 100, 1000);
   capped.cur_max_bet = 120;
   EXPECT_EQ(PhoneActions(capped).Face(), Face::Cap);
   EXPECT_EQ(PhoneActions(capped).OnMRaiseClick().send, 120);
@@ -166,7 +152,7 @@ TEST(PhoneActions, EachButtonActsOnlyWhereTheTurnOffersItsAction) {
 }
 
 TEST(PhoneActions, QuickBetsFillTheFirstThreeVisibleEntries) {
-  TurnButtonsDZ buttons = Raise(10, 10, 1000);
+  TurnButtonsDZ buttons = Turn(10, 10, 1000);
   buttons.quick_bet = {
       {.is_visible = false, .is_enable = true, .num = 5, .name = "1"},
       {.is_visible = true, .is_enable = true, .num = 30, .name = "3", .type = 0},
@@ -189,7 +175,7 @@ TEST(PhoneActions, QuickBetsFillTheFirstThreeVisibleEntries) {
 }
 
 TEST(PhoneActions, TheSliderRestsWithoutAStepOrAStack) {
-  PhoneActions actions(Raise(10, 0, 1000));
+  PhoneActions actions(Turn(10, 0, 1000));
   EXPECT_FALSE(actions.SliderWorks());
   EXPECT_EQ(actions.StopCount(), 0);
   const std::int64_t before = actions.RaiseAmount();
