@@ -3,6 +3,7 @@
 #include "app/dezhou/lobby/TableBoxesDZ.h"
 #include "app/dezhou/lobby/marquee/MarqueeDZ.h"
 #include "app/dezhou/lobby/table/PlayLayerLobbyDZ.h"
+#include "app/dezhou/lobby/table/TableSteps.h"
 #include "app/lobby/mainmgr/VorlaMainMgr.h"
 #include "engine/render/text/Label.h"
 #include "support/Hall.h"
@@ -12,6 +13,7 @@ namespace {
 
 using enum KeyName;
 namespace Code = dz::VorlaCommand;
+using dz_table::EnterRooms;
 
 Handle<Label> LabelWith(std::string_view text) {
   for (const auto& label : allShowing<Label>()) {
@@ -41,26 +43,14 @@ bool AtTable() {
       G_VorlaMainMgr->GetCurrentModuleMgr()->GetModuleLayer().as<dz::PlayLayerLobbyDZ>());
 }
 
-class MarqueeDZ : public DeviceTest {
-protected:
-  void EnterRooms() {
-    enterLobby();
-    chooseCell("List_games", 1);
-    ASSERT_TRUE(waitUntil([] { return static_cast<bool>(showing("Button_quick_start")); }));
-    advance(1);
-    if (onTop(dz::BoxesDZ::NewbieGuideTipDZ)) press(Back);
-    dezhou.forgetRequests();
-    choose("Button_choose_room", 1);
-    ASSERT_TRUE(showing("List_rooms"));
-  }
-};
+using MarqueeDZ = DeviceTest;
 VORLA_ON_BOTH_DEVICES(MarqueeDZ);
 
 TEST_P(MarqueeDZ, NoticesScrollOneAfterTheOtherAndATapFollowsTheMovingOne) {
   dezhou.answer(Code::DZ_MARQUEE,
                 Json::array({Notice(1, "恭喜|FFD54A&玩家 阿强 &赢了|FF7A59", 1008),
                              Notice(2, "第二条", "2003")}));
-  EnterRooms();
+  EnterRooms(*this);
   EXPECT_EQ(dezhou.received(Code::DZ_MARQUEE).size(), 1U);
 
   const auto first = LabelWith("恭喜");
@@ -92,7 +82,7 @@ TEST_P(MarqueeDZ, NoticesScrollOneAfterTheOtherAndATapFollowsTheMovingOne) {
 
 TEST_P(MarqueeDZ, WithNothingToShowTheStripHidesAndATapOnItSendsNothing) {
   dezhou.answer(Code::DZ_MARQUEE, Json::array());
-  EnterRooms();
+  EnterRooms(*this);
   const auto strip = allShowing<dz::MarqueeDZ>();
   EXPECT_TRUE(strip.empty());
   EXPECT_FALSE(showing("Button_horn"));

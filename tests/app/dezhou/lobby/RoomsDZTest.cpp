@@ -1,6 +1,7 @@
 #include "app/dezhou/common/CommonDZ.h"
 #include "app/dezhou/lobby/room/RoomCellsDZ.h"
 #include "app/dezhou/lobby/table/PlayLayerLobbyDZ.h"
+#include "app/dezhou/lobby/table/TableSteps.h"
 #include "app/lobby/mainmgr/VorlaMainMgr.h"
 #include "app/lobby/mainmgr/box/BoxType.h"
 #include "support/Hall.h"
@@ -10,19 +11,10 @@ namespace {
 
 using enum KeyName;
 namespace Code = dz::VorlaCommand;
+using dz_table::EnterRooms;
 
 class RoomsDZ : public DeviceTest {
 protected:
-  void EnterRooms() {
-    enterLobby();
-    chooseCell("List_games", 1);
-    ASSERT_TRUE(waitUntil([] { return static_cast<bool>(showing("Button_quick_start")); }));
-    advance(1);
-    dezhou.forgetRequests();
-    choose("Button_choose_room", 1);
-    ASSERT_TRUE(showing("List_rooms"));
-  }
-
   Json Level(int option) const { return Json::object({{"option_id", option}}); }
 
   /// Down to the row and OK on a television, a tap on a phone.
@@ -37,7 +29,7 @@ protected:
 VORLA_ON_BOTH_DEVICES(RoomsDZ);
 
 TEST_P(RoomsDZ, ChoosingALevelAndATableLeadsToTheTable) {
-  EnterRooms();
+  EnterRooms(*this);
   EXPECT_EQ(dezhou.received(Code::DZ_GET_ROOM_LIST), std::vector{Level(1)});
   EXPECT_EQ(dezhou.received(Code::DZ_ROOM_OPTIONS).size(), 1U);
   EXPECT_TRUE(shows("50/100"));
@@ -60,7 +52,7 @@ TEST_P(RoomsDZ, ChoosingALevelAndATableLeadsToTheTable) {
 }
 
 TEST_P(RoomsDZ, BackShowsTheHallWithoutAnnouncingIt) {
-  EnterRooms();
+  EnterRooms(*this);
   settings.IsTv() ? press(Back) : tap("Button_back");
   advance(1);
   EXPECT_TRUE(showing("Button_quick_start"));
@@ -94,7 +86,7 @@ TEST_F(RoomKeysDZ, TheListsStopAtTheirEndsAndTheArrowsFollowTheTables) {
 }
 
 TEST_P(RoomsDZ, ARefusedTableIsNeverSilent) {
-  EnterRooms();
+  EnterRooms(*this);
   dezhou.refuse(Code::DZ_GOTO_ROOM, -24);
   ChooseTable(0);
   EXPECT_TRUE(onTop(BOX_TYPE::MB_GOLD_NOT_ENOUGH));

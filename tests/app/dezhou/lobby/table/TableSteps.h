@@ -11,13 +11,26 @@
 /// Reaching a Hold'em table and playing the stand-in server's scripts on it.
 namespace vorla::test::dz_table {
 
-/// From the lobby through the Hold'em hall's quick start to a table.
-inline void EnterTable(Hall& hall) {
+/// From the lobby into the Hold'em hall, past the offer of the tutorial.
+inline void EnterHall(Hall& hall) {
   hall.enterLobby();
   hall.chooseCell("List_games", 1);
   ASSERT_TRUE(hall.waitUntil([] { return static_cast<bool>(showing("Button_quick_start")); }));
   hall.advance(1);
   if (Hall::onTop(dz::BoxesDZ::NewbieGuideTipDZ)) hall.press(KeyName::Back);
+}
+
+/// From the lobby through the Hold'em hall to its list of rooms, with the requests forgotten.
+inline void EnterRooms(Hall& hall) {
+  ASSERT_NO_FATAL_FAILURE(EnterHall(hall));
+  hall.dezhou.forgetRequests();
+  hall.choose("Button_choose_room", 1);
+  ASSERT_TRUE(showing("List_rooms"));
+}
+
+/// From the lobby through the Hold'em hall's quick start to a table.
+inline void EnterTable(Hall& hall) {
+  ASSERT_NO_FATAL_FAILURE(EnterHall(hall));
   hall.choose("Button_quick_start");
   ASSERT_TRUE(hall.waitUntil([] { return static_cast<bool>(showing("Button_menu")); }));
   hall.advance(1);
