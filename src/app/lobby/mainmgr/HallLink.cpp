@@ -87,14 +87,29 @@ void HallLink::EnableHeartBeat() {
 
 void HallLink::ShowNetErrorWithReConnect() {
   if (std::exchange(_isAppEnterForegroundEvent, false)) return Connect();
-  if (MsgBoxMgr().FindTaggedBox(BOX_TYPE::MB_TWO_BUTTON, RECONNECT_TAG)) return;
+  if (!KeepReconnectBoxOnTop()) OpenReconnectBox();
+}
 
+void HallLink::OpenReconnectBox() {
   const Question question{.text = "服务器连接已断开... \n 请检查您的设备和网络，再尝试登录！",
                           .onLeft = [this] { Connect(); },
                           .onRight = [] { G_VorlaMainMgr->EndGame(); },
                           .leftImage = "vl_game_login.png",
                           .rightImage = "vl_caption_quit.png"};
   OpenBox(BOX_TYPE::MB_TWO_BUTTON, question)->SetBoxTag(std::string(RECONNECT_TAG));
+  // A box whose first request found the connection lost shows after this one, above it.
+  after(0, [this] { KeepReconnectBoxOnTop(); });
+}
+
+/// Beneath another box the reconnect box would never have the keys, while that box may wait for a
+/// reply that cannot come, as the fruit machine does for its cash-out. So it comes up on top again.
+bool HallLink::KeepReconnectBoxOnTop() {
+  const auto shown = MsgBoxMgr().FindTaggedBox(BOX_TYPE::MB_TWO_BUTTON, RECONNECT_TAG);
+  if (!shown) return false;
+  if (shown == MsgBoxMgr().GetTopShowingBox()) return true;
+  shown->Close();
+  OpenReconnectBox();
+  return true;
 }
 
 }  // namespace vorla

@@ -25,6 +25,8 @@ private:
   void EnableHeartBeat();
   void DisableHeartBeat() { _heartBeatScheduler.cancel(); }
   void ShowNetErrorWithReConnect();
+  void OpenReconnectBox();
+  bool KeepReconnectBoxOnTop();
 
   Handle<VorlaSwallowLayer> _swallowLayer;
   Ticket _heartBeatScheduler;

@@ -1,6 +1,7 @@
 #include <limits>
 
 #include "app/lobby/common/Formats.h"
+#include "app/lobby/minigames/fruit/FruitBoard.h"
 #include "app/lobby/minigames/fruit/FruitMachineCore.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
@@ -18,6 +19,7 @@ using enum VorlaCommand;
 using enum KeyName;
 
 constexpr int FRUIT_MACHINE_CELL = 2;
+constexpr std::string_view CONNECTION_LOST = "服务器连接已断开";
 
 Json Bets(std::initializer_list<int> units) {
   Json list = Json::array();
@@ -406,6 +408,42 @@ TEST_P(FruitMachine, AMergedWinIsCountedInHundredthsOfASecondAndOkEndsTheCount) 
   EXPECT_FALSE(machine().IsLocked()) << "OK ends the count at once";
   EXPECT_EQ(machine().Model().balance, 598);
   EXPECT_EQ(machine().Model().win, 0);
+}
+
+TEST_P(FruitMachine, TheBoxOfALostConnectionComesBackOverTheMachineThatWaitsForIt) {
+  boot();
+  G_Storage->setInteger("fruit_machine_newbee_1", 1);
+  G_Storage->setInteger("fruit_machine_newbee_2", 1);
+  enterLobby();
+  server.drop();
+  advance(1);
+  ASSERT_TRUE(shows(CONNECTION_LOST));
+  // Put away, the box leaves the lobby on a connection that is gone.
+  press(Back);
+  ASSERT_EQ(boxCount(), 0U);
+
+  // The machine's first request finds the connection gone while the machine is being built.
+  chooseCell("List_games", FRUIT_MACHINE_CELL);
+  ASSERT_TRUE(MsgBoxMgr().isMessageBox(box()));
+  EXPECT_TRUE(onTop(MB_TWO_BUTTON) && shows(CONNECTION_LOST));
+  picture("fruit_machine_connection_lost");
+
+  // Covered by a box that shows later, as a timer may open one, it comes back on top as soon as
+  // the cash-out finds the connection gone.
+  OpenBox(MB_FRUIT_MACHINE_MERGE, std::int64_t{50});
+  advance();
+  ASSERT_TRUE(onTop(MB_FRUIT_MACHINE_MERGE));
+  choose("Button_ok");
+  EXPECT_TRUE(onTop(MB_TWO_BUTTON));
+  EXPECT_EQ(boxCount(), 2U) << "one reconnect box, over the machine";
+
+  choose("Button_left", 2);
+  ASSERT_EQ(server.received(RE_LOGIN).size(), 1U);
+  ASSERT_TRUE(onTop(box()));
+  back();
+  server.answer(GAME_CURRENCY_EXCHANGE_GOLD, Json::object({{"tag", 0}}));
+  choose("Button_ok");
+  EXPECT_EQ(boxCount(), 0U) << "the machine cashed out and closed";
 }
 
 }  // namespace
