@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "app/lobby/network/VorlaNetworkMgr.h"
 #include "app/niuniu/configs/NNCommand.h"
 #include "app/niuniu/controllers/TableDriver.h"
@@ -103,6 +105,28 @@ TEST_F(NiuniuPhone, AHeldFingerBetsTheChosenChipEverySecondAndContinueBetRepeats
   EXPECT_TRUE(showing("p_top1/tb_gold_player1"));
   EXPECT_EQ(textOf("p_top1/tb_name_player1"), "小明");
   picture("niuniu_seated");
+}
+
+TEST_F(NiuniuPhone, TheLongestChipLabelsKeepInsideTheirChips) {
+  TableDriver driver(*this);
+  driver.table.gold = 2'000'000;
+  driver.enter();
+  driver.table.newGame();
+  advance(2.5);
+  tap("sp_amount5");
+  ASSERT_EQ(driver.controller()->GetBetAmount(), 100'000);
+  for (int chip = 1; chip <= 5; ++chip) {
+    const Rect button = showing(fmt::format("sp_amount{}", chip))->worldBox();
+    const std::string name = fmt::format("alb_amount{}{}", chip, chip == 5 ? "_0" : "");
+    const Rect text = showing(name)->worldBox();
+    SCOPED_TRACE(textOf(name));
+    // The corners of the figures stay inside the round face and clear of its rim.
+    EXPECT_LE(std::hypot(text.size.width, text.size.height) / 2, button.size.width * 0.45F);
+    EXPECT_GE(text.size.height, 24) << "still readable";
+    EXPECT_NEAR(text.center().x, button.center().x, 1);
+  }
+  EXPECT_EQ(textOf("alb_amount5_0"), "100000");
+  picture("niuniu_chip_labels");
 }
 
 TEST_F(NiuniuPhone, WithoutGearsTheChipsStayAndBetsFollowTheLimit) {

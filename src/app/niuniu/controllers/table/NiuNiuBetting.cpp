@@ -21,7 +21,9 @@ namespace {
 
 constexpr std::string_view CHIP = "niuniu/images/sp_gold.png";
 constexpr int TOUCH_BET_TAG = 17'020;
-constexpr float CHIP_LABEL_WIDTH = 155;
+/// The chip buttons are 108 across, and their rim takes 6 of it on each side: the corners of a
+/// chip's figures stay within the 96 between.
+constexpr float CHIP_FACE = 96;
 
 }  // namespace
 
@@ -163,8 +165,9 @@ void NiuNiuController::setAmountInfo() {
       const auto label =
           _layout->find<DigitLabel>(fmt::format("p_amount/alb_amount{}{}", button, suffix));
       label->setText(fmt::format("{}", amount));
-      const float width = label->size().width;
-      label->setScale({width > CHIP_LABEL_WIDTH ? CHIP_LABEL_WIDTH / width : 1, 1});
+      // A long amount is set smaller, in its own proportions, where it would spill over the rim.
+      const float diagonal = std::hypot(label->size().width, label->size().height);
+      label->setScale(diagonal > CHIP_FACE ? CHIP_FACE / diagonal : 1);
     }
   }
   setAmount(betAmountIdx);
