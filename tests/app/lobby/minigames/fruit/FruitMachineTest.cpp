@@ -348,6 +348,44 @@ TEST_P(FruitMachine, APlayerWhoNeverPaidIsOfferedTheShop) {
   EXPECT_EQ(machine().Model().balance, 50);
 }
 
+bool Overlap(const Rect& one, const Rect& other) {
+  return one.left() < other.right() && other.left() < one.right() && one.bottom() < other.top() &&
+         other.bottom() < one.top();
+}
+
+TEST_F(HallTest, TheFirstGuideBubblesKeepInsideTheSafeAreaAndOffTheBoard) {
+  boot();
+  enterLobby();
+  chooseCell("List_games", FRUIT_MACHINE_CELL);
+  const auto machine = MsgBoxMgr().isMessageBox(MB_FRUIT_MACHINE);
+  ASSERT_TRUE(machine);
+  std::vector<std::pair<std::string, Rect>> board;
+  for (int area = 1; area <= 8; ++area) {
+    board.emplace_back(FruitAreas()[area - 1].button,
+                       machine->find(FruitAreas()[area - 1].button)->worldBox());
+    board.emplace_back(FruitAreas()[area - 1].counter,
+                       machine->find(FruitAreas()[area - 1].counter)->worldBox());
+  }
+  for (int lamp = 1; lamp <= 24; ++lamp) {
+    const std::string name = fmt::format("Sprite_fruit_{}", lamp);
+    board.emplace_back(name, machine->find(name)->worldBox());
+  }
+
+  for (const char* bubble : {"Sprite_newbee_l_r", "Sprite_menu_newbee"}) {
+    SCOPED_TRACE(bubble);
+    ASSERT_TRUE(showing(bubble));
+    const Rect box = showing(bubble)->worldBox();
+    EXPECT_GE(box.left(), 96);
+    EXPECT_LE(box.right(), 1920 - 96);
+    EXPECT_GE(box.bottom(), 54);
+    EXPECT_LE(box.top(), 1080 - 54);
+    for (const auto& [name, place] : board) {
+      EXPECT_FALSE(Overlap(box, place)) << "covers " << name;
+    }
+  }
+  picture("fruit_machine_first_guide");
+}
+
 TEST_F(HallTest, TheTelevisionMenuLeadsToTheFishermanTheShopAndTheRules) {
   for (const bool fishOff : {false, true}) {
     boot();
