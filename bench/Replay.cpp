@@ -135,6 +135,14 @@ void watch(Stage& stage) {
   reportPaced(stage, [&stage] { stage.advance(WATCHING_TIME); });
 }
 
+/// Online, where the lobby offers the shop, the first Down moves the focus onto its button.
+/// Offline the lobby has no shop, and the focus would enter its menu at the settings.
+void focusTheShop(Stage& stage) {
+  enterLobby(stage);
+  stage.press(KeyCode::Down);
+  stage.advance(SETTLING_TIME);
+}
+
 struct PacedScreen {
   /// Offline without any; else against the stand-in hall, and the games' stand-ins if played.
   std::optional<Servers::Games> servers;
@@ -151,23 +159,18 @@ const std::map<std::string_view, PacedScreen>& pacedScreens() {
               stage.advance(SETTLING_TIME);
               watch(stage);
             }}},
-      // Offline the lobby offers no shop, and the focus enters its menu at the settings.
       {"focus",
        {.servers = Servers::Games::None,
         .play =
             [](Stage& stage) {
-              enterLobby(stage);
-              stage.press(KeyCode::Down);
-              stage.advance(SETTLING_TIME);
+              focusTheShop(stage);
               watch(stage);
             }}},
       {"shop",
        {.servers = Servers::Games::None,
         .play =
             [](Stage& stage) {
-              enterLobby(stage);
-              stage.press(KeyCode::Down);
-              stage.advance(SETTLING_TIME);
+              focusTheShop(stage);
               stage.press(KeyCode::Enter);
               stage.advance(SETTLING_TIME);
               watch(stage);
