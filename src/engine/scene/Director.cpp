@@ -32,6 +32,9 @@ void Director::step() {
   G_Scheduler->step();
   if (_nextScene) switchScene(std::move(_nextScene));
   freeRemoved();
+  for (const auto& work : std::exchange(_atEndOfStep, {})) {
+    work();
+  }
 }
 
 void Director::switchScene(Owned<Node> next) {

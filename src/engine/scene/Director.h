@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -28,8 +29,13 @@ public:
   /// Removes and frees every scene now. Only for shutting down, outside any handler.
   void clear();
 
-  /// One frame of `FRAME_TIME`: actions, timers, a pending scene, then freeing.
+  /// One frame of `FRAME_TIME`: actions, timers, a pending scene, freeing, then what waits for
+  /// the end of the step.
   void step();
+
+  /// Runs `work` once at the end of this frame's step, when the frame's changes are made and the
+  /// removed nodes are gone; work asked for by such work runs at the end of the next step.
+  void atEndOfStep(std::function<void()> work) { _atEndOfStep.push_back(std::move(work)); }
 
   /// How many frames will pass with nothing to do, unless input comes; nothing if all will.
   std::optional<std::int64_t> idleFrames() const;
@@ -58,6 +64,7 @@ private:
   void freeRemoved();
 
   std::vector<std::unique_ptr<Node>> _removed;
+  std::vector<std::function<void()>> _atEndOfStep;
   Owned<Node> _scene;
   Owned<Node> _nextScene;
   Size _windowSize = DESIGN_RESOLUTION;

@@ -67,6 +67,22 @@ INSTANTIATE_TEST_SUITE_P(FromAnyHandler, RemovalTest,
                                           testing::Values(Victim::Self, Victim::Parent,
                                                           Victim::LaterListener)));
 
+TEST_F(NodeTest, WorkAtTheEndOfTheStepFindsTheRemovedFreedAndWhatItAsksWaitsAStep) {
+  const auto removed = scene->add<Node>();
+  removeIfPresent(removed);
+  std::vector<std::string> done;
+  G_Director->atEndOfStep([&] {
+    EXPECT_THROW(removed->tag(), Fault);
+    done.emplace_back("first");
+    G_Director->atEndOfStep([&] { done.emplace_back("second"); });
+  });
+  G_Director->step();
+  EXPECT_THAT(done, ElementsAre("first"));
+  G_Director->step();
+  G_Director->step();
+  EXPECT_THAT(done, ElementsAre("first", "second"));
+}
+
 TEST_F(NodeTest, AChildAddedWhileEnteringHearsEachHookOnce) {
   using enum NodeEvent;
   std::vector<NodeEvent> heard;

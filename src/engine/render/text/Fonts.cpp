@@ -118,29 +118,87 @@ private:
   std::map<std::pair<char32_t, int>, Placement> _placements;
 };
 
+/// The typefaces to one thread at a time, in the order in which the threads came.
+class Fonts::Turn {
+public:
+  explicit Turn(Fonts& fonts) : _fonts(fonts) {
+    std::unique_lock lock(_fonts._turnsMutex);
+    const std::uint64_t mine = _fonts._nextTurn++;
+    _fonts._turnEnded.wait(lock, [this, mine] { return _fonts._turnNow == mine; });
+  }
+
+  Turn(const Turn&) = delete;
+  Turn& operator=(const Turn&) = delete;
+
+  ~Turn() {
+    {
+      const std::scoped_lock lock(_fonts._turnsMutex);
+      ++_fonts._turnNow;
+    }
+    _fonts._turnEnded.notify_all();
+  }
+
+private:
+  Fonts& _fonts;
+};
+
 Fonts::Fonts() {
   expect(TTF_Init() == 0, "cannot start the font library");
 }
 
 Fonts::~Fonts() {
+  std::unique_lock lock(_holdsMutex);
+  _holdEnded.wait(lock, [this] { return _holds == 0; });
   _typefaces = {};
   TTF_Quit();
 }
 
 float Fonts::advance(Face face, char32_t character) {
-  return typefaceFor(face, character).advance(character);
+  const std::pair key{face, character};
+  {
+    const std::scoped_lock lock(_knownMutex);
+    if (const auto known = _advances.find(key); known != _advances.end()) return known->second;
+  }
+  const Turn turn(*this);
+  const float advance = typefaceFor(face, character).advance(character);
+  const std::scoped_lock lock(_knownMutex);
+  return _advances[key] = advance;
 }
 
-const Glyph& Fonts::render(Face face, char32_t character, int pixelSize, int outline) {
+std::shared_ptr<const Glyph> Fonts::render(Face face, char32_t character, int pixelSize,
+                                           int outline) {
   const std::tuple key{face, character, pixelSize, outline};
-  if (const auto known = _glyphs.find(key); known != _glyphs.end()) return known->second;
+  const auto known = [this, &key]() -> std::shared_ptr<const Glyph> {
+    const std::scoped_lock lock(_knownMutex);
+    const auto found = _glyphs.find(key);
+    return found != _glyphs.end() ? found->second : nullptr;
+  };
+  if (auto glyph = known()) return glyph;
+  const Turn turn(*this);
+  // Another thread may have rendered it while this one waited.
+  if (auto glyph = known()) return glyph;
+  auto glyph = std::make_shared<const Glyph>(
+      typefaceFor(face, character).render(character, pixelSize, outline));
+  const std::scoped_lock lock(_knownMutex);
+  // A glyph that a painter still stamps stays with it.
   if (_glyphBytes > MOST_GLYPH_BYTES) {
     _glyphs.clear();
     _glyphBytes = 0;
   }
-  Glyph glyph = typefaceFor(face, character).render(character, pixelSize, outline);
-  _glyphBytes += sizeof(Glyph) + glyph.coverage.size();
+  _glyphBytes += sizeof(Glyph) + glyph->coverage.size();
   return _glyphs[key] = std::move(glyph);
+}
+
+Fonts::Hold::Hold(Fonts& fonts) : _fonts(fonts) {
+  const std::scoped_lock lock(_fonts._holdsMutex);
+  ++_fonts._holds;
+}
+
+Fonts::Hold::~Hold() {
+  // Under the lock, so that the fonts cannot close before the call returns.
+  const std::scoped_lock lock(_fonts._holdsMutex);
+  --_fonts._holds;
+  _fonts._holdEnded.notify_all();
 }
 
 Fonts::Typeface& Fonts::open(Face face) {

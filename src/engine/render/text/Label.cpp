@@ -5,8 +5,10 @@
 
 #include "engine/core/Text.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/Display.h"
 #include "engine/render/device/Texture.h"
 #include "engine/render/text/TextPainter.h"
+#include "engine/scene/Director.h"
 
 namespace vorla {
 namespace {
@@ -42,6 +44,8 @@ Label::Label(std::string_view text, TextStyle style) : _text(cut(text)), _style(
   setAnchor(ANCHOR_CENTER);
   layOut();
 }
+
+Label::~Label() = default;
 
 void Label::setText(std::string_view text) {
   std::string shown = cut(text);
@@ -80,9 +84,40 @@ void Label::setMaxWidth(float width) {
 void Label::layOut() {
   _layout = layOutText(_text, _style, {_box.width > 0 ? _box.width : _maxWidth, _box.height});
   _texture.reset();
+  _ahead.reset();
+  paintAheadOnceLaidOut();
   setSize({_box.width > 0 ? _box.width : _layout.size.width,
            _box.height > 0 ? _box.height : _layout.size.height});
   markDirty();
+}
+
+void Label::paintAhead() {
+  const float drawnAt = _lastScale > 0 ? _lastScale : G_Director->pixelsPerUnit();
+  _ahead = std::make_unique<TextPaintedAhead>(_layout, _style,
+                                              std::min(drawnAt, finestScaleFor(_layout.size)));
+}
+
+/// Once the frame's changes are made, so that a text set several times is painted once.
+void Label::paintAheadOnceLaidOut() {
+  if (_paintingDue || !G_Display || !G_Display->hasWindow()) return;
+  _paintingDue = true;
+  G_Director->atEndOfStep([label = Handle<Label>(*this)] {
+    if (!label) return;
+    label->_paintingDue = false;
+    if (label->_texture || !label->showsInTheScene()) return;
+    label->paintAhead();
+    G_Director->atEndOfStep([label] {
+      if (label) label->_ahead.reset();
+    });
+  });
+}
+
+bool Label::showsInTheScene() const {
+  if (_layout.size.width <= 0 || _layout.size.height <= 0) return false;
+  for (const Node* node = this; node; node = node->parent()) {
+    if (!node->isVisible()) return false;
+  }
+  return isRunning();
 }
 
 Vec2 Label::textCorner() const {
@@ -116,7 +151,10 @@ void Label::keepSharp(Canvas& canvas, float scale) {
     const float unscaled = std::min(canvas.pixelScale({}), finest);
     _textureScale = settled ? wanted : std::max(wanted, unscaled);
     _texture.reset();
-    _texture = canvas.makeTexture(paintText(_layout, _style, _textureScale));
+    const bool paintedAhead = _ahead && isSameScale(_ahead->scale(), _textureScale);
+    _texture = canvas.makeTexture(paintedAhead ? _ahead->take()
+                                               : paintText(_layout, _style, _textureScale));
+    _ahead.reset();
   }
   if (!isSameScale(wanted, _textureScale)) markDirty();
 }

@@ -11,12 +11,14 @@
 namespace vorla {
 
 class Texture;
+class TextPaintedAhead;
 
 /// Text in one style. Its size is right as soon as a setter returns. Anchored at its centre. A text
 /// longer than a screen can hold is cut, with an ellipsis.
 class Label : public Node {
 public:
   explicit Label(std::string_view text = {}, TextStyle style = {});
+  ~Label() override;
 
   void setText(std::string_view text);
   const std::string& text() const { return _text; }
@@ -41,8 +43,15 @@ public:
 
   void draw(Canvas& canvas, const Paint& paint) override;
 
+  /// Starts to paint the text on another thread, at the scale at which it was last drawn or else
+  /// at the window's. With a window, a label that shows does so by itself at the end of the frame
+  /// in which it was laid out, and lets go of pixels that the next frame did not draw.
+  void paintAhead();
+
 private:
   void layOut();
+  void paintAheadOnceLaidOut();
+  bool showsInTheScene() const;
   void keepSharp(Canvas& canvas, float scale);
 
   /// The top-left corner of the letters.
@@ -55,6 +64,8 @@ private:
   TextLayout _layout;
 
   std::shared_ptr<Texture> _texture;
+  std::unique_ptr<TextPaintedAhead> _ahead;
+  bool _paintingDue = false;
   float _textureScale = 0;  ///< pixels of the texture to one unit of the node
   float _lastScale = 0;     ///< pixels of the window to one unit, when last drawn
 };

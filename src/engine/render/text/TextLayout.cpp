@@ -160,7 +160,11 @@ TextLayout layOutText(std::string_view text, const TextStyle& style, Size room) 
 }
 
 float advanceOf(char32_t character, const TextStyle& style, float fontSize) {
-  return G_Fonts->advance(style.face, character) * fontSize + style.letterSpacing;
+  return advanceOf(*G_Fonts, character, style, fontSize);
+}
+
+float advanceOf(Fonts& fonts, char32_t character, const TextStyle& style, float fontSize) {
+  return fonts.advance(style.face, character) * fontSize + style.letterSpacing;
 }
 
 float alignedOffset(Align align, float slack) {

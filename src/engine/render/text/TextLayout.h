@@ -8,6 +8,8 @@
 
 namespace vorla {
 
+class Fonts;
+
 /// A text broken into the lines that show, in design units.
 struct TextLayout {
   struct Line {
@@ -25,6 +27,7 @@ TextLayout layOutText(std::string_view text, const TextStyle& style, Size room);
 
 /// How far `character` moves the pen.
 float advanceOf(char32_t character, const TextStyle& style, float fontSize);
+float advanceOf(Fonts& fonts, char32_t character, const TextStyle& style, float fontSize);
 
 /// Where something starts when it is aligned with `slack` to spare, from the left or the top.
 float alignedOffset(Align align, float slack);

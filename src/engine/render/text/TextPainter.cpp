@@ -2,12 +2,25 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
 
 #include "engine/render/picture/ColorMix.h"
+#include "engine/render/picture/DecodingThreads.h"
 #include "engine/render/text/Fonts.h"
 
 namespace vorla {
 namespace {
+
+/// Apart from the pictures' threads, so that a picture is never decoded behind texts; two, since
+/// the glyphs that they render come from the typefaces in turn.
+constexpr unsigned PAINTING_THREADS = 2;
+
+DecodingThreads& paintingThreads() {
+  static DecodingThreads threads(PAINTING_THREADS);
+  return threads;
+}
 
 /// In multiples of the font size.
 constexpr float BASELINE_BELOW_MIDDLE = 0.38F;
@@ -26,8 +39,9 @@ Color gradientAt(const std::vector<Color>& stops, float fraction) {
 
 class Painter {
 public:
-  Painter(const TextLayout& layout, const TextStyle& style, float scale)
-      : _layout(layout),
+  Painter(Fonts& fonts, const TextLayout& layout, const TextStyle& style, float scale)
+      : _fonts(fonts),
+        _layout(layout),
         _style(style),
         _scale(scale),
         _margin(textMargin(layout, style, scale)),
@@ -51,7 +65,7 @@ private:
   void renderLetters() const {
     for (const TextLayout::Line& line : _layout.lines) {
       for (const char32_t character : line.characters) {
-        G_Fonts->render(_style.face, character, rounded(pixelSize()), 0);
+        _fonts.render(_style.face, character, rounded(pixelSize()), 0);
       }
     }
   }
@@ -62,9 +76,9 @@ private:
     for (const TextLayout::Line& line : _layout.lines) {
       float pen = alignedOffset(_style.align, _layout.size.width - line.width);
       for (const char32_t character : line.characters) {
-        stamp(G_Fonts->render(_style.face, character, rounded(pixelSize()), outline),
+        stamp(*_fonts.render(_style.face, character, rounded(pixelSize()), outline),
               _margin + rounded(pen * _scale), _margin + rounded(baseline * _scale), colors);
-        pen += advanceOf(character, _style, _layout.fontSize);
+        pen += advanceOf(_fonts, character, _style, _layout.fontSize);
       }
       baseline += lineHeight;
     }
@@ -85,6 +99,7 @@ private:
     }
   }
 
+  Fonts& _fonts;
   const TextLayout& _layout;
   const TextStyle& _style;
   float _scale;
@@ -99,7 +114,77 @@ int textMargin(const TextLayout& layout, const TextStyle& style, float scale) {
 }
 
 Bitmap paintText(const TextLayout& layout, const TextStyle& style, float scale) {
-  return Painter(layout, style, scale).paint();
+  return Painter(*G_Fonts, layout, style, scale).paint();
+}
+
+struct TextPaintedAhead::Job {
+  enum class State { Waiting, Painting, Painted, Failed, Dropped };
+
+  /// On whichever thread comes first; false if another came before.
+  bool paint() {
+    {
+      const std::scoped_lock lock(mutex);
+      if (state != State::Waiting) return false;
+      state = State::Painting;
+    }
+    std::optional<Bitmap> painted;
+    try {
+      painted = Painter(hold->fonts(), layout, style, scale).paint();
+    } catch (...) {
+      // Painted again by the taker, where a fault is reported as any other.
+      painted.reset();
+    }
+    const std::scoped_lock lock(mutex);
+    hold.reset();
+    pixels = std::move(painted);
+    state = pixels ? State::Painted : State::Failed;
+    done.notify_all();
+    return true;
+  }
+
+  void drop() {
+    const std::scoped_lock lock(mutex);
+    if (state != State::Waiting) return;
+    state = State::Dropped;
+    hold.reset();
+  }
+
+  Bitmap take() {
+    paint();
+    std::unique_lock lock(mutex);
+    done.wait(lock, [this] { return state != State::Painting; });
+    if (state == State::Painted) return std::move(*pixels);
+    lock.unlock();
+    return paintText(layout, style, scale);
+  }
+
+  TextLayout layout;
+  TextStyle style;
+  float scale = 0;
+  /// Until the job is painted or dropped.
+  std::unique_ptr<Fonts::Hold> hold;
+
+  std::mutex mutex;
+  std::condition_variable done;
+  State state = State::Waiting;
+  std::optional<Bitmap> pixels;
+};
+
+TextPaintedAhead::TextPaintedAhead(TextLayout layout, TextStyle style, float scale)
+    : _scale(scale), _job(std::make_shared<Job>()) {
+  _job->layout = std::move(layout);
+  _job->style = std::move(style);
+  _job->scale = scale;
+  _job->hold = std::make_unique<Fonts::Hold>(*G_Fonts);
+  paintingThreads().run<void>([job = _job] { job->paint(); });
+}
+
+TextPaintedAhead::~TextPaintedAhead() {
+  _job->drop();
+}
+
+Bitmap TextPaintedAhead::take() {
+  return _job->take();
 }
 
 }  // namespace vorla

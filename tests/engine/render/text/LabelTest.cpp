@@ -1,7 +1,13 @@
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <vector>
+
 #include "engine/action/Actions.h"
 #include "engine/core/Text.h"
 #include "engine/render/Display.h"
 #include "engine/render/text/Label.h"
+#include "engine/render/text/TextPainter.h"
 #include "support/engine/DrawingTest.h"
 
 namespace vorla::test {
@@ -15,6 +21,12 @@ std::string linesOf(const TextLayout& layout) {
     joined += encodeUtf8(line.characters) + "|";
   }
   return joined;
+}
+
+bool samePixels(const Bitmap& first, const Bitmap& second) {
+  return first.size() == second.size() &&
+         std::memcmp(first.data(), second.data(),
+                     static_cast<std::size_t>(first.pitch()) * first.height()) == 0;
 }
 
 TEST_F(Labels, TextIsBrokenShrunkOrCutToItsRoom) {
@@ -90,6 +102,56 @@ TEST_F(Labels, AScaleAnimationRasterisesOnlyOnceItHasSettled) {
   }
   EXPECT_EQ(G_Display->stats().texturesMade, madeBefore + 1);
   EXPECT_EQ(framesDrawn, framesIn(0.1) + 1);
+}
+
+/// Painted on the other threads while this one lays texts out with the same fonts, or by this one
+/// where it comes first; some are let go unpainted, or while being painted.
+TEST_F(Labels, TextPaintedAheadHasThePixelsOfTextPaintedAtOnce) {
+  const std::vector<std::pair<std::string, TextStyle>> texts{
+      {"斗地主 12:30", {.size = 40}},
+      {"春天来了，一二三四五六七八九十", {.size = 30, .gradient = {RED, GREEN}}},
+      {"胜利", {.size = 90, .face = Face::Title, .outline = 4, .outlineColor = BLUE}},
+  };
+  constexpr int ROUNDS = 12;
+  struct Ahead {
+    std::unique_ptr<TextPaintedAhead> painting;
+    Bitmap expected;
+  };
+  std::vector<Ahead> all;
+  for (int round = 0; round < ROUNDS; ++round) {
+    for (const auto& [text, style] : texts) {
+      const float scale = round % 2 == 0 ? 1 : 0.5F;
+      const TextLayout layout = layOutText(text + std::to_string(round), style, {300, 0});
+      all.push_back({std::make_unique<TextPaintedAhead>(layout, style, scale),
+                     paintText(layout, style, scale)});
+    }
+  }
+  for (std::size_t index = 0; index < all.size(); ++index) {
+    if (index % 5 == 4) continue;
+    EXPECT_TRUE(samePixels(all[index].painting->take(), all[index].expected)) << index;
+  }
+}
+
+/// A label painted ahead draws as one painted as it is drawn, whatever changed in between.
+TEST_F(Labels, ALabelPaintedAheadShowsWhatItWouldHaveShown) {
+  const std::vector<std::pair<const char*, std::function<void(Label&)>>> changes{
+      {"nothing", [](Label&) {}},
+      {"its text", [](Label& label) { label.setText("夏天到了"); }},
+      {"its style", [](Label& label) { label.setTextColor(RED); }},
+      {"its scale", [](Label& label) { label.setScale(2.5F); }},
+  };
+  for (const auto& [change, make] : changes) {
+    const auto painted = [&](bool ahead) {
+      const auto label = place<Label>({900, 500}, "春天来了", TextStyle{.size = 48});
+      if (ahead) label->paintAhead();
+      make(*label);
+      look();
+      label->removeFromParent();
+      return screen;
+    };
+    const Bitmap asDrawn = painted(false);
+    EXPECT_TRUE(samePixels(painted(true), asDrawn)) << "after a change of " << change;
+  }
 }
 
 }  // namespace
