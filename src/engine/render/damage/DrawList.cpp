@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace vorla {
 namespace {
@@ -159,11 +160,36 @@ void DrawList::copyPrefix(const DrawList& other, std::size_t count) {
   _closed = vertices;
 }
 
-void addChanges(const DrawList& before, const DrawList& now, Region& changed) {
+namespace {
+
+/// A shape that both frames draw, in the same order among the others, and that hides what lies
+/// under it.
+struct Cover {
+  std::size_t now;
+  std::size_t before;
+  PixelRect hides;
+};
+
+constexpr std::size_t NOWHERE = std::numeric_limits<std::size_t>::max();
+
+/// Whether a shape that changed, drawn at `now` in the new frame and at `before` in the old one
+/// (either may be nowhere), lies within `bounds` under a cover in both frames: then neither
+/// frame shows it, and what changed there shows nothing.
+bool isCovered(const std::vector<Cover>& covers, const PixelRect& bounds, std::size_t now,
+               std::size_t before) {
+  for (auto cover = covers.rbegin(); cover != covers.rend(); ++cover) {
+    if (now != NOWHERE && cover->now <= now) return false;
+    if ((before == NOWHERE || cover->before > before) && encloses(cover->hides, bounds)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+/// For each shape of `now`, where in `before` the same was drawn, each found at most once.
+std::vector<std::size_t> placesBefore(const DrawList& before, const DrawList& now) {
   const auto& old = before.shapes();
   const auto& fresh = now.shapes();
-
-  // Each shape of the old list, by its hash, is found again at most once.
   std::vector<std::pair<std::uint64_t, std::size_t>> byHash;
   byHash.reserve(old.size());
   for (std::size_t at = 0; at < old.size(); ++at) {
@@ -171,9 +197,7 @@ void addChanges(const DrawList& before, const DrawList& now, Region& changed) {
   }
   std::ranges::sort(byHash);
   std::vector<bool> found(old.size(), false);
-
-  std::vector<std::int64_t> places;  // in the old list, of the new shapes found there
-  std::vector<std::size_t> foundShapes;
+  std::vector<std::size_t> places(fresh.size(), NOWHERE);
   for (std::size_t at = 0; at < fresh.size(); ++at) {
     const Shape& shape = fresh[at];
     auto candidate = std::ranges::lower_bound(byHash, std::pair(shape.hash, std::size_t{0}));
@@ -181,21 +205,51 @@ void addChanges(const DrawList& before, const DrawList& now, Region& changed) {
       const std::size_t place = candidate->second;
       if (!found[place] && now.same(shape, before, old[place])) break;
     }
-    if (candidate == byHash.end() || candidate->first != shape.hash) {
-      changed.add(shape.bounds);
-      continue;
-    }
+    if (candidate == byHash.end() || candidate->first != shape.hash) continue;
     found[candidate->second] = true;
-    places.push_back(static_cast<std::int64_t>(candidate->second));
-    foundShapes.push_back(at);
+    places[at] = candidate->second;
   }
-  for (std::size_t at = 0; at < old.size(); ++at) {
-    if (!found[at]) changed.add(old[at].bounds);
+  return places;
+}
+
+}  // namespace
+
+void addChanges(const DrawList& before, const DrawList& now, Region& changed) {
+  const auto& old = before.shapes();
+  const auto& fresh = now.shapes();
+  const std::vector<std::size_t> oldPlace = placesBefore(before, now);
+  std::vector<bool> found(old.size(), false);
+  std::vector<std::int64_t> places;  // in the old list, of the new shapes found there
+  std::vector<std::size_t> foundShapes;
+  for (std::size_t at = 0; at < fresh.size(); ++at) {
+    if (oldPlace[at] == NOWHERE) continue;
+    found[oldPlace[at]] = true;
+    places.push_back(static_cast<std::int64_t>(oldPlace[at]));
+    foundShapes.push_back(at);
   }
   // Shapes that stayed but changed places among the others are drawn anew where they are.
   const std::vector<bool> inOrder = longestRising(places);
+  std::vector<Cover> covers;
   for (std::size_t at = 0; at < places.size(); ++at) {
-    if (!inOrder[at]) changed.add(fresh[foundShapes[at]].bounds);
+    const std::size_t place = foundShapes[at];
+    if (inOrder[at] && !isEmpty(fresh[place].hides)) {
+      covers.push_back({place, oldPlace[place], fresh[place].hides});
+    }
+  }
+  for (std::size_t at = 0; at < places.size(); ++at) {
+    if (inOrder[at]) continue;
+    const std::size_t place = foundShapes[at];
+    if (!isCovered(covers, fresh[place].bounds, place, static_cast<std::size_t>(places[at]))) {
+      changed.add(fresh[place].bounds);
+    }
+  }
+  for (std::size_t at = 0; at < fresh.size(); ++at) {
+    if (oldPlace[at] == NOWHERE && !isCovered(covers, fresh[at].bounds, at, NOWHERE)) {
+      changed.add(fresh[at].bounds);
+    }
+  }
+  for (std::size_t at = 0; at < old.size(); ++at) {
+    if (!found[at] && !isCovered(covers, old[at].bounds, NOWHERE, at)) changed.add(old[at].bounds);
   }
 }
 

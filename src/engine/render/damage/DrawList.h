@@ -56,7 +56,8 @@ private:
 };
 
 /// Adds every part of the window where `now` may show other pixels than `before`: the bounds of
-/// the shapes that came, went, changed or were drawn in another order.
+/// the shapes that came, went, changed or were drawn in another order, but not where an opaque
+/// shape that both frames draw above them hides them in both.
 void addChanges(const DrawList& before, const DrawList& now, Region& changed);
 
 }  // namespace vorla

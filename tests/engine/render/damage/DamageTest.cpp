@@ -103,12 +103,38 @@ TEST_F(Damage, AChangeOfWindowOrALostPictureDrawsEverything) {
 
 TEST_F(Damage, ShapesUnderAnOpaqueCoverStayUnseenAndItsRemovalShowsThemAgain) {
   const auto under = place<Sprite>({500, 500}, "halves.png");
+  const auto beside = place<Sprite>({900, 500}, "halves.png");
   const auto cover = place<Sprite>({500, 500}, "blue.png");
   look();
   EXPECT_EQ(colorAt({500, 500}), BLUE);
-  under->setRotation(10);
-  look();
-  EXPECT_EQ(colorAt({500, 500}), BLUE);
+
+  // What changes wholly under the cover draws nothing; what reaches out from under it, or moves
+  // above it, draws.
+  const Change changes[] = {
+      {"a turn under the cover", [&] { under->setRotation(10); }, 0},
+      {"a tint under the cover", [&] { under->setColor(GREEN); }, 0},
+      {"one that goes under the cover",
+       [&] {
+         beside->setPosition({500, 500});
+       },
+       42 * 22},
+      {"a move out from under it",
+       [&] {
+         under->setPosition({560, 500});
+       },
+       2 * 42 * 22},
+      {"one that comes over the cover", [&] { under->setZOrder(1); }, SQUARE_PIXELS},
+  };
+  for (const Change& change : changes) {
+    change.make();
+    look();
+    EXPECT_THAT(differences, testing::IsEmpty()) << change.what;
+    EXPECT_LE(drawnPixels(), change.mostPixels) << change.what;
+    if (change.mostPixels > 0) {
+      EXPECT_GT(drawnPixels(), 0) << change.what;
+    }
+    differences.clear();
+  }
   cover->removeFromParent();
   look();
   EXPECT_EQ(colorAt({485, 500}), RED);
