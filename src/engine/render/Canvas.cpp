@@ -224,7 +224,8 @@ void Canvas::keep(const Texture& texture) {
 }
 
 void Canvas::closeShape(const Texture& texture) {
-  _frame.closeShape(texture.page()->handle(), texture.serial(), texture.isOpaque(), _clip, _window);
+  _frame.closeShape(texture.page()->handle(), texture.serial(), texture.isOpaque(), texture.ink(),
+                    _clip, _window);
 }
 
 void Canvas::applyClip() {

@@ -74,6 +74,51 @@ PixelRect hiddenBy(std::span<const Vertex> quad) {
   return {x, y, end(bottomLeft.x, bottomRight.x) - x, end(bottomLeft.y, topLeft.y) - y};
 }
 
+/// The pixels of an upright quad, whose texels run along its sides, that draw from `ink`; or all
+/// that the vertices reach, for any other shape.
+PixelRect inkedBoundsOf(std::span<const Vertex> vertices, const Rect& ink) {
+  const PixelRect all = boundsOf(vertices);
+  if (vertices.size() != QUAD_VERTICES) return all;
+  const Vertex& bottomLeft = vertices[0];
+  const Vertex& bottomRight = vertices[1];
+  const Vertex& topRight = vertices[2];
+  const Vertex& topLeft = vertices[5];
+  const auto alongSides = [&](float Vec2::*across, float Vec2::*along) {
+    return bottomLeft.position.*across == topLeft.position.*across &&
+           bottomRight.position.*across == topRight.position.*across &&
+           bottomLeft.texel.*across == topLeft.texel.*across &&
+           bottomRight.texel.*across == topRight.texel.*across &&
+           bottomLeft.position.*along == bottomRight.position.*along &&
+           topLeft.position.*along == topRight.position.*along &&
+           bottomLeft.texel.*along == bottomRight.texel.*along &&
+           topLeft.texel.*along == topRight.texel.*along;
+  };
+  if (!alongSides(&Vec2::x, &Vec2::y)) return all;
+  if (ink.empty()) return {};
+  // Along one side, running from `from` to `to` as its texels run from `texelFrom` to `texelTo`,
+  // the stretch that draws from the ink's `inkFirst` to its `inkLast`.
+  const auto span = [](float from, float to, float texelFrom, float texelTo, float inkFirst,
+                       float inkLast) -> std::pair<float, float> {
+    if (texelFrom == texelTo) return {std::min(from, to), std::max(from, to)};
+    const auto at = [&](float texel) {
+      return from + (texel - texelFrom) * (to - from) / (texelTo - texelFrom);
+    };
+    const float one =
+        at(std::clamp(inkFirst, std::min(texelFrom, texelTo), std::max(texelFrom, texelTo)));
+    const float other =
+        at(std::clamp(inkLast, std::min(texelFrom, texelTo), std::max(texelFrom, texelTo)));
+    return {std::min(one, other), std::max(one, other)};
+  };
+  const auto [left, right] = span(bottomLeft.position.x, bottomRight.position.x, bottomLeft.texel.x,
+                                  bottomRight.texel.x, ink.left(), ink.right());
+  const auto [top, bottom] = span(topLeft.position.y, bottomLeft.position.y, topLeft.texel.y,
+                                  bottomLeft.texel.y, ink.bottom(), ink.top());
+  const int x = static_cast<int>(std::floor(left)) - EDGE;
+  const int y = static_cast<int>(std::floor(top)) - EDGE;
+  return intersectionOf(all, {x, y, static_cast<int>(std::ceil(right)) + EDGE - x,
+                              static_cast<int>(std::ceil(bottom)) + EDGE - y});
+}
+
 /// Of a sequence of numbers, which belong to one of its longest rising subsequences.
 std::vector<bool> longestRising(const std::vector<std::int64_t>& numbers) {
   std::vector<std::size_t> tails;  // the place of the least last number of each length
@@ -106,12 +151,12 @@ void DrawList::clear() {
 }
 
 void DrawList::closeShape(SDL_Texture* page, std::uint64_t texture, bool opaqueTexture,
-                          const PixelRect& clip, const PixelRect& window) {
+                          const Rect& ink, const PixelRect& clip, const PixelRect& window) {
   const auto count = static_cast<std::uint32_t>(_vertices.size()) - _closed;
   if (count == 0) return;
   const std::span<const Vertex> vertices = std::span(_vertices).subspan(_closed, count);
   const PixelRect within = intersectionOf(clip, window);
-  const PixelRect bounds = intersectionOf(boundsOf(vertices), within);
+  const PixelRect bounds = intersectionOf(inkedBoundsOf(vertices, ink), within);
   if (isEmpty(bounds)) {
     _vertices.resize(_closed);
     return;
@@ -172,9 +217,9 @@ struct Cover {
 
 constexpr std::size_t NOWHERE = std::numeric_limits<std::size_t>::max();
 
-/// Whether a shape that changed, drawn at `now` in the new frame and at `before` in the old one
-/// (either may be nowhere), lies within `bounds` under a cover in both frames: then neither
-/// frame shows it, and what changed there shows nothing.
+/// Whether a shape that changed within `bounds`, drawn at `now` in the new frame and at `before`
+/// in the old one (either may be nowhere), lies there under one cover in both frames: then
+/// neither frame shows it, and its change shows nothing.
 bool isCovered(const std::vector<Cover>& covers, const PixelRect& bounds, std::size_t now,
                std::size_t before) {
   for (auto cover = covers.rbegin(); cover != covers.rend(); ++cover) {

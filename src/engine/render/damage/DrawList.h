@@ -32,7 +32,9 @@ public:
   void clear();
 
   /// The vertices added since the last shape become one, if they show anywhere in `window`.
-  void closeShape(SDL_Texture* page, std::uint64_t texture, bool opaqueTexture,
+  /// Outside `ink`, in the page's texel coordinates, the texture is clear, so that a quad touches
+  /// only the pixels that draw from within it.
+  void closeShape(SDL_Texture* page, std::uint64_t texture, bool opaqueTexture, const Rect& ink,
                   const PixelRect& clip, const PixelRect& window);
 
   std::vector<Vertex>& vertices() { return _vertices; }

@@ -23,6 +23,30 @@ bool coversAll(const Bitmap& bitmap) {
   return std::ranges::all_of(pixels, [](Pixel pixel) { return pixel.a == OPAQUE; });
 }
 
+/// The smallest rectangle of the bitmap's pixels outside which all are clear.
+PixelRect inkOf(const Bitmap& bitmap) {
+  int left = bitmap.width();
+  int right = 0;
+  int top = bitmap.height();
+  int bottom = 0;
+  for (int y = 0; y < bitmap.height(); ++y) {
+    const Pixel* row = bitmap.data() + std::ptrdiff_t{y} * bitmap.width();
+    int first = 0;
+    while (first < bitmap.width() && row[first].a == 0)
+      ++first;
+    if (first == bitmap.width()) continue;
+    int end = bitmap.width();
+    while (row[end - 1].a == 0)
+      --end;
+    left = std::min(left, first);
+    right = std::max(right, end);
+    top = std::min(top, y);
+    bottom = y + 1;
+  }
+  if (left >= right) return {};
+  return {left, top, right - left, bottom - top};
+}
+
 std::uint64_t nextSerial() {
   static std::atomic<std::uint64_t> last{0};
   return ++last;
@@ -46,6 +70,16 @@ Texture::Texture(const std::shared_ptr<Device>& device, std::shared_ptr<Atlas> a
   } else {
     _page = std::make_shared<Page>(device, bitmap.width(), bitmap.height());
     _page->upload({0, 0, bitmap.width(), bitmap.height()}, bitmap);
+  }
+  // Filtering reaches one texel beyond the last that is not clear.
+  const PixelRect ink = inkOf(bitmap);
+  if (ink.width > 0) {
+    const Size page = _page->size();
+    const float x = _bottomLeft.x + static_cast<float>(ink.x - BORDER);
+    const float y = _bottomLeft.y - _size.height + static_cast<float>(ink.y - BORDER);
+    _ink = {{x / page.width, y / page.height},
+            {static_cast<float>(ink.width + 2 * BORDER) / page.width,
+             static_cast<float>(ink.height + 2 * BORDER) / page.height}};
   }
 }
 

@@ -38,6 +38,10 @@ public:
   /// Whether every pixel is; such a texture is drawn without blending.
   bool isOpaque() const { return _opaque; }
 
+  /// The part of the page, in the coordinates that `texel` gives, outside which every pixel of
+  /// the bitmap is clear, with room for filtering: drawing from elsewhere adds nothing.
+  const Rect& ink() const { return _ink; }
+
   /// Where on the page a point of the bitmap, counted from its bottom-left corner, is.
   Vec2 texel(Vec2 point) const {
     const Size page = _page->size();
@@ -51,6 +55,7 @@ private:
   std::uint64_t _serial;
   bool _opaque;
   Vec2 _bottomLeft;
+  Rect _ink;
   std::shared_ptr<Page> _page;
   std::shared_ptr<Atlas> _atlas;  ///< null when the page is its own
   PixelRect _slot;

@@ -88,6 +88,51 @@ TEST_F(Damage, EachChangeIsDrawnWhereItWasAndWhereItIsAndNowhereElse) {
   }
 }
 
+TEST_F(Damage, APictureWithClearMarginsDrawsOnlyWhereItsPixelsShow) {
+  // A patch of 20 by 10 in a corner of a clear picture of 100 by 60.
+  Bitmap patched(100, 60);
+  for (int y = 45; y < 55; ++y) {
+    for (int x = 10; x < 30; ++x) {
+      patched.at(x, y) = Pixel::of(x < 20 ? RED : GREEN, OPAQUE);
+    }
+  }
+  provide("patched.png", patched);
+  provide("clear.png", Bitmap(100, 60));
+  const auto sprite = place<Sprite>({600, 400}, "patched.png");
+  look();
+
+  // With a texel for filtering and a pixel more; where the patch was and where it is lie so close
+  // that they are drawn as one.
+  constexpr std::int64_t PATCH_PIXELS = 24 * 14;
+  constexpr std::int64_t PICTURE_PIXELS = 102 * 62;
+  const Change changes[] = {
+      {"a move",
+       [&] {
+         sprite->setPosition({610, 400});
+       },
+       2 * PATCH_PIXELS},
+      {"a flip", [&] { sprite->setFlippedX(true); }, PICTURE_PIXELS / 4},
+      {"an upturn", [&] { sprite->setFlippedY(true); }, PICTURE_PIXELS / 4},
+      {"twice the size", [&] { sprite->setScale(2); }, PICTURE_PIXELS / 2},
+      {"a turn, which draws all it covers", [&] { sprite->setRotation(30); }, 2 * 220 * 220},
+      {"a clear picture",
+       [&] {
+         place<Sprite>({300, 300}, "clear.png");
+       },
+       0},
+  };
+  for (const Change& change : changes) {
+    change.make();
+    look();
+    EXPECT_THAT(differences, testing::IsEmpty()) << change.what;
+    EXPECT_LE(drawnPixels(), change.mostPixels) << change.what;
+    if (change.mostPixels > 0) {
+      EXPECT_GT(drawnPixels(), 0) << change.what;
+    }
+    differences.clear();
+  }
+}
+
 TEST_F(Damage, AChangeOfWindowOrALostPictureDrawsEverything) {
   const std::int64_t whole = G_Display->stats().windowPixels;
   look();
