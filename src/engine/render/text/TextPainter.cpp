@@ -1,8 +1,10 @@
 #include "engine/render/text/TextPainter.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <condition_variable>
+#include <cstdint>
 #include <mutex>
 #include <optional>
 
@@ -20,6 +22,56 @@ constexpr unsigned PAINTING_THREADS = 2;
 DecodingThreads& paintingThreads() {
   static DecodingThreads threads(PAINTING_THREADS);
   return threads;
+}
+
+/// The pixels painted ahead that nobody has taken yet. Past this, the threads wait for drawing
+/// to take some, so that a whole screen of texts never lies painted beside its textures.
+constexpr std::int64_t MOST_UNTAKEN_BYTES = 1 << 20;
+constexpr std::chrono::milliseconds LOOK_AGAIN{4};
+
+class Untaken {
+public:
+  /// False if `stillWanted` ends first.
+  template <class Wanted>
+  bool waitForRoom(const Wanted& stillWanted) {
+    for (;;) {
+      {
+        std::unique_lock lock(_mutex);
+        if (_bytes < MOST_UNTAKEN_BYTES) return true;
+        // A text that was let go frees no room, so the wait looks again now and then.
+        _taken.wait_for(lock, LOOK_AGAIN);
+        if (_bytes < MOST_UNTAKEN_BYTES) return true;
+      }
+      if (!stillWanted()) return false;
+    }
+  }
+
+  void add(std::int64_t bytes) {
+    const std::scoped_lock lock(_mutex);
+    _bytes += bytes;
+  }
+
+  void remove(std::int64_t bytes) {
+    {
+      const std::scoped_lock lock(_mutex);
+      _bytes -= bytes;
+    }
+    _taken.notify_all();
+  }
+
+private:
+  std::mutex _mutex;
+  std::condition_variable _taken;
+  std::int64_t _bytes = 0;
+};
+
+Untaken& untaken() {
+  static Untaken bytes;
+  return bytes;
+}
+
+std::int64_t bytesOf(const Bitmap& bitmap) {
+  return std::int64_t{bitmap.pitch()} * bitmap.height();
 }
 
 /// In multiples of the font size.
@@ -120,8 +172,23 @@ Bitmap paintText(const TextLayout& layout, const TextStyle& style, float scale) 
 struct TextPaintedAhead::Job {
   enum class State { Waiting, Painting, Painted, Failed, Dropped };
 
+  Job() = default;
+  Job(const Job&) = delete;
+  Job& operator=(const Job&) = delete;
+  ~Job() {
+    if (counted > 0) untaken().remove(counted);
+  }
+
+  void paintAhead() {
+    const auto waiting = [this] {
+      const std::scoped_lock lock(mutex);
+      return state == State::Waiting;
+    };
+    if (untaken().waitForRoom(waiting)) paint(/*ahead=*/true);
+  }
+
   /// On whichever thread comes first; false if another came before.
-  bool paint() {
+  bool paint(bool ahead = false) {
     {
       const std::scoped_lock lock(mutex);
       if (state != State::Waiting) return false;
@@ -138,22 +205,34 @@ struct TextPaintedAhead::Job {
     hold.reset();
     pixels = std::move(painted);
     state = pixels ? State::Painted : State::Failed;
+    if (ahead && pixels) {
+      counted = bytesOf(*pixels);
+      untaken().add(counted);
+    }
     done.notify_all();
     return true;
   }
 
+  /// Also frees what was painted and not taken.
   void drop() {
     const std::scoped_lock lock(mutex);
-    if (state != State::Waiting) return;
-    state = State::Dropped;
-    hold.reset();
+    if (state == State::Waiting) {
+      state = State::Dropped;
+      hold.reset();
+    } else if (state == State::Painted && counted > 0) {
+      untaken().remove(std::exchange(counted, 0));
+      pixels.reset();
+    }
   }
 
   Bitmap take() {
     paint();
     std::unique_lock lock(mutex);
     done.wait(lock, [this] { return state != State::Painting; });
-    if (state == State::Painted) return std::move(*pixels);
+    if (state == State::Painted) {
+      if (counted > 0) untaken().remove(std::exchange(counted, 0));
+      return std::move(*pixels);
+    }
     lock.unlock();
     return paintText(layout, style, scale);
   }
@@ -168,6 +247,8 @@ struct TextPaintedAhead::Job {
   std::condition_variable done;
   State state = State::Waiting;
   std::optional<Bitmap> pixels;
+  /// Of the pixels, while they wait for the taker.
+  std::int64_t counted = 0;
 };
 
 TextPaintedAhead::TextPaintedAhead(TextLayout layout, TextStyle style, float scale)
@@ -176,7 +257,7 @@ TextPaintedAhead::TextPaintedAhead(TextLayout layout, TextStyle style, float sca
   _job->style = std::move(style);
   _job->scale = scale;
   _job->hold = std::make_unique<Fonts::Hold>(*G_Fonts);
-  paintingThreads().run<void>([job = _job] { job->paint(); });
+  paintingThreads().run<void>([job = _job] { job->paintAhead(); });
 }
 
 TextPaintedAhead::~TextPaintedAhead() {
