@@ -212,6 +212,34 @@ TEST_P(NiuniuTableLife, AThousandChipsDrawInAFewCalls) {
   EXPECT_LT(G_Display->stats().drawCalls, 60);
 }
 
+// While the crowd bets on and on, every chip at rest lies beneath every chip that moves, so that a
+// frame begins with the whole desk as the frame before, which the layer holds.
+TEST_P(NiuniuTableLife, ChipsAtRestLieBeneathThoseThatFly) {
+  TableDriver driver(*this);
+  driver.enter();
+  driver.table.newGame();
+  advance(2.5);
+  for (int push = 1; push <= 8; ++push) {
+    driver.table.othersBet(500);
+    advance(0.5);
+  }
+  std::size_t resting = 0;
+  std::size_t moving = 0;
+  std::size_t buried = 0;  // on their way, beneath one at rest
+  for (const Handle<Sprite>& chip : allShowing<Sprite>()) {
+    if (chip->picture() != "niuniu/images/sp_gold.png") continue;
+    if (chip->runningActionCount() == 0) {
+      ++resting;
+    } else {
+      ++moving;
+      if (resting > 0) ++buried;
+    }
+  }
+  EXPECT_GT(resting, 100U);
+  EXPECT_GT(moving, 20U);
+  EXPECT_EQ(buried, 0U);
+}
+
 TEST_P(NiuniuTableLife, ChipsThatHaveNotSetOffWhenTheRoundMovesOnDoNotLandInTheNext) {
   TableDriver driver(*this);
   driver.enter();

@@ -25,6 +25,12 @@ constexpr int TOUCH_BET_TAG = 17'020;
 /// chip's figures stay within the 96 between.
 constexpr float CHIP_FACE = 96;
 
+/// Chips at rest lie beneath those that move, in the order in which they came to rest. A frame
+/// then begins with the same desk of chips as the frame before, which is drawn once, however many
+/// chips fly over it.
+constexpr int RESTING_Z = 5;
+constexpr int MOVING_Z = 6;
+
 }  // namespace
 
 std::int64_t NiuNiuController::GetCanBetNum() const {
@@ -229,7 +235,7 @@ void NiuNiuController::setDesktopBet(int area, std::int64_t total) {
   for (int i = bet2SpriteNum(total); i > 0; --i) {
     auto chip = create<Sprite>(CHIP);
     chip->setPosition(RandomPointOf(area));
-    Ani_bets[area - 1].push_back({_chipLayer->addChild(std::move(chip), 5), true, {}});
+    Ani_bets[area - 1].push_back({_chipLayer->addChild(std::move(chip), RESTING_Z), true, {}});
   }
   updateDesktopBet();
 }
@@ -269,7 +275,7 @@ void NiuNiuController::createDesktopBet(const ChipFlight& flight) {
     sprite->setOpacity(0);
     const Vec2 target = RandomPointOf(area);
     const Seconds time = std::max(std::abs(origin.x - target.x) / 1360 * 0.7, 0.35);
-    const auto handle = _chipLayer->addChild(std::move(sprite), 5);
+    const auto handle = _chipLayer->addChild(std::move(sprite), MOVING_Z);
     Ani_bets[area - 1].push_back({handle, false, sound});
     std::vector<ActionPtr> flightSteps;
     flightSteps.push_back(show());
@@ -287,10 +293,21 @@ void NiuNiuController::createDesktopBet(const ChipFlight& flight) {
         chips[index].actionOver = true;
         if (!chips[index].sound.empty()) playEffect(chips[index].sound);
       }
+      LayDown(handle);
     }));
     handle->runAction(sequence(std::move(flightSteps)));
   }
   updateDesktopBet();
+}
+
+void NiuNiuController::TakeOff(const Handle<Sprite>& chip) {
+  if (!chip || chip->zOrder() == MOVING_Z) return;
+  if (auto moving = chip->detach()) _chipLayer->addChild(std::move(moving), MOVING_Z);
+}
+
+void NiuNiuController::LayDown(const Handle<Sprite>& chip) {
+  if (!chip || chip->zOrder() == RESTING_Z) return;
+  if (auto resting = chip->detach()) _chipLayer->addChild(std::move(resting), RESTING_Z);
 }
 
 void NiuNiuController::removeAllBet() {

@@ -175,6 +175,8 @@ private:
   Vec2 RandomPointOf(int area) const;
   void removeAllBet();
   void DropHiddenChips();
+  void TakeOff(const Handle<Sprite>& chip);
+  void LayDown(const Handle<Sprite>& chip);
   bool hasBetRunning() const;
   void updateDesktopBet();
   void hidePuttedInfo();

@@ -36,6 +36,7 @@ void NiuNiuController::moveBet(NiuNiuGold& chip, Vec2 target, Seconds wait) {
   const Vec2 back{from.x - (dx == 0 ? 0 : (dx > 0 ? k : -k)),
                   from.y - (dy == 0 ? 0 : (dy > 0 ? k * q : -k * q))};
   chip.actionOver = false;
+  TakeOff(chip.sprite);
   const std::string sound = chip.sound;
   chip.sprite->runAction(sequence(moveTo(0.2, back), delay(0.2 + wait), moveTo(0.35, target),
                                   call([this, sound] {
