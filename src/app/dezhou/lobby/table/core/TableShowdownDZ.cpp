@@ -6,6 +6,7 @@
 #include "app/dezhou/lobby/table/views/SeatAnimationsDZ.h"
 #include "app/lobby/common/VorlaCommon.h"
 #include "app/lobby/common/view/VorlaCSB.h"
+#include "app/share/effects/RoundPicture.h"
 #include "engine/action/Actions.h"
 #include "engine/render/particles/ParticleEmitter.h"
 #include "engine/render/text/Label.h"
@@ -203,6 +204,7 @@ void TableShowdownDZ::WinAni(ServerSeat seat, const std::vector<CardCode>& winCa
   auto view = _seats.ViewOf(seat);
   if (!view) return;
   auto glow = CreateCSBNodeWithAnimation("dezhou/csb_dz_win.csb");
+  RoundPicture::Fill(*glow->find("rays"), "kit/rays.png");
   glow->setPosition(view->position());
   Handle<Node> effect = _stage.DrawOn().addChild(std::move(glow), MARK_Z);
   _stage.After(5, [effect] { removeIfPresent(effect); });

@@ -7,6 +7,7 @@
 #include "app/lobby/common/Formats.h"
 #include "app/lobby/common/view/HeadPicture.h"
 #include "app/lobby/common/view/VorlaCSB.h"
+#include "app/share/effects/RoundPicture.h"
 #include "engine/action/Actions.h"
 #include "engine/render/nodes/ColorLayer.h"
 #include "engine/render/text/Label.h"
@@ -42,6 +43,7 @@ void WinAniDZ::OnCreate() {
   shade->setOpacity(128);
   addChild(std::move(shade));
   Handle<Node> layout = addChild(CreateCSBNodeWithAnimation("dezhou/csb_dz_winani.csb"));
+  RoundPicture::Fill(*layout->find("Node_1/rays"), "kit/rays.png");
   const Chips total =
       std::accumulate(_winner.side_pot.begin(), _winner.side_pot.end(), _winner.main_pot);
   layout->find<Label>("Node_1/Text_chips")->setText("+" + GetConversionAmount(total));

@@ -9,6 +9,7 @@
 #include "app/doudizhu/controllers/table/TableLabels.h"
 #include "app/doudizhu/controllers/table/hand/MyHand.h"
 #include "app/doudizhu/models/PlayerDetailModel.h"
+#include "app/share/effects/RoundPicture.h"
 #include "engine/audio/Audio.h"
 #include "engine/layout/Layout.h"
 #include "engine/layout/Timeline.h"
@@ -88,6 +89,7 @@ void Settlement::showMyResult(const PlayerModel& me) {
       AppConfig::PokerAnimationZOrder);
   _winLoseSprite->setPosition(_table.placeOf("bottomSendCardPlaceholder") + RESULT_ABOVE_PLAY);
   _winLoseSprite->find<Label>("Text_1")->setText(signedAmount(me).append(_table.stakes.unit));
+  if (me.iswinner) RoundPicture::Fill(*_winLoseSprite->find("rays"), "kit/rays.png");
 
   Timeline* timeline = timelineOf(*_winLoseSprite);
   timeline->onEnd([sprite = _winLoseSprite] { timelineOf(*sprite)->play(RESULT_LOOP, true); });

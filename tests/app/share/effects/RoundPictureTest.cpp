@@ -1,0 +1,86 @@
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "app/share/effects/RoundPicture.h"
+#include "engine/render/Display.h"
+#include "engine/render/nodes/Sprite.h"
+#include "support/engine/DrawingTest.h"
+
+namespace vorla::test {
+namespace {
+
+constexpr int PICTURE_SIZE = 100;
+constexpr Size SHOWN{200, 200};
+constexpr Vec2 PLACE{500, 500};
+
+/// A blue disc on nothing, as a burst of rays is.
+class RoundPictureTest : public DrawingTest {
+protected:
+  RoundPictureTest() {
+    Bitmap disc(PICTURE_SIZE, PICTURE_SIZE);
+    const float middle = PICTURE_SIZE / 2.0F;
+    for (int y = 0; y < PICTURE_SIZE; ++y) {
+      for (int x = 0; x < PICTURE_SIZE; ++x) {
+        const Vec2 offset{static_cast<float>(x) + 0.5F - middle,
+                          static_cast<float>(y) + 0.5F - middle};
+        if (std::hypot(offset.x, offset.y) < middle * 0.9F) disc.at(x, y) = Pixel::of(BLUE, 200);
+      }
+    }
+    provide("disc.png", disc);
+  }
+
+  Handle<Node> placeRound(float degrees) {
+    const auto holder = place<Node>(PLACE);
+    holder->setSize(SHOWN);
+    holder->setAnchor(ANCHOR_CENTER);
+    holder->setRotation(degrees);
+    RoundPicture::Fill(*holder, "disc.png");
+    return holder;
+  }
+};
+
+/// The largest difference in any channel of any pixel.
+int differenceOf(const Bitmap& one, const Bitmap& other) {
+  int most = 0;
+  for (int y = 0; y < one.height(); ++y) {
+    for (int x = 0; x < one.width(); ++x) {
+      const Pixel first = one.at(x, y);
+      const Pixel second = other.at(x, y);
+      for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b, &Pixel::a}) {
+        most = std::max(most, std::abs(first.*channel - second.*channel));
+      }
+    }
+  }
+  return most;
+}
+
+TEST_F(RoundPictureTest, ShowsWhatASpriteOfItsPictureShowsAtAnyTurn) {
+  for (const float degrees : {0.0F, 30.0F, 45.0F}) {
+    const auto round = placeRound(degrees);
+    look();
+    const Bitmap drawnRound = screen;
+    round->removeFromParent();
+    const auto sprite = place<Sprite>(PLACE, "disc.png");
+    sprite->setAnchor(ANCHOR_CENTER);
+    sprite->setScale(SHOWN.width / PICTURE_SIZE);
+    sprite->setRotation(degrees);
+    look();
+    // The triangles of the fan interpolate as the two of the square do, but for rounding.
+    EXPECT_LE(differenceOf(screen, drawnRound), 1) << degrees << " degrees";
+    sprite->removeFromParent();
+  }
+}
+
+TEST_F(RoundPictureTest, TurningRedrawsLittleMoreThanItsCircle) {
+  const auto round = placeRound(0);
+  look();
+  round->setRotation(45);
+  look();
+  // A square picture turned so far marks the bounds of the turned square, 283 pixels wide.
+  EXPECT_GT(G_Display->stats().drawnPixels, 0);
+  EXPECT_LT(G_Display->stats().drawnPixels, 210 * 210);
+}
+
+}  // namespace
+}  // namespace vorla::test
