@@ -11,6 +11,7 @@
 #include "app/lobby/mainmgr/box/Boxes.h"
 #include "app/lobby/network/VorlaNetworkMgr.h"
 #include "app/lobby/userdata/records/contest/TableEnvelope.h"
+#include "app/share/effects/RoundPicture.h"
 #include "engine/action/Actions.h"
 #include "engine/render/text/Label.h"
 #include "engine/scene/Director.h"
@@ -69,6 +70,7 @@ void RedEnvelopes::showOpening(const RedEnvelopePrize& prize) const {
   if (!prize.msg.empty()) return ShowTips(prize.msg);
   const auto opening =
       showBriefly("ddz/csb/rbddzget.csb", DESIGN_RESOLUTION.center(), OPENING_TIME);
+  RoundPicture::Fill(*opening->find("rays"), "kit/rays.png");
   if (prize.ticket > 0) opening->find<Label>("Node_1/Text_1")->setText(yuanText(prize.ticket));
 }
 

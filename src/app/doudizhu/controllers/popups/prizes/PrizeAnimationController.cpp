@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "app/share/effects/RoundPicture.h"
 #include "engine/action/Actions.h"
 #include "engine/layout/Layout.h"
 #include "engine/layout/Timeline.h"
@@ -39,6 +40,7 @@ std::optional<std::string> downloadedPicture(const std::string& id) {
 }  // namespace
 
 void PrizeAnimationController::OnCreate() {
+  RoundPicture::Fill(*find("light"), "kit/rays.png");
   const auto frames = act::numberedPictures("prizedown_", DROP_FRAMES);
   find("box")->runAction(act::animate(frames, DROP_TIME / DROP_FRAMES));
   after(DROP_TIME, [this] { find("light")->setVisible(true); });
