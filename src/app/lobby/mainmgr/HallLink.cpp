@@ -95,7 +95,10 @@ void HallLink::OpenReconnectBox() {
                           .onLeft = [this] { Connect(); },
                           .onRight = [] { G_VorlaMainMgr->EndGame(); },
                           .leftImage = "vl_game_login.png",
-                          .rightImage = "vl_caption_quit.png"};
+                          .rightImage = "vl_caption_quit.png",
+                          // Put away, it would leave the player where nothing leads on, as at a
+                          // contest table that lets no one go while its game is under way.
+                          .closesOnBack = false};
   OpenBox(BOX_TYPE::MB_TWO_BUTTON, question)->SetBoxTag(std::string(RECONNECT_TAG));
   // A box whose first request found the connection lost shows after this one, above it.
   after(0, [this] { KeepReconnectBoxOnTop(); });

@@ -47,6 +47,31 @@ TEST_P(Dialogs, AnAnswerRunsOnceEvenIfItClosesItsOwnBox) {
   EXPECT_TRUE(onTop(MB_TIPS));
 }
 
+TEST_P(Dialogs, OnlyItsAnswersPutAwayTheBoxOfALostConnection) {
+  enterLobby();
+  server.drop();
+  advance(1);
+  ASSERT_TRUE(shows("服务器连接已断开"));
+  // Nothing would bring it back where no request goes out, as at a contest table.
+  press(KeyName::Back);
+  tapAt({10, 10});
+  EXPECT_EQ(boxCount(), 1);
+  EXPECT_TRUE(onTop(MB_TWO_BUTTON));
+  choose("Button_left", 2);
+  EXPECT_EQ(boxCount(), 0);
+  EXPECT_EQ(server.received(VorlaCommand::RE_LOGIN).size(), 1);
+
+  // Any other question still goes on Back, without either answer.
+  int answers = 0;
+  OpenBox(MB_TWO_BUTTON, {.text = "是否确定删除邮件?",
+                          .onLeft = [&answers] { ++answers; },
+                          .onRight = [&answers] { ++answers; }});
+  advance();
+  press(KeyName::Back);
+  EXPECT_EQ(boxCount(), 0);
+  EXPECT_EQ(answers, 0);
+}
+
 TEST_P(Dialogs, ATipTakesTheKeyOrTapThatClosesIt) {
   enterLobbyOffline();
   OpenBox(MB_ONE_BUTTON, {.text = "活动暂未开放，敬请期待！"});

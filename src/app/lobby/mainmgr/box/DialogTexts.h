@@ -12,13 +12,15 @@ struct Notice {
   std::string confirmImage;
 };
 
-/// What the two-button box asks. Back closes it without either action.
+/// What the two-button box asks. Back closes it without either action, unless `closesOnBack` is
+/// false: then only the two answers lead on, for a question that nothing else would ask again.
 struct Question {
   std::string text;
   std::function<void()> onLeft;
   std::function<void()> onRight;
   std::string leftImage;
   std::string rightImage;
+  bool closesOnBack = true;
 };
 
 }  // namespace vorla

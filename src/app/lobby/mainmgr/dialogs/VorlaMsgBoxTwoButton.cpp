@@ -14,4 +14,8 @@ void VorlaMsgBoxTwoButton::OnCreate() {
   LinkRow({left, right}, Wrap::Around);
 }
 
+void VorlaMsgBoxTwoButton::OnKeypadBack() {
+  if (_question.closesOnBack) ChoiceBox::OnKeypadBack();
+}
+
 }  // namespace vorla

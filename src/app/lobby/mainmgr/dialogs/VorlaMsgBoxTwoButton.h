@@ -12,6 +12,7 @@ public:
 
 protected:
   void OnCreate() override;
+  void OnKeypadBack() override;
 
 private:
   Question _question;

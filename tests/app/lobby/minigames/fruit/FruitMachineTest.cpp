@@ -453,11 +453,14 @@ TEST_P(FruitMachine, TheBoxOfALostConnectionComesBackOverTheMachineThatWaitsForI
   G_Storage->setInteger("fruit_machine_newbee_1", 1);
   G_Storage->setInteger("fruit_machine_newbee_2", 1);
   enterLobby();
+  // A kick-out that keeps the connection open, its box put away, and then a drop leave the lobby
+  // on a connection that is gone, with no box.
+  server.push(KICK_USER_OUT);
+  advance();
+  ASSERT_TRUE(onTop(MB_ONE_BUTTON));
+  press(Back);
   server.drop();
   advance(1);
-  ASSERT_TRUE(shows(CONNECTION_LOST));
-  // Put away, the box leaves the lobby on a connection that is gone.
-  press(Back);
   ASSERT_EQ(boxCount(), 0U);
 
   // The machine's first request finds the connection gone while the machine is being built.
