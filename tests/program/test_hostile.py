@@ -4,6 +4,7 @@ import json
 import os
 import struct
 import time
+from pathlib import Path
 
 from hostile import DROP_DOWN_TIPS, LOGIN, LOGOUT, Hall, UpdateSite, frame
 from program import LOBBY, LOGIN as LOGIN_SCREEN, PATIENCE, ProgramTest, report, wait_until
@@ -14,7 +15,7 @@ DZ_RELOGIN = 100002
 
 def peak_memory(run):
     """The most memory that the program has held at once, in MiB."""
-    status = open(f"/proc/{run.process.pid}/status").read()
+    status = Path(f"/proc/{run.process.pid}/status").read_text()
     line = next(line for line in status.splitlines() if line.startswith("VmHWM:"))
     return int(line.split()[1]) / 1024
 
