@@ -1,4 +1,5 @@
 #include <functional>
+#include <span>
 
 #include <fmt/core.h>
 
@@ -15,6 +16,12 @@ constexpr Size SQUARE{100, 100};
 constexpr std::int64_t SQUARE_PIXELS = 102 * 102;
 
 /// Every frame is drawn twice, only what changed and whole, and the two must agree.
+struct Change {
+  const char* what;
+  std::function<void()> make;
+  std::int64_t mostPixels;
+};
+
 class Damage : public DrawingTest {
 protected:
   Damage() {
@@ -30,13 +37,22 @@ protected:
 
   std::int64_t drawnPixels() const { return G_Display->stats().drawnPixels; }
 
-  std::vector<std::string> differences;
-};
+  /// Makes each change in turn: it draws as the whole window would, within its pixels, and draws
+  /// something unless it may draw nothing.
+  void expectEachDrawnWithin(std::span<const Change> changes) {
+    for (const Change& change : changes) {
+      change.make();
+      look();
+      EXPECT_THAT(differences, testing::IsEmpty()) << change.what;
+      EXPECT_LE(drawnPixels(), change.mostPixels) << change.what;
+      if (change.mostPixels > 0) {
+        EXPECT_GT(drawnPixels(), 0) << change.what;
+      }
+      differences.clear();
+    }
+  }
 
-struct Change {
-  const char* what;
-  std::function<void()> make;
-  std::int64_t mostPixels;
+  std::vector<std::string> differences;
 };
 
 TEST_F(Damage, EachChangeIsDrawnWhereItWasAndWhereItIsAndNowhereElse) {
@@ -76,16 +92,7 @@ TEST_F(Damage, EachChangeIsDrawnWhereItWasAndWhereItIsAndNowhereElse) {
        2 * SQUARE_PIXELS + 140 * 140 * 2},
       {"a removal", [&] { far->removeFromParent(); }, SQUARE_PIXELS},
   };
-  for (const Change& change : changes) {
-    change.make();
-    look();
-    EXPECT_THAT(differences, testing::IsEmpty()) << change.what;
-    EXPECT_LE(drawnPixels(), change.mostPixels) << change.what;
-    if (change.mostPixels > 0) {
-      EXPECT_GT(drawnPixels(), 0) << change.what;
-    }
-    differences.clear();
-  }
+  expectEachDrawnWithin(changes);
 }
 
 TEST_F(Damage, APictureWithClearMarginsDrawsOnlyWhereItsPixelsShow) {
@@ -121,16 +128,7 @@ TEST_F(Damage, APictureWithClearMarginsDrawsOnlyWhereItsPixelsShow) {
        },
        0},
   };
-  for (const Change& change : changes) {
-    change.make();
-    look();
-    EXPECT_THAT(differences, testing::IsEmpty()) << change.what;
-    EXPECT_LE(drawnPixels(), change.mostPixels) << change.what;
-    if (change.mostPixels > 0) {
-      EXPECT_GT(drawnPixels(), 0) << change.what;
-    }
-    differences.clear();
-  }
+  expectEachDrawnWithin(changes);
 }
 
 TEST_F(Damage, AChangeOfWindowOrALostPictureDrawsEverything) {
@@ -170,16 +168,7 @@ TEST_F(Damage, ShapesUnderAnOpaqueCoverStayUnseenAndItsRemovalShowsThemAgain) {
        2 * 42 * 22},
       {"one that comes over the cover", [&] { under->setZOrder(1); }, SQUARE_PIXELS},
   };
-  for (const Change& change : changes) {
-    change.make();
-    look();
-    EXPECT_THAT(differences, testing::IsEmpty()) << change.what;
-    EXPECT_LE(drawnPixels(), change.mostPixels) << change.what;
-    if (change.mostPixels > 0) {
-      EXPECT_GT(drawnPixels(), 0) << change.what;
-    }
-    differences.clear();
-  }
+  expectEachDrawnWithin(changes);
   cover->removeFromParent();
   look();
   EXPECT_EQ(colorAt({485, 500}), RED);
