@@ -70,10 +70,26 @@ class Run:
     def press(self, *keys):
         """Each key is followed by the time that a box takes to open."""
         window = ["search", "--sync", "--onlyvisible", "--name", "^Vorla$"]
-        subprocess.run(["xdotool", *window, "windowfocus", "--sync"], check=True, timeout=PATIENCE)
+        xdotool(*window, "windowfocus", "--sync")
         for key in keys:
-            subprocess.run(["xdotool", "key", key], check=True)
+            xdotool("key", key)
             time.sleep(0.4)
+
+
+def xdotool(*words):
+    """Tried again while it fails: a window of a program just killed can still be listed, and a
+    busy display can refuse a connection for a moment."""
+    failures = []
+
+    def done():
+        result = subprocess.run(["xdotool", *words], capture_output=True, text=True, timeout=PATIENCE)
+        failures.append(result.stderr.strip())
+        return result.returncode == 0 or time.sleep(0.1)
+
+    try:
+        wait_until(done, f"xdotool {' '.join(words)}", meanwhile=lambda: None)
+    except AssertionError as error:
+        raise AssertionError(f"{error}: {failures[-1]}") from None
 
 
 def kill(pid):
