@@ -94,7 +94,7 @@ private:
     std::vector<T> values;
     for (const auto& piece : split(written->text(), ',')) {
       auto [key, text] = readKey(written->part(trim(piece)));
-      const T value = std::invoke(parse, text);
+      const T value(std::invoke(parse, text));
       key.frame += _delay;
       if (!keys.empty() && key.frame <= keys.back().frame) written->reject("keys in rising order");
       if (!CAN_MIX<T> || (!values.empty() && value == values.back())) key.ease.reset();
@@ -143,8 +143,8 @@ void Keyframes::readAnimation(const Element& animate, Node& node, Size room) {
 
 void Keyframes::readClip(const Element& clip) {
   Attributes attributes(clip);
-  _clips[attributes.required("name").text()] = {attributes.required("from").integer(),
-                                                attributes.required("to").integer()};
+  _clips[std::string(attributes.required("name").text())] = {attributes.required("from").integer(),
+                                                             attributes.required("to").integer()};
   attributes.rejectUnknown();
 }
 

@@ -183,10 +183,11 @@ Owned<Node> makeButton(Attributes& attributes, Size room) {
 }
 
 Owned<Node> makeSlider(Attributes& attributes, Size room) {
-  auto slider = create<Slider>(Slider::Look{.track = attributes.get("track", "").text(),
-                                            .bar = attributes.get("bar", "").text(),
-                                            .thumb = attributes.pictures("thumb"),
-                                            .insets = readInsets(attributes)});
+  auto slider =
+      create<Slider>(Slider::Look{.track = std::string(attributes.get("track", "").text()),
+                                  .bar = std::string(attributes.get("bar", "").text()),
+                                  .thumb = attributes.pictures("thumb"),
+                                  .insets = readInsets(attributes)});
   slider->setValue(attributes.get("value", "0").number());
   return asWidget(std::move(slider), attributes, room);
 }

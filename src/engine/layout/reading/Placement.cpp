@@ -16,7 +16,9 @@ void readFlip(Node& node, const Value& flip) {
 
 Vec2 readAnchor(Attributes& attributes) {
   const auto anchor = attributes.get("anchor", "center");
-  if (std::isalpha(static_cast<unsigned char>(anchor.text()[0])) == 0) return anchor.pair();
+  if (anchor.text().empty() || std::isalpha(static_cast<unsigned char>(anchor.text()[0])) == 0) {
+    return anchor.pair();
+  }
   return anchor.choice<Vec2>({{"center", ANCHOR_CENTER},
                               {"left", {0, 0.5F}},
                               {"right", {1, 0.5F}},
@@ -34,7 +36,7 @@ void readPlacement(Node& node, Attributes& attributes, Size room) {
   node.setPosition((at ? at->pair(room) : room.center()) + (offset ? offset->pair(room) : Vec2{}));
   node.setAnchor(readAnchor(attributes));
 
-  if (const auto name = attributes.get("name")) node.setName(name->text());
+  if (const auto name = attributes.get("name")) node.setName(std::string(name->text()));
   if (const auto tag = attributes.get("tag")) node.setTag(tag->integer());
   if (const auto z = attributes.get("z")) node.setZOrder(z->integer());
   if (const auto scale = attributes.get("scale")) node.setScale(scale->pair());

@@ -1,5 +1,6 @@
 #include "engine/layout/reading/Value.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -67,11 +68,22 @@ private:
   float _whole;
 };
 
+/// The runs of non-blanks, as views of the text.
+std::vector<std::string_view> wordViews(std::string_view text) {
+  std::vector<std::string_view> words;
+  for (std::size_t at = text.find_first_not_of(' '); at != std::string_view::npos;) {
+    const auto end = std::min(text.find(' ', at), text.size());
+    words.push_back(text.substr(at, end - at));
+    at = text.find_first_not_of(' ', end);
+  }
+  return words;
+}
+
 }  // namespace
 
 std::string Value::lines() const {
   constexpr std::string_view BREAK = "\\n";
-  auto result = text();
+  std::string result(text());
   for (auto at = result.find(BREAK); at != std::string::npos; at = result.find(BREAK, at)) {
     result.replace(at, BREAK.size(), "\n");
   }
@@ -99,9 +111,19 @@ Color Value::color() const {
 }
 
 Vec2 Value::pair(Size whole) const {
-  const auto parts = words();
-  if (parts.empty() || parts.size() > 2) reject("one or two numbers");
-  return {parts.front().number(whole.width), parts.back().number(whole.height)};
+  const auto first = _text.find_first_not_of(' ');
+  if (first == std::string_view::npos) reject("one or two numbers");
+  const auto firstEnd = std::min(_text.find(' ', first), _text.size());
+  const auto second = _text.find_first_not_of(' ', firstEnd);
+  const auto secondEnd = std::min(_text.find(' ', second), _text.size());
+  if (second != std::string_view::npos &&
+      _text.find_first_not_of(' ', secondEnd) != std::string_view::npos) {
+    reject("one or two numbers");
+  }
+  const auto x = part(_text.substr(first, firstEnd - first));
+  const auto y =
+      second == std::string_view::npos ? x : part(_text.substr(second, secondEnd - second));
+  return {x.number(whole.width), y.number(whole.height)};
 }
 
 Size Value::size(Size whole) const {
@@ -111,7 +133,7 @@ Size Value::size(Size whole) const {
 
 std::vector<Value> Value::words() const {
   std::vector<Value> parts;
-  for (const auto& word : wordsOf(text())) {
+  for (const auto word : wordViews(_text)) {
     parts.push_back(part(word));
   }
   return parts;
@@ -123,13 +145,8 @@ std::vector<Value> Value::words(std::size_t count, std::string_view expected) co
   return parts;
 }
 
-Value Value::part(std::string_view text) const {
-  return Value({_attribute.name, std::string(text), _attribute.place});
-}
-
 void Value::reject(std::string_view expected) const {
-  failAt(_attribute.place,
-         fmt::format("\"{}\" should be {}, not \"{}\"", _attribute.name, expected, text()));
+  failAt(_place, fmt::format("\"{}\" should be {}, not \"{}\"", _name, expected, _text));
 }
 
 }  // namespace vorla

@@ -12,11 +12,16 @@
 namespace vorla {
 
 /// An attribute's text, read as what its user needs. Text of another shape fails with its place.
+/// It views the attribute, or the name, text and place that it is made of, and so lives no longer
+/// than they do; a layout is read without copying its texts.
 class Value {
 public:
-  explicit Value(Attribute attribute) : _attribute(std::move(attribute)) {}
+  explicit Value(const Attribute& attribute)
+      : Value(attribute.name, attribute.value, attribute.place) {}
+  Value(std::string_view name, std::string_view text, std::string_view place)
+      : _name(name), _text(text), _place(place) {}
 
-  const std::string& text() const { return _attribute.value; }
+  std::string_view text() const { return _text; }
 
   /// The text with each "\n" made a line break.
   std::string lines() const;
@@ -45,12 +50,14 @@ public:
   std::vector<Value> words(std::size_t count, std::string_view expected) const;
 
   /// A piece of this value, which complains under the same name and place.
-  Value part(std::string_view text) const;
+  Value part(std::string_view text) const { return {_name, text, _place}; }
 
   [[noreturn]] void reject(std::string_view expected) const;
 
 private:
-  Attribute _attribute;
+  std::string_view _name;
+  std::string_view _text;
+  std::string_view _place;
 };
 
 }  // namespace vorla
