@@ -1,9 +1,13 @@
 #include "support/engine/LayoutTest.h"
 
+#include <fmt/format.h>
+
 #include "engine/input/Input.h"
 #include "engine/render/nodes/Sprite.h"
 #include "engine/render/text/Label.h"
+#include "engine/scene/Director.h"
 #include "engine/widget/Button.h"
+#include "support/engine/ExpectedFault.h"
 
 namespace vorla::test {
 namespace {
@@ -131,6 +135,32 @@ TEST_F(LayoutTest, IsReadOnceUntilTheCacheIsCleared) {
   EXPECT_EQ(loadLayout("test")->tag(), 1);
   G_Layouts->clear();
   EXPECT_EQ(loadLayout("test")->tag(), 2);
+}
+
+TEST_F(LayoutTest, IsReadAheadOneAFrameInFramesThatUseNoOther) {
+  const auto tagOf = [](std::string_view name) { return loadLayout(name)->tag(); };
+  const auto write = [this](int first, int second) {
+    provide("first.xml", fmt::format(R"(<layout tag="{}"/>)", first));
+    provide("second.xml", fmt::format(R"(<layout tag="{}"/>)", second));
+  };
+  write(1, 2);
+  load(R"(<layout/>)");
+  G_Layouts->prepare({"first.csb", "second"});
+  advance(FRAME_TIME);
+  write(11, 12);
+  advance(FRAME_TIME);
+  write(21, 22);
+  advance(FRAME_TIME);
+  write(31, 32);
+  EXPECT_EQ(tagOf("first"), 11);
+  EXPECT_EQ(tagOf("second"), 22);
+  EXPECT_EQ(G_Director->idleFrames(), std::nullopt);
+
+  provide("broken.xml", R"(<layout><node style="none"/></layout>)");
+  G_Layouts->prepare({"broken"});
+  const ExpectedFault fault(R"(broken.xml:1: there is no style "none" (reading "broken" ahead))");
+  // The frame after the loads above rests first.
+  advance(2 * FRAME_TIME);
 }
 
 TEST_F(LayoutTest, AMistakeNamesItsFileAndLine) {

@@ -26,6 +26,11 @@ const SourceFile& SourceFiles::open(std::string_view name, std::string_view plac
   return open(layoutFileName(name), place, {});
 }
 
+const SourceFile* SourceFiles::known(std::string_view name) const {
+  const auto known = _files.find(G_Files->find(layoutFileName(name)).value_or(""));
+  return known == _files.end() ? nullptr : known->second.get();
+}
+
 const SourceFile& SourceFiles::open(const std::string& file, std::string_view place,
                                     std::set<std::string> importers) {
   const auto path = G_Files->find(file).value_or("");

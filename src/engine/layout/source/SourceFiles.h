@@ -16,6 +16,9 @@ public:
   /// `place` is who asked for it, for the complaint about a missing file.
   const SourceFile& open(std::string_view name, std::string_view place);
 
+  /// The file if it has been read, else null.
+  const SourceFile* known(std::string_view name) const;
+
   void clear() { _files.clear(); }
 
 private:

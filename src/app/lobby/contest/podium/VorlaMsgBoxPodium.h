@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "app/lobby/mainmgr/box/TabBox.h"
 
 namespace vorla {
@@ -7,6 +9,12 @@ namespace vorla {
 /// The prize centre: tickets are exchanged for prizes, past exchanges are followed up, and the
 /// delivery details are kept.
 class VorlaMsgBoxPodium : public TabBox {
+public:
+  /// What it and its parts build from when it opens.
+  static constexpr std::string_view LAYOUTS[] = {"csb_vl_podium.csb", "csb_vl_Award.csb",
+                                                 "csb_vl_newbee_animation.csb", "csb_vl_Record.csb",
+                                                 "csb_vl_Award_Cell.csb"};
+
 protected:
   void OnCreate() override;
   void OnShow() override;

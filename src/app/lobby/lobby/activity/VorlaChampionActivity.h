@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "app/lobby/mainmgr/box/VorlaMsgBox.h"
@@ -10,6 +11,10 @@ namespace vorla {
 /// The running activities: a column of buttons, and the picture of the highlighted one.
 class VorlaChampionActivity : public VorlaMsgBox {
 public:
+  /// What it and its parts build from when it opens.
+  static constexpr std::string_view LAYOUTS[] = {"csb_vl_hall_fuzzy_bg.csb", "csb_vl_activity.csb",
+                                                 "activity/picture", "activity/cell"};
+
   explicit VorlaChampionActivity(std::vector<ActivityEntry> activities)
       : _activities(std::move(activities)) {}
 

@@ -8,6 +8,7 @@
 #include "app/lobby/common/VorlaCommon.h"
 #include "app/lobby/common/VorlaEvent.h"
 #include "app/lobby/mainmgr/box/Boxes.h"
+#include "app/lobby/mainmgr/box/VorlaMsgBoxDefine.h"
 #include "app/lobby/network/VorlaNetworkMgr.h"
 #include "app/lobby/userdata/VorlaAllData.h"
 #include "app/lobby/userdata/player/VorlaTakeTokenAction.h"
@@ -31,14 +32,20 @@ Handle<Node> AddAnimation(Node& button, std::string_view name, int variant) {
 
 void MenuRow::OnCreate() {
   using Report = VorlaTakeTokenAction;
-  Add({"Button_info", "", Opener(BOX_TYPE::MB_USERINFO), &Report::ActionUserInfo, true});
-  Add({"Button_shop", "recharge", Opener(BOX_TYPE::MB_SHOP), &Report::ActionShop});
-  Add({"Button_podium", "podium", [this] { OnPodiumClick(); }, &Report::ActionReward});
-  Add({"Button_rank", "rank", Opener(BOX_TYPE::MB_RANK)});
-  Add({"Button_activity", "activity", OnActivityClick, &Report::ActionActivity});
-  Add({"Button_mail", "mail", [this] { OnMailClick(); }, &Report::ActionMail});
-  Add({"Button_service", "help", Opener(BOX_TYPE::MB_HELP), &Report::ActionCustomer});
-  Add({"Button_setting", "set", Opener(BOX_TYPE::MB_SET), &Report::ActionSetting, true});
+  Add({"Button_info", "", BOX_TYPE::MB_USERINFO, Opener(BOX_TYPE::MB_USERINFO),
+       &Report::ActionUserInfo, true});
+  Add({"Button_shop", "recharge", BOX_TYPE::MB_SHOP, Opener(BOX_TYPE::MB_SHOP),
+       &Report::ActionShop});
+  Add({"Button_podium", "podium", BOX_TYPE::MB_PODIUM, [this] { OnPodiumClick(); },
+       &Report::ActionReward});
+  Add({"Button_rank", "rank", BOX_TYPE::MB_RANK, Opener(BOX_TYPE::MB_RANK)});
+  Add({"Button_activity", "activity", BOX_TYPE::MB_ACTIVITY_TYPE, OnActivityClick,
+       &Report::ActionActivity});
+  Add({"Button_mail", "mail", BOX_TYPE::MB_MAIL, [this] { OnMailClick(); }, &Report::ActionMail});
+  Add({"Button_service", "help", BOX_TYPE::MB_HELP, Opener(BOX_TYPE::MB_HELP),
+       &Report::ActionCustomer});
+  Add({"Button_setting", "set", BOX_TYPE::MB_SET, Opener(BOX_TYPE::MB_SET), &Report::ActionSetting,
+       true});
   _layout->find<Widget>("Button_goldsquare")->onClick(Opener(BOX_TYPE::MB_GOLD_SQUARE));
   Highlight(nullptr);
 
@@ -59,6 +66,7 @@ void MenuRow::Add(const Entry& entry) {
     item.resting = AddAnimation(*item.button, entry.animation, 0);
     item.lively = AddAnimation(*item.button, entry.animation, 1);
   }
+  if (item.offered) G_VorlaMsgBoxDefine->PrepareLayouts(entry.box);
   item.button->onClick([this, button = item.button, handler = entry.handler] {
     Highlight(button);
     handler();

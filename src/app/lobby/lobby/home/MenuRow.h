@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/lobby/mainmgr/box/BoxKey.h"
 #include "engine/widget/Widget.h"
 
 namespace vorla {
@@ -39,6 +40,7 @@ private:
   struct Entry {
     std::string_view button;
     std::string_view animation;  ///< empty for none
+    BoxType box;                 ///< what the button opens, whose layouts are read ahead
     std::function<void()> handler;
     Beacon beacon = nullptr;
     bool offersOffline = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "app/lobby/mainmgr/box/VorlaMsgBox.h"
@@ -11,6 +12,10 @@ class VorlaMainCell;
 
 /// The mailbox. Choosing a mail opens it and collects its attachments; choosing it again deletes.
 class VorlaMsgBoxMail : public VorlaMsgBox {
+public:
+  /// What it and its parts build from when it opens.
+  static constexpr std::string_view LAYOUTS[] = {"csb_vl_mail.csb", "csb_vl_mail_menu.csb"};
+
 protected:
   void OnCreate() override;
 

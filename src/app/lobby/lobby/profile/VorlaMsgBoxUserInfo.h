@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/lobby/mainmgr/box/VorlaMsgBox.h"
@@ -12,6 +13,10 @@ class EditField;
 
 /// The player's profile. Every change is a request, and shows only once the server has agreed.
 class VorlaMsgBoxUserInfo : public VorlaMsgBox {
+public:
+  /// What it and its parts build from when it opens.
+  static constexpr std::string_view LAYOUTS[] = {"csb_vl_userInfo.csb"};
+
 protected:
   void OnCreate() override;
   void OnShow() override;

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "engine/layout/LayoutCache.h"
+
 namespace vorla {
 namespace {
 
@@ -14,6 +16,12 @@ std::string Describe(BoxType type) {
 void VorlaMsgBoxDefine::Add(BoxType type, std::shared_ptr<const void> creator) {
   if (!_creators.emplace(type, std::move(creator)).second) {
     throw Fault("two classes are registered for the box type " + Describe(type));
+  }
+}
+
+void VorlaMsgBoxDefine::PrepareLayouts(BoxType type) const {
+  if (const auto found = _layouts.find(type); found != _layouts.end()) {
+    G_Layouts->prepare(found->second);
   }
 }
 

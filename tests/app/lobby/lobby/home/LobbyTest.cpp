@@ -1,4 +1,13 @@
+#include <algorithm>
+#include <span>
+
 #include "app/lobby/common/view/VorlaMyListView.h"
+#include "app/lobby/contest/podium/VorlaMsgBoxPodium.h"
+#include "app/lobby/lobby/activity/VorlaChampionActivity.h"
+#include "app/lobby/lobby/profile/VorlaMsgBoxUserInfo.h"
+#include "app/lobby/lobby/settings/VorlaMsgBoxSetting.h"
+#include "app/lobby/lobby/shop/VorlaMsgBoxShop.h"
+#include "engine/layout/LayoutCache.h"
 #include "engine/render/nodes/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/Storage.h"
@@ -41,6 +50,22 @@ TEST_P(Lobby, EachRoomOpensTheSignUpOfItsKind) {
     press(Back);
     EXPECT_EQ(focused(), "List_rooms");
   }
+}
+
+TEST_P(Lobby, ReadsTheLayoutsOfTheBoxesThatItOffersWhileItRests) {
+  const auto read = [](std::span<const std::string_view> layouts) {
+    return std::ranges::all_of(layouts, [](auto name) { return G_Layouts->isRead(name); });
+  };
+  enterLobby();
+  EXPECT_TRUE(read(VorlaMsgBoxShop::LAYOUTS));
+  EXPECT_TRUE(read(VorlaMsgBoxPodium::LAYOUTS));
+  EXPECT_TRUE(read(VorlaChampionActivity::LAYOUTS));
+
+  quit();
+  enterLobbyOffline();
+  EXPECT_TRUE(read(VorlaMsgBoxUserInfo::LAYOUTS));
+  EXPECT_TRUE(read(VorlaMsgBoxSetting::LAYOUTS));
+  EXPECT_FALSE(G_Layouts->isRead(VorlaMsgBoxShop::LAYOUTS[0]));
 }
 
 TEST_P(Lobby, EveryMenuButtonOpensItsBoxAndBackReturnsTheFocus) {
