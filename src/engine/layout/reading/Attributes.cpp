@@ -44,7 +44,8 @@ void Attributes::rejectUnknown() const {
   for (std::size_t i = 0; i < _asked.size(); ++i) {
     if (_asked[i]) continue;
     const auto& unknown = _element.attributes[i];
-    const auto origin = unknown.place == _element.place ? "" : " (from " + unknown.place + ")";
+    const auto origin =
+        unknown.place == _element.place ? "" : " (from " + unknown.place.text() + ")";
     failAt(_element.place,
            fmt::format("<{}> has no attribute \"{}\"{}", _element.tag, unknown.name, origin));
   }

@@ -18,7 +18,7 @@ class Value {
 public:
   explicit Value(const Attribute& attribute)
       : Value(attribute.name, attribute.value, attribute.place) {}
-  Value(std::string_view name, std::string_view text, std::string_view place)
+  Value(std::string_view name, std::string_view text, const Place& place)
       : _name(name), _text(text), _place(place) {}
 
   std::string_view text() const { return _text; }
@@ -57,7 +57,7 @@ public:
 private:
   std::string_view _name;
   std::string_view _text;
-  std::string_view _place;
+  Place _place;
 };
 
 }  // namespace vorla

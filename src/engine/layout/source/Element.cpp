@@ -1,6 +1,8 @@
 #include "engine/layout/source/Element.h"
 
 #include <algorithm>
+#include <mutex>
+#include <set>
 
 #include <fmt/format.h>
 #include <pugixml.hpp>
@@ -15,7 +17,7 @@ constexpr int MAX_NESTING = 64;
 
 class XmlReader {
 public:
-  XmlReader(std::string_view xml, std::string_view file) : _xml(xml), _file(file) {}
+  XmlReader(std::string_view xml, std::string_view file) : _xml(xml), _file(keptFileName(file)) {}
 
   Element readRoot() const {
     pugi::xml_document document;
@@ -46,13 +48,20 @@ private:
     return element;
   }
 
-  std::string placeOf(std::ptrdiff_t offset) const {
-    const auto before = _xml.substr(0, static_cast<std::size_t>(offset));
-    return fmt::format("{}:{}", _file, std::ranges::count(before, '\n') + 1);
+  /// Elements come in the order of the file, so the lines are counted on from the last.
+  Place placeOf(std::ptrdiff_t offset) const {
+    const auto at = static_cast<std::size_t>(std::max<std::ptrdiff_t>(offset, 0));
+    if (at < _counted) _counted = _line = 0;
+    const auto between = _xml.substr(_counted, std::min(at, _xml.size()) - _counted);
+    _line += static_cast<int>(std::ranges::count(between, '\n'));
+    _counted += between.size();
+    return {&_file, _line + 1};
   }
 
   std::string_view _xml;
-  std::string_view _file;
+  const std::string& _file;
+  mutable std::size_t _counted = 0;
+  mutable int _line = 0;
 };
 
 }  // namespace
@@ -85,8 +94,24 @@ void Element::allowOnly(std::initializer_list<std::string_view> names) const {
   }
 }
 
+std::string Place::text() const {
+  return fmt::format("{}:{}", file ? *file : "", line);
+}
+
+const std::string& keptFileName(std::string_view file) {
+  static std::mutex guard;
+  static std::set<std::string, std::less<>> names;
+  const std::scoped_lock locked(guard);
+  const auto known = names.find(file);
+  return known != names.end() ? *known : *names.emplace(file).first;
+}
+
 void failAt(std::string_view place, std::string_view complaint) {
   throw Fault(fmt::format("{}: {}", place, complaint));
+}
+
+void failAt(const Place& place, std::string_view complaint) {
+  failAt(place.text(), complaint);
 }
 
 std::vector<std::string> wordsOf(std::string_view value) {

@@ -135,7 +135,7 @@ private:
     return {std::move(flat)};
   }
 
-  Element style(const std::string& name, const Scope& scope, std::string_view place) {
+  Element style(const std::string& name, const Scope& scope, const Place& place) {
     const auto* style = scope.file->find("style", name);
     if (!style) failAt(place, fmt::format("there is no style \"{}\"", name));
     return flatten(style->element, scope.enter(*style->file, place));
@@ -157,7 +157,7 @@ private:
   }
 
   Element include(Element use, const Scope& scope) {
-    const auto& file = _files.open(use.required("file"), use.place);
+    const auto& file = _files.open(use.required("file"), use.place.text());
     use.erase("file");
     const auto inner = bindParameters(file, use, scope.enter(file, use.place));
 

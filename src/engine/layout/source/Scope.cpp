@@ -15,7 +15,7 @@ bool isNameCharacter(unsigned char character) {
 }
 
 /// Takes "name" or "{name}" off the front of `rest`.
-std::string takeName(std::string_view& rest, std::string_view place) {
+std::string takeName(std::string_view& rest, const Place& place) {
   const bool braced = rest.starts_with('{');
   if (braced) rest.remove_prefix(1);
   const auto end =
@@ -27,7 +27,7 @@ std::string takeName(std::string_view& rest, std::string_view place) {
   return name;
 }
 
-std::string valueOf(const std::string& name, const Scope& scope, std::string_view place) {
+std::string valueOf(const std::string& name, const Scope& scope, const Place& place) {
   if (const auto variable = scope.variables.find(name); variable != scope.variables.end()) {
     return variable->second;
   }
@@ -41,7 +41,7 @@ std::string valueOf(const std::string& name, const Scope& scope, std::string_vie
 
 }  // namespace
 
-Scope Scope::enter(const SourceFile& declaringFile, std::string_view place) const {
+Scope Scope::enter(const SourceFile& declaringFile, const Place& place) const {
   if (depth >= MAX_DEPTH) failAt(place, "this refers to itself");
   return {.file = &declaringFile, .depth = depth + 1};
 }

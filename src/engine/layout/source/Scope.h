@@ -15,7 +15,7 @@ struct Scope {
   int depth = 0;  ///< of styles, definitions and constants inside one another
 
   /// The scope inside a declaration of `declaringFile`, which sees none of these variables.
-  Scope enter(const SourceFile& declaringFile, std::string_view place) const;
+  Scope enter(const SourceFile& declaringFile, const Place& place) const;
 
   /// The attribute with every `$name` replaced by its parameter, counter or constant.
   Attribute substitute(Attribute attribute) const;

@@ -44,7 +44,7 @@ const SourceFile& SourceFiles::open(const std::string& file, std::string_view pl
   }
   for (const auto& child : root.children) {
     if (child.tag != "use") continue;
-    imports.push_back(&open(layoutFileName(child.required("file")), child.place, importers));
+    imports.push_back(&open(layoutFileName(child.required("file")), child.place.text(), importers));
   }
   auto source = std::make_unique<SourceFile>(std::move(root), std::move(imports));
   return *_files.try_emplace(path, std::move(source)).first->second;
