@@ -1,4 +1,5 @@
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_opengl.h>
 
 #include "engine/input/Input.h"
 #include "engine/render/Display.h"
@@ -53,6 +54,24 @@ TEST_F(Windows, OnlyArrowsRepeatAndOnlyWhileHeld) {
   advance(1);
   EXPECT_THAT(presses, ElementsAre(KeyCode::Enter, KeyCode::Up, KeyCode::Up, KeyCode::Up));
   EXPECT_EQ(releases, 2);
+}
+
+TEST_F(Windows, HaveNoDepthBuffer) {
+  using Get = void (*)(GLenum, GLint*);
+  using Bind = void (*)(GLenum, GLuint);
+  using Query = void (*)(GLenum, GLenum, GLenum, GLint*);
+  const auto get = reinterpret_cast<Get>(SDL_GL_GetProcAddress("glGetIntegerv"));
+  const auto bind = reinterpret_cast<Bind>(SDL_GL_GetProcAddress("glBindFramebuffer"));
+  const auto query =
+      reinterpret_cast<Query>(SDL_GL_GetProcAddress("glGetFramebufferAttachmentParameteriv"));
+  G_Display->draw();
+  GLint bound = 0;
+  get(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
+  bind(GL_DRAW_FRAMEBUFFER, 0);
+  GLint depth = -1;
+  query(GL_DRAW_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &depth);
+  bind(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(bound));
+  EXPECT_EQ(depth, GL_NONE) << "it would take as much memory as the window's picture";
 }
 
 TEST_F(Windows, TypingAndComposingAreNotKeys) {

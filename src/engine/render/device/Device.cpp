@@ -29,6 +29,8 @@ public:
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     check(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0, "open the display");
+    // Nothing is drawn by depth, and a depth buffer would take as much memory as the picture.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   }
 
   VideoSystem(const VideoSystem&) = delete;
