@@ -12,10 +12,10 @@ constexpr int MOST_PIXELS_SHARED = 400 * 400;
 /// Filtering reads past a bitmap's edge, where it must not find a neighbour.
 constexpr int BORDER = 1;
 
-std::optional<Atlas::Slot> slotFor(const Bitmap& bitmap, Atlas& atlas) {
+std::optional<PixelRect> slotFor(const Bitmap& bitmap, Atlas& atlas) {
   if (bitmap.height() > TALLEST_SHARED) return {};
   if (bitmap.width() * bitmap.height() > MOST_PIXELS_SHARED) return {};
-  return atlas.take(bitmap.width() + 2 * BORDER, bitmap.height() + 2 * BORDER);
+  return atlas.packer.take(bitmap.width() + 2 * BORDER, bitmap.height() + 2 * BORDER);
 }
 
 bool coversAll(const Bitmap& bitmap) {
@@ -54,37 +54,18 @@ std::uint64_t nextSerial() {
 
 }  // namespace
 
-std::optional<Atlas::Slot> Atlas::take(int width, int height) {
-  if (width > SIDE) return {};
-  for (SharedPage& shared : _pages) {
-    if (const auto rect = shared.packer.take(width, height)) {
-      ++shared.slots;
-      return Slot{shared.page, *rect};
-    }
-  }
-  SharedPage& added = _pages.emplace_back(std::make_shared<Page>(_device, SIDE, SIDE));
-  ++added.slots;
-  return Slot{added.page, *added.packer.take(width, height)};
-}
-
-void Atlas::giveBack(const Slot& slot) {
-  const auto shared = std::ranges::find(_pages, slot.page, &SharedPage::page);
-  shared->packer.giveBack(slot.rect);
-  if (--shared->slots == 0) _pages.erase(shared);
-}
-
 Texture::Texture(const std::shared_ptr<Device>& device, std::shared_ptr<Atlas> atlas,
                  const Bitmap& bitmap)
     : _size(bitmap.size()),
       _serial(nextSerial()),
       _opaque(coversAll(bitmap)),
       _bottomLeft{0, _size.height} {
-  if (auto slot = slotFor(bitmap, *atlas)) {
+  if (const auto slot = slotFor(bitmap, *atlas)) {
     _atlas = std::move(atlas);
-    _slot = slot->rect;
+    _slot = *slot;
     _bottomLeft = {static_cast<float>(_slot.x + BORDER),
                    static_cast<float>(_slot.y + BORDER + bitmap.height())};
-    _page = std::move(slot->page);
+    _page = _atlas->page;
     _page->upload(_slot, bitmap.extruded());
   } else {
     _page = std::make_shared<Page>(device, bitmap.width(), bitmap.height());
@@ -103,7 +84,7 @@ Texture::Texture(const std::shared_ptr<Device>& device, std::shared_ptr<Atlas> a
 }
 
 Texture::~Texture() {
-  if (_atlas) _atlas->giveBack({_page, _slot});
+  if (_atlas) _atlas->packer.giveBack(_slot);
 }
 
 }  // namespace vorla

@@ -3,42 +3,20 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
-#include <optional>
-#include <vector>
 
 #include "engine/render/device/Page.h"
 
 namespace vorla {
 
-/// Pages that small pictures and labels share, so that they are drawn in few calls. A page is
-/// added only when those before it are full, and goes with the last picture on it, so that the
-/// room held follows what is shown: a page is all in memory from the moment it is made.
-class Atlas {
-public:
-  static constexpr int SIDE = 1024;
+/// A page that small pictures and labels share, so that they are drawn in one call.
+struct Atlas {
+  static constexpr int SIDE = 2048;
 
-  struct Slot {
-    std::shared_ptr<Page> page;
-    PixelRect rect;
-  };
+  explicit Atlas(const std::shared_ptr<Device>& device)
+      : page(std::make_shared<Page>(device, SIDE, SIDE)) {}
 
-  explicit Atlas(std::shared_ptr<Device> device) : _device(std::move(device)) {}
-
-  /// On the first page with room, else on a new one; none if it is wider than a page.
-  std::optional<Slot> take(int width, int height);
-  void giveBack(const Slot& slot);
-
-private:
-  struct SharedPage {
-    explicit SharedPage(std::shared_ptr<Page> made) : page(std::move(made)) {}
-
-    std::shared_ptr<Page> page;
-    ShelfPacker packer{SIDE};
-    int slots = 0;
-  };
-
-  std::shared_ptr<Device> _device;
-  std::vector<SharedPage> _pages;
+  std::shared_ptr<Page> page;
+  ShelfPacker packer{SIDE};
 };
 
 /// A bitmap on the graphics card: in the atlas if it is small and there is room, else on its own.
