@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Scheduler.h"
+#include "engine/layout/reading/LookAhead.h"
 #include "engine/layout/source/Expansion.h"
 
 namespace vorla {
@@ -33,7 +34,7 @@ void LayoutCache::prepareNext() {
   _preparing.pop_front();
   if (_preparing.empty()) _preparingEachFrame.cancel();
   try {
-    expand(name);
+    lookUpAhead(expand(name));
   } catch (const Fault& fault) {
     throw Fault(fmt::format("{} (reading \"{}\" ahead)", fault.what(), name));
   }

@@ -17,8 +17,9 @@ class LayoutCache {
 public:
   const Element& expanded(std::string_view name);
 
-  /// Reads and expands these ahead, one in each frame that uses no layout otherwise, so that the
-  /// box or screen that builds them later does not. For what is likely to open soon, since a layout
+  /// Reads and expands these ahead, one in each frame that uses no layout otherwise, and looks up
+  /// their pictures' files and their letters, so that the box or screen that builds them later
+  /// does not. For what is likely to open soon, since a layout
   /// once read stays. A broken one is a fault of the frame that reads it.
   void prepare(const std::vector<std::string_view>& names);
 

@@ -163,6 +163,17 @@ TEST_F(LayoutTest, IsReadAheadOneAFrameInFramesThatUseNoOther) {
   advance(2 * FRAME_TIME);
 }
 
+TEST_F(LayoutTest, ReadingAheadLooksUpThePictureFiles) {
+  load(R"(<layout/>)");
+  provide("ahead.xml", R"(<layout><sprite image="late.png"/><label text="迟到"/></layout>)");
+  G_Layouts->prepare({"ahead"});
+  advance(2 * FRAME_TIME);
+  // A lookup is remembered, a miss too, until the files are said to have changed.
+  halves(10, 10).savePng(resources.path() + "/late.png");
+  const ExpectedFault missing("missing picture: late.png");
+  loadLayout("ahead");
+}
+
 TEST_F(LayoutTest, AMistakeNamesItsFileAndLine) {
   const std::pair<std::string, std::string> mistakes[] = {
       {"<node></layout>", "mismatch"},
