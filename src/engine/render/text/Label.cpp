@@ -33,6 +33,10 @@ bool isSameScale(float first, float second) {
   return std::abs(first - second) <= SCALE_TOLERANCE * second;
 }
 
+float scaleOf(const Transform& transform) {
+  return std::max(std::hypot(transform.a, transform.b), std::hypot(transform.c, transform.d));
+}
+
 float finestScaleFor(Size text) {
   return std::min(LONGEST_TEXTURE_SIDE / std::max(text.width, text.height),
                   std::sqrt(MOST_TEXTURE_PIXELS / (text.width * text.height)));
@@ -91,6 +95,10 @@ void Label::layOut() {
   markDirty();
 }
 
+std::optional<float> Label::scaleAhead() const {
+  return _ahead ? std::optional(_ahead->scale()) : std::nullopt;
+}
+
 void Label::paintAhead() {
   const float drawnAt = _lastScale > 0 ? _lastScale : G_Director->pixelsPerUnit();
   _ahead = std::make_unique<TextPaintedAhead>(_layout, _style,
@@ -132,6 +140,7 @@ void Label::draw(Canvas& canvas, const Paint& paint) {
   if (letters.empty() || !canvas.isInView(letters, paint)) return;
   const float scale = canvas.pixelScale(paint);
   keepSharp(canvas, scale);
+  _lastWorldScale = scaleOf(paint.transform);
 
   const float unit = 1 / _textureScale;
   const float margin = static_cast<float>(textMargin(_layout, _style, _textureScale)) * unit;
@@ -156,7 +165,31 @@ void Label::keepSharp(Canvas& canvas, float scale) {
                                                : paintText(_layout, _style, _textureScale));
     _ahead.reset();
   }
-  if (!isSameScale(wanted, _textureScale)) markDirty();
+  if (!isSameScale(wanted, _textureScale)) {
+    markDirty();
+    sharpenAheadOnceSettled();
+  }
+}
+
+/// The frame in which a moving scale holds for the second time paints the text anew, on this
+/// thread. Its step knows that scale already, and has the text painted meanwhile on the others.
+void Label::sharpenAheadOnceSettled() {
+  if (_sharpeningDue) return;
+  _sharpeningDue = true;
+  G_Director->atEndOfStep([label = Handle<Label>(*this)] {
+    if (!label) return;
+    label->_sharpeningDue = false;
+    const float wanted = std::min(label->_lastScale, finestScaleFor(label->_layout.size));
+    const bool settles = isSameScale(scaleOf(label->worldTransform()), label->_lastWorldScale);
+    if (label->_ahead || !settles || isSameScale(wanted, label->_textureScale) ||
+        !label->showsInTheScene()) {
+      return;
+    }
+    label->_ahead = std::make_unique<TextPaintedAhead>(label->_layout, label->_style, wanted);
+    G_Director->atEndOfStep([label] {
+      if (label) label->_ahead.reset();
+    });
+  });
 }
 
 }  // namespace vorla

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -48,11 +49,15 @@ public:
   /// in which it was laid out, and lets go of pixels that the next frame did not draw.
   void paintAhead();
 
+  /// Pixels to one unit of the text being painted ahead, if it is.
+  std::optional<float> scaleAhead() const;
+
 private:
   void layOut();
   void paintAheadOnceLaidOut();
   bool showsInTheScene() const;
   void keepSharp(Canvas& canvas, float scale);
+  void sharpenAheadOnceSettled();
 
   /// The top-left corner of the letters.
   Vec2 textCorner() const;
@@ -66,8 +71,10 @@ private:
   std::shared_ptr<Texture> _texture;
   std::unique_ptr<TextPaintedAhead> _ahead;
   bool _paintingDue = false;
-  float _textureScale = 0;  ///< pixels of the texture to one unit of the node
-  float _lastScale = 0;     ///< pixels of the window to one unit, when last drawn
+  bool _sharpeningDue = false;
+  float _textureScale = 0;    ///< pixels of the texture to one unit of the node
+  float _lastScale = 0;       ///< pixels of the window to one unit, when last drawn
+  float _lastWorldScale = 0;  ///< units of the world to one unit, when last drawn
 };
 
 }  // namespace vorla

@@ -8,6 +8,7 @@
 #include "engine/render/Display.h"
 #include "engine/render/text/Label.h"
 #include "engine/render/text/TextPainter.h"
+#include "engine/scene/Director.h"
 #include "support/engine/DrawingTest.h"
 
 namespace vorla::test {
@@ -152,6 +153,26 @@ TEST_F(Labels, ALabelPaintedAheadShowsWhatItWouldHaveShown) {
     const Bitmap asDrawn = painted(false);
     EXPECT_TRUE(samePixels(painted(true), asDrawn)) << "after a change of " << change;
   }
+}
+
+/// A label drawn at a scale that moves is painted anew once the scale holds, as in a pulse. The
+/// step before the frame that paints it has it painted on the other threads.
+TEST_F(Labels, ALabelWhoseScaleComesToRestIsPaintedAheadAtIt) {
+  const auto label = place<Label>({900, 500}, "胜利", TextStyle{.size = 48});
+  look();
+  label->setScale(1.5F);
+  G_Display->draw();
+  advance(FRAME_TIME);
+  EXPECT_NEAR(label->scaleAhead().value_or(0), 1.5F * G_Director->pixelsPerUnit(), 1e-3);
+  G_Display->draw();
+  EXPECT_FALSE(label->scaleAhead());
+
+  // Still moving, it is not.
+  label->setScale(1.2F);
+  G_Display->draw();
+  label->setScale(1.1F);
+  advance(FRAME_TIME);
+  EXPECT_FALSE(label->scaleAhead());
 }
 
 }  // namespace
