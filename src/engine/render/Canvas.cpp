@@ -23,6 +23,18 @@ Vec2 pointIn(const Rect& rect, Vec2 fraction) {
   return rect.origin + Vec2{rect.size.width * fraction.x, rect.size.height * fraction.y};
 }
 
+/// Whether a quad maps its texels one to one onto the window's pixels, upright or mirrored, with
+/// each pixel's centre on a texel's: then filtering weighs only that texel, and reading the page
+/// without it gives the same colours. `side` is the page's size in texels along the axis.
+bool texelOnPixel(float pixelFrom, float pixelTo, float texelFrom, float texelTo, float side) {
+  constexpr float SLACK = 1.0F / 1024;
+  const float pixels = pixelTo - pixelFrom;
+  const float texels = (texelTo - texelFrom) * side;
+  if (std::abs(pixels) < 1 || std::abs(std::abs(pixels) - std::abs(texels)) > SLACK) return false;
+  const float shift = pixelFrom - std::copysign(1.0F, pixels * texels) * texelFrom * side;
+  return std::abs(shift - std::round(shift)) <= SLACK;
+}
+
 PixelRect toPixels(const Rect& rect) {
   const auto pixel = [](float value) { return static_cast<int>(std::lround(value)); };
   const int x = pixel(rect.left());
@@ -44,6 +56,7 @@ void Canvas::begin(const Rect& visible) {
   _clips = {visible};
   _window = toPixels(_worldToWindow.apply(_visible));
   _drawCalls = 0;
+  _unfilteredCalls = 0;
   _shapesDrawn = 0;
   _frame.clear();
   applyClip();
@@ -69,11 +82,13 @@ void Canvas::end(const std::function<void()>& afterDrawing) {
 
 void Canvas::redrawWhole() {
   const int calls = _drawCalls;
+  const int unfiltered = _unfilteredCalls;
   const int shapes = _shapesDrawn;
   Region whole(_window);
   whole.addWhole();
   submit(whole, false);
   _drawCalls = calls;
+  _unfilteredCalls = unfiltered;
   _shapesDrawn = shapes;
 }
 
@@ -102,7 +117,8 @@ void Canvas::keepLayer(std::size_t unchanged) {
   _device->beginLayer();
   _device->clear(_window);
   for (const Shape& shape : _layerShapes.shapes()) {
-    add({shape.page, shape.clip, shape.unblended}, _layerShapes.verticesOf(shape));
+    add({shape.page, shape.clip, shape.unblended, shape.unfiltered},
+        _layerShapes.verticesOf(shape));
   }
   flush();
   _device->returnToPicture();
@@ -214,7 +230,15 @@ void Canvas::addQuad(const Texture& texture, const Rect& source, const Rect& tar
   keep(texture);
   _frame.vertices().insert(_frame.vertices().end(), {bottomLeft, corner({1, 0}), topRight,
                                                      bottomLeft, topRight, corner({0, 1})});
-  closeShape(texture);
+  const Size page = texture.page()->size();
+  const bool upright = toWindow.b == 0 && toWindow.c == 0;
+  // The white of a fill is one texel, with its copies round it.
+  closeShape(texture, &texture == _white.get() ||
+                          (upright &&
+                           texelOnPixel(bottomLeft.position.x, topRight.position.x,
+                                        bottomLeft.texel.x, topRight.texel.x, page.width) &&
+                           texelOnPixel(bottomLeft.position.y, topRight.position.y,
+                                        bottomLeft.texel.y, topRight.texel.y, page.height)));
 }
 
 void Canvas::keep(const Texture& texture) {
@@ -223,9 +247,9 @@ void Canvas::keep(const Texture& texture) {
   }
 }
 
-void Canvas::closeShape(const Texture& texture) {
+void Canvas::closeShape(const Texture& texture, bool unfiltered) {
   _frame.closeShape(texture.page()->handle(), texture.serial(), texture.isOpaque(), texture.ink(),
-                    _clip, _window);
+                    _clip, _window, unfiltered);
 }
 
 void Canvas::applyClip() {
@@ -258,7 +282,7 @@ void Canvas::drawPart(const PixelRect& part, bool useLayer) {
   for (; first != shapes.end(); ++first) {
     const PixelRect clip = intersectionOf(first->clip, part);
     if (!overlap(first->bounds, clip)) continue;
-    add({first->page, clip, first->unblended}, _frame.verticesOf(*first));
+    add({first->page, clip, first->unblended, first->unfiltered}, _frame.verticesOf(*first));
     ++_shapesDrawn;
   }
   flush();
@@ -269,6 +293,10 @@ void Canvas::add(const Batch& batch, std::span<const Vertex> vertices) {
       batch.unblended != _batch.unblended) {
     flush();
     _batch = batch;
+  } else if (_batchVertices.empty()) {
+    _batch.unfiltered = batch.unfiltered;
+  } else {
+    _batch.unfiltered = _batch.unfiltered && batch.unfiltered;
   }
   _batchVertices.insert(_batchVertices.end(), vertices.begin(), vertices.end());
 }
@@ -276,9 +304,10 @@ void Canvas::add(const Batch& batch, std::span<const Vertex> vertices) {
 void Canvas::flush() {
   if (_batchVertices.empty()) return;
   _device->clip(_batch.clip);
-  _device->drawTriangles(_batch.page, _batchVertices, !_batch.unblended);
+  _device->drawTriangles(_batch.page, _batchVertices, !_batch.unblended, !_batch.unfiltered);
   _batchVertices.clear();
   ++_drawCalls;
+  if (_batch.unfiltered) ++_unfilteredCalls;
 }
 
 }  // namespace vorla

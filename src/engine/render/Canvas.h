@@ -47,6 +47,8 @@ public:
   /// What the latest frame drew anew, in the window's pixels.
   const Region& drawnRegion() const { return _drawn; }
   int drawCalls() const { return _drawCalls; }
+  /// Of those, the calls that read their pages unfiltered, as filtering would change nothing.
+  int unfilteredCalls() const { return _unfilteredCalls; }
   int shapesDrawn() const { return _shapesDrawn; }
 
   void fill(const Rect& target, const Paint& paint);
@@ -78,12 +80,13 @@ private:
     SDL_Texture* page = nullptr;
     PixelRect clip;
     bool unblended = false;
+    bool unfiltered = false;  ///< as every shape in it may be
   };
 
   void addQuad(const Texture& texture, const Rect& source, const Rect& target, const Paint& paint,
                Blend blend);
   void keep(const Texture& texture);
-  void closeShape(const Texture& texture);
+  void closeShape(const Texture& texture, bool unfiltered = false);
   void applyClip();
   void keepLayer(std::size_t unchanged);
   bool paysToLayer(std::size_t first, std::size_t end) const;
@@ -123,6 +126,7 @@ private:
   /// place on a page meanwhile.
   std::vector<std::shared_ptr<const Texture>> _textures;
   int _drawCalls = 0;
+  int _unfilteredCalls = 0;
   int _shapesDrawn = 0;
 };
 

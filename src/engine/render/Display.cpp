@@ -138,6 +138,7 @@ DrawStats Display::stats() const {
           .texturesMade = _canvas->texturesMade(),
           .textureBytes = _device->pageBytes(),
           .drawCalls = _canvas->drawCalls(),
+          .unfilteredCalls = _canvas->unfilteredCalls(),
           .shapesDrawn = _canvas->shapesDrawn(),
           .drawnPixels = drawn.area(),
           .windowPixels = areaOf(drawn.window()),

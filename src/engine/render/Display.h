@@ -17,6 +17,7 @@ struct DrawStats {
   std::int64_t texturesMade = 0;
   std::int64_t textureBytes = 0;
   int drawCalls = 0;              ///< of the latest frame
+  int unfilteredCalls = 0;        ///< of those, the ones that read their pages unfiltered
   int shapesDrawn = 0;            ///< of the latest frame, in all its parts
   std::int64_t drawnPixels = 0;   ///< of the latest frame, which drew only what changed
   std::int64_t windowPixels = 0;  ///< of the latest frame

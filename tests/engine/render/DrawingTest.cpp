@@ -1,5 +1,8 @@
 #include "support/engine/DrawingTest.h"
 
+#include <functional>
+#include <vector>
+
 #include "engine/render/Display.h"
 #include "engine/render/nodes/ColorLayer.h"
 #include "engine/render/nodes/FrameAnimation.h"
@@ -217,6 +220,46 @@ TEST_F(Drawing, LabelsAndSmallPicturesGoOutInOneCall) {
   }
   look();
   EXPECT_EQ(G_Display->stats().drawCalls, 1);
+}
+
+TEST_F(Drawing, FilteringIsLeftOutOnlyWhereItWouldChangeNothing) {
+  struct Case {
+    const char* what;
+    Vec2 position;
+    std::function<void(Sprite&)> set;
+    int unfilteredCalls;
+  };
+  const std::vector<Case> cases{
+      {"pixel on pixel", {100, 100}, [](Sprite&) {}, 1},
+      {"mirrored", {100, 100}, [](Sprite& sprite) { sprite.setFlippedX(true); }, 1},
+      {"half a pixel off", {100.5F, 100}, [](Sprite&) {}, 0},
+      {"stretched",
+       {100, 100},
+       [](Sprite& sprite) {
+         sprite.setScale({1.5F, 1});
+       },
+       0},
+      {"turned", {100, 100}, [](Sprite& sprite) { sprite.setRotation(30); }, 0},
+  };
+  for (const Case& test : cases) {
+    const auto sprite = place<Sprite>(test.position, "halves.png");
+    test.set(*sprite);
+    look();
+    EXPECT_EQ(G_Display->stats().unfilteredCalls, test.unfilteredCalls) << test.what;
+    sprite->removeFromParent();
+  }
+  const auto fill = place<ColorLayer>({100.5F, 100}, RED, OPAQUE, SQUARE);
+  fill->setRotation(30);
+  look();
+  EXPECT_EQ(G_Display->stats().unfilteredCalls, 1) << "a fill has one colour however it lies";
+  fill->removeFromParent();
+
+  // Filtered, a picture half a pixel off blends its texels; unfiltered, it would not.
+  place<Sprite>({100.5F, 100}, "halves.png");
+  look();
+  const Color between = colorAt({100.5F, 100});
+  EXPECT_NE(between, RED);
+  EXPECT_NE(between, GREEN);
 }
 
 TEST_F(Drawing, ADigitLabelSetsTheCharactersOfItsFont) {

@@ -151,7 +151,8 @@ void DrawList::clear() {
 }
 
 void DrawList::closeShape(SDL_Texture* page, std::uint64_t texture, bool opaqueTexture,
-                          const Rect& ink, const PixelRect& clip, const PixelRect& window) {
+                          const Rect& ink, const PixelRect& clip, const PixelRect& window,
+                          bool unfiltered) {
   const auto count = static_cast<std::uint32_t>(_vertices.size()) - _closed;
   if (count == 0) return;
   const std::span<const Vertex> vertices = std::span(_vertices).subspan(_closed, count);
@@ -171,6 +172,7 @@ void DrawList::closeShape(SDL_Texture* page, std::uint64_t texture, bool opaqueT
               .hides = opaque ? intersectionOf(hiddenBy(vertices), within) : PixelRect{},
               .opaque = opaque,
               .unblended = opaque && areaOf(bounds) >= LEAST_UNBLENDED_PIXELS,
+              .unfiltered = unfiltered,
               .first = _closed,
               .count = count};
   shape.hash = hashOf(vertices, mixed(mixed(texture, static_cast<std::uint64_t>(within.x)),

@@ -21,6 +21,9 @@ struct Shape {
   bool opaque = false;
   /// Opaque and large enough that filling it without blending saves more than the call it adds.
   bool unblended = false;
+  /// Reading the page without filtering gives the same colours for less work: each pixel lies on
+  /// the centre of one texel, or the texture has but one colour.
+  bool unfiltered = false;
   std::uint32_t first = 0;  ///< of its vertices
   std::uint32_t count = 0;
   std::uint64_t hash = 0;
@@ -35,7 +38,7 @@ public:
   /// Outside `ink`, in the page's texel coordinates, the texture is clear, so that a quad touches
   /// only the pixels that draw from within it.
   void closeShape(SDL_Texture* page, std::uint64_t texture, bool opaqueTexture, const Rect& ink,
-                  const PixelRect& clip, const PixelRect& window);
+                  const PixelRect& clip, const PixelRect& window, bool unfiltered = false);
 
   std::vector<Vertex>& vertices() { return _vertices; }
   const std::vector<Shape>& shapes() const { return _shapes; }

@@ -83,6 +83,8 @@ SDL_Texture* makeTarget(SDL_Renderer* renderer, Size size) {
                         static_cast<int>(size.width), static_cast<int>(size.height));
   check(target, "make a picture to draw into");
   SDL_SetTextureBlendMode(target, SDL_BLENDMODE_NONE);
+  // It is only ever copied pixel on pixel, where filtering would change nothing.
+  SDL_SetTextureScaleMode(target, SDL_ScaleModeNearest);
   return target;
 }
 
@@ -224,12 +226,21 @@ void Device::clip(const PixelRect& area) {
   SDL_RenderSetClipRect(_handles->renderer.get(), &rect);
 }
 
-void Device::drawTriangles(SDL_Texture* page, std::span<const Vertex> vertices, bool blended) {
+void Device::drawTriangles(SDL_Texture* page, std::span<const Vertex> vertices, bool blended,
+                           bool filtered) {
   static_assert(sizeof(Pixel) == sizeof(SDL_Color));
+  SDL_Renderer* renderer = _handles->renderer.get();
+  const SDL_ScaleMode scaling = filtered ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+  SDL_ScaleMode current = scaling;
+  if (SDL_GetTextureScaleMode(page, &current) == 0 && current != scaling) {
+    // The calls that wait to go out keep the filtering with which they were made.
+    SDL_RenderFlush(renderer);
+    SDL_SetTextureScaleMode(page, scaling);
+  }
   SDL_SetTextureBlendMode(page, blended ? premultipliedBlending() : SDL_BLENDMODE_NONE);
   constexpr int STRIDE = sizeof(Vertex);
   const Vertex& first = vertices.front();
-  SDL_RenderGeometryRaw(_handles->renderer.get(), page, &first.position.x, STRIDE,
+  SDL_RenderGeometryRaw(renderer, page, &first.position.x, STRIDE,
                         reinterpret_cast<const SDL_Color*>(&first.color), STRIDE, &first.texel.x,
                         STRIDE, static_cast<int>(vertices.size()), nullptr, 0, 0);
 }

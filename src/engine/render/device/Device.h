@@ -65,7 +65,9 @@ public:
 
   void clear(const PixelRect& area);
   void clip(const PixelRect& area);
-  void drawTriangles(SDL_Texture* page, std::span<const Vertex> vertices, bool blended);
+  /// Unfiltered, each pixel takes the colour of the texel under its centre.
+  void drawTriangles(SDL_Texture* page, std::span<const Vertex> vertices, bool blended,
+                     bool filtered = true);
 
   /// What the current picture holds.
   Bitmap readBack();
