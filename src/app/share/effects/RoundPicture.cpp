@@ -1,7 +1,6 @@
 #include "app/share/effects/RoundPicture.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -12,39 +11,81 @@ namespace vorla {
 namespace {
 
 constexpr int SIDES = 16;
+constexpr int RAYS = 12;
 
-/// A fan round the centre: a polygon whose sides touch the inscribed circle, each corner inside
-/// the picture.
-constexpr std::size_t POINTS = SIDES + 2;
+/// A ray's half width at the rim, over the radius.
+constexpr double RAY_SLOPE = 34.0 / 256;
 
-std::array<Vec2, POINTS> Outline() {
+/// What the outline of the rays keeps clear of their sides, and of the rim, where they have faded
+/// out, in radii: more than a pixel of filtering and of the smoothing of edges, as they are baked.
+constexpr double RAY_MARGIN = 4.0 / 256;
+constexpr double RIM_MARGIN = 2.0 / 256;
+
+/// How far from the centre the outline turns between two rays, in radii: far enough that it keeps
+/// the margin from both.
+constexpr double RAYS_PART = 0.14;
+
+/// The point at `angle` and `reach` from the centre, in radii, kept within the picture.
+Vec2 PointAt(double angle, double reach) {
+  const auto along = [&](double cosine) {
+    return static_cast<float>(std::clamp(0.5 + reach * cosine / 2, 0.0, 1.0));
+  };
+  return {along(std::cos(angle)), along(std::sin(angle))};
+}
+
+Outline DiscOutline() {
   const double turn = 2 * std::numbers::pi / SIDES;
-  const double reach = 0.5 / std::cos(turn / 2);
-  std::array<Vec2, POINTS> points{ANCHOR_CENTER};
+  std::vector<Vec2> fan{ANCHOR_CENTER};
   for (int corner = 0; corner <= SIDES; ++corner) {
-    const double angle = turn * (corner % SIDES + 0.5);
-    const auto along = [&](double cosine) {
-      return static_cast<float>(std::clamp(0.5 + reach * cosine, 0.0, 1.0));
-    };
-    points[static_cast<std::size_t>(corner) + 1] = {along(std::cos(angle)), along(std::sin(angle))};
+    fan.push_back(PointAt(turn * (corner % SIDES + 0.5), 1 / std::cos(turn / 2)));
   }
-  return points;
+  return {fan};
+}
+
+/// A star round the centre: for each ray, the turning point before it, then its end, in two
+/// sides that keep outside the rim, no further out than the corners of the disc.
+Outline RaysOutline() {
+  const double turn = 2 * std::numbers::pi / RAYS;
+  const double rim = 1 + RIM_MARGIN;
+  const double side = std::atan(RAY_SLOPE) + std::asin(RAY_MARGIN / rim);
+  const double corner = rim / std::cos(side / 2);
+  std::vector<Vec2> fan{ANCHOR_CENTER};
+  for (int ray = 0; ray <= RAYS; ++ray) {
+    const double angle = turn * (ray % RAYS);
+    fan.push_back(PointAt(angle - turn / 2, RAYS_PART));
+    if (ray == RAYS) break;
+    for (const double across : {-side, 0.0, side}) {
+      fan.push_back(PointAt(angle + across, corner));
+    }
+  }
+  return {fan};
 }
 
 }  // namespace
 
-RoundPicture::RoundPicture(std::string_view picture, Size size)
-    : _frame(G_Pictures->frame(picture)) {
+RoundPicture::RoundPicture(std::string_view picture, Size size, const Outline& outline)
+    : _frame(G_Pictures->frame(picture)), _outline(outline) {
   setSize(size);
 }
 
-void RoundPicture::Fill(Node& holder, std::string_view picture) {
-  holder.addChild(create<RoundPicture>(picture, holder.size()));
+void RoundPicture::Fill(Node& holder, std::string_view picture, const Outline& outline) {
+  holder.addChild(create<RoundPicture>(picture, holder.size(), outline));
+}
+
+const Outline& RoundPicture::Disc() {
+  static const Outline OUTLINE = DiscOutline();
+  return OUTLINE;
+}
+
+const Outline& RoundPicture::Rays() {
+  static const Outline OUTLINE = RaysOutline();
+  return OUTLINE;
 }
 
 void RoundPicture::draw(Canvas& canvas, const Paint& paint) {
-  static const std::array<Vec2, POINTS> OUTLINE = Outline();
-  canvas.drawFan(_frame, OUTLINE, size(), paint);
+  for (const std::vector<Vec2>& fan : _outline) {
+    canvas.drawFan(_frame, fan, size(), paint);
+  }
 }
 
 }  // namespace vorla

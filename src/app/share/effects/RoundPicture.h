@@ -1,28 +1,41 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "engine/render/picture/Frame.h"
 #include "engine/scene/Node.h"
 
 namespace vorla {
 
+/// Fans of triangles, each round its first point, in fractions of a picture from its bottom-left
+/// corner. Together they hold every pixel of the picture that is not wholly transparent.
+using Outline = std::vector<std::vector<Vec2>>;
+
 /// A picture whose content lies within the circle inscribed in it, such as a burst of rays, drawn
-/// as a polygon round that circle and stretched over the node's size. A square picture that turns
-/// asks for the bounds of the turned square to be drawn anew each frame, up to twice the area of
-/// the circle's; this asks for little more than the circle's. What lies outside the circle must be
-/// wholly transparent, as it is not drawn.
+/// only within an outline of that content and stretched over the node's size. A square picture
+/// that turns asks for the bounds of the turned square to be drawn anew each frame, up to twice
+/// the area of the circle's; this asks for little more than the circle's. What lies outside the
+/// outline must be wholly transparent, as it is not drawn.
 class RoundPicture : public Node {
 public:
-  RoundPicture(std::string_view picture, Size size);
+  RoundPicture(std::string_view picture, Size size, const Outline& outline = Disc());
 
   /// Fills `holder`, which carries the placement, colour and animation that a sprite would.
-  static void Fill(Node& holder, std::string_view picture);
+  static void Fill(Node& holder, std::string_view picture, const Outline& outline = Disc());
+
+  /// A polygon whose sides touch the inscribed circle, each corner inside the picture.
+  static const Outline& Disc();
+
+  /// Twelve rays from the centre, as the art's sunbursts draw them: each a wedge 68 of 512 wide
+  /// at the rim, one along each axis and the rest 30 degrees apart. Half the disc's area.
+  static const Outline& Rays();
 
   void draw(Canvas& canvas, const Paint& paint) override;
 
 private:
   Frame _frame;
+  Outline _outline;
 };
 
 }  // namespace vorla

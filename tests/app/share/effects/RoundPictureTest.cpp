@@ -72,6 +72,33 @@ TEST_F(RoundPictureTest, ShowsWhatASpriteOfItsPictureShowsAtAnyTurn) {
   }
 }
 
+/// Drawn as a polygon round its rays alone, the baked burst of rays shows what its sprite shows, at
+/// the turns and sizes at which the screens show it.
+TEST_F(RoundPictureTest, RaysShowWhatTheirSpriteShows) {
+  constexpr std::string_view RAYS = "kit/rays.png";
+  constexpr float BAKED = 512;
+  for (const float shown : {360.0F, 512.0F, 820.0F}) {
+    for (const float degrees : {0.0F, 7.0F, 15.0F, 22.5F}) {
+      const auto holder = place<Node>(PLACE);
+      holder->setSize({shown, shown});
+      holder->setAnchor(ANCHOR_CENTER);
+      holder->setRotation(degrees);
+      RoundPicture::Fill(*holder, RAYS, RoundPicture::Rays());
+      look();
+      const Bitmap drawnRays = screen;
+      holder->removeFromParent();
+      const auto sprite = place<Sprite>(PLACE, RAYS);
+      sprite->setAnchor(ANCHOR_CENTER);
+      sprite->setScale(shown / BAKED);
+      sprite->setRotation(degrees);
+      look();
+      EXPECT_LE(differenceOf(screen, drawnRays), 2)
+          << shown << " wide at " << degrees << " degrees";
+      sprite->removeFromParent();
+    }
+  }
+}
+
 TEST_F(RoundPictureTest, TurningRedrawsLittleMoreThanItsCircle) {
   const auto round = placeRound(0);
   look();

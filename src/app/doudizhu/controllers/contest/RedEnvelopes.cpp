@@ -70,7 +70,7 @@ void RedEnvelopes::showOpening(const RedEnvelopePrize& prize) const {
   if (!prize.msg.empty()) return ShowTips(prize.msg);
   const auto opening =
       showBriefly("ddz/csb/rbddzget.csb", DESIGN_RESOLUTION.center(), OPENING_TIME);
-  RoundPicture::Fill(*opening->find("rays"), "kit/rays.png");
+  RoundPicture::Fill(*opening->find("rays"), "kit/rays.png", RoundPicture::Rays());
   if (prize.ticket > 0) opening->find<Label>("Node_1/Text_1")->setText(yuanText(prize.ticket));
 }
 

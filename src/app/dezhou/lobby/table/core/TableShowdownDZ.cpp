@@ -204,7 +204,7 @@ void TableShowdownDZ::WinAni(ServerSeat seat, const std::vector<CardCode>& winCa
   auto view = _seats.ViewOf(seat);
   if (!view) return;
   auto glow = CreateCSBNodeWithAnimation("dezhou/csb_dz_win.csb");
-  RoundPicture::Fill(*glow->find("rays"), "kit/rays.png");
+  RoundPicture::Fill(*glow->find("rays"), "kit/rays.png", RoundPicture::Rays());
   glow->setPosition(view->position());
   Handle<Node> effect = _stage.DrawOn().addChild(std::move(glow), MARK_Z);
   _stage.After(5, [effect] { removeIfPresent(effect); });

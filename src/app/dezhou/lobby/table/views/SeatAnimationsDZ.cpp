@@ -43,7 +43,7 @@ void WinAniDZ::OnCreate() {
   shade->setOpacity(128);
   addChild(std::move(shade));
   Handle<Node> layout = addChild(CreateCSBNodeWithAnimation("dezhou/csb_dz_winani.csb"));
-  RoundPicture::Fill(*layout->find("Node_1/rays"), "kit/rays.png");
+  RoundPicture::Fill(*layout->find("Node_1/rays"), "kit/rays.png", RoundPicture::Rays());
   const Chips total =
       std::accumulate(_winner.side_pot.begin(), _winner.side_pot.end(), _winner.main_pot);
   layout->find<Label>("Node_1/Text_chips")->setText("+" + GetConversionAmount(total));

@@ -40,7 +40,7 @@ std::optional<std::string> downloadedPicture(const std::string& id) {
 }  // namespace
 
 void PrizeAnimationController::OnCreate() {
-  RoundPicture::Fill(*find("light"), "kit/rays.png");
+  RoundPicture::Fill(*find("light"), "kit/rays.png", RoundPicture::Rays());
   const auto frames = act::numberedPictures("prizedown_", DROP_FRAMES);
   find("box")->runAction(act::animate(frames, DROP_TIME / DROP_FRAMES));
   after(DROP_TIME, [this] { find("light")->setVisible(true); });

@@ -89,7 +89,8 @@ void Settlement::showMyResult(const PlayerModel& me) {
       AppConfig::PokerAnimationZOrder);
   _winLoseSprite->setPosition(_table.placeOf("bottomSendCardPlaceholder") + RESULT_ABOVE_PLAY);
   _winLoseSprite->find<Label>("Text_1")->setText(signedAmount(me).append(_table.stakes.unit));
-  if (me.iswinner) RoundPicture::Fill(*_winLoseSprite->find("rays"), "kit/rays.png");
+  if (me.iswinner)
+    RoundPicture::Fill(*_winLoseSprite->find("rays"), "kit/rays.png", RoundPicture::Rays());
 
   Timeline* timeline = timelineOf(*_winLoseSprite);
   timeline->onEnd([sprite = _winLoseSprite] { timelineOf(*sprite)->play(RESULT_LOOP, true); });
