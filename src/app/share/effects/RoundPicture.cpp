@@ -69,6 +69,7 @@ RoundPicture::RoundPicture(std::string_view picture, Size size, const Outline& o
 }
 
 void RoundPicture::Fill(Node& holder, std::string_view picture, const Outline& outline) {
+  holder.setCascades(true);
   holder.addChild(create<RoundPicture>(picture, holder.size(), outline));
 }
 

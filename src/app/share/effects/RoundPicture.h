@@ -21,7 +21,8 @@ class RoundPicture : public Node {
 public:
   RoundPicture(std::string_view picture, Size size, const Outline& outline = Disc());
 
-  /// Fills `holder`, which carries the placement, colour and animation that a sprite would.
+  /// Fills `holder`, which carries the placement, colour, opacity and animation that a sprite
+  /// would; its colour and opacity pass on to the picture.
   static void Fill(Node& holder, std::string_view picture, const Outline& outline = Disc());
 
   /// A polygon whose sides touch the inscribed circle, each corner inside the picture.

@@ -99,6 +99,19 @@ TEST_F(RoundPictureTest, RaysShowWhatTheirSpriteShows) {
   }
 }
 
+/// The holder stands for the sprite that the picture once was, and its fades and tints reach it.
+TEST_F(RoundPictureTest, ShowsWithTheOpacityAndColourOfItsHolder) {
+  const auto round = placeRound(0);
+  round->setColor(RED);
+  round->setOpacity(OPAQUE / 2);
+  look();
+  const Color seen = colorAt(PLACE);
+  EXPECT_EQ(seen.b, 0) << "a red tint takes the blue away";
+  round->setOpacity(0);
+  look();
+  EXPECT_EQ(colorAt(PLACE), (Color{0, 0, 0}));
+}
+
 TEST_F(RoundPictureTest, TurningRedrawsLittleMoreThanItsCircle) {
   const auto round = placeRound(0);
   look();
