@@ -12,11 +12,11 @@ namespace vorla {
 /// corner. Together they hold every pixel of the picture that is not wholly transparent.
 using Outline = std::vector<std::vector<Vec2>>;
 
-/// A picture whose content lies within the circle inscribed in it, such as a burst of rays, drawn
-/// only within an outline of that content and stretched over the node's size. A square picture
-/// that turns asks for the bounds of the turned square to be drawn anew each frame, up to twice
-/// the area of the circle's; this asks for little more than the circle's. What lies outside the
-/// outline must be wholly transparent, as it is not drawn.
+/// A picture drawn only within an outline of its content, and stretched over the node's size: a
+/// burst of rays, whose content lies within the circle inscribed in it, or a beam. A square
+/// picture that turns asks for the bounds of the turned square to be drawn anew each frame, up to
+/// twice the area of the circle's; a disc asks for little more than the circle's, and fills no
+/// more. What lies outside the outline must be wholly transparent, as it is not drawn.
 class RoundPicture : public Node {
 public:
   RoundPicture(std::string_view picture, Size size, const Outline& outline = Disc());
@@ -29,7 +29,7 @@ public:
   static const Outline& Disc();
 
   /// Twelve rays from the centre, as the art's sunbursts draw them: each a wedge 68 of 512 wide
-  /// at the rim, one along each axis and the rest 30 degrees apart. Half the disc's area.
+  /// at the rim, one along each axis and the rest 30 degrees apart. Five eighths of the disc.
   static const Outline& Rays();
 
   void draw(Canvas& canvas, const Paint& paint) override;

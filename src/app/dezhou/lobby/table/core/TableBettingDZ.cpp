@@ -2,6 +2,7 @@
 
 #include "app/dezhou/common/AudioDZ.h"
 #include "app/dezhou/lobby/table/models/TurnLight.h"
+#include "app/dezhou/lobby/table/views/TurnLightDZ.h"
 #include "engine/action/Actions.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/text/Label.h"
@@ -40,6 +41,7 @@ TableBettingDZ::TableBettingDZ(TableStageDZ& stage, TableSeatsDZ& seats, TableCh
   button->setVisible(false);
   _dealerSprite = stage.DrawOn().addChild(std::move(button), RING_Z);
   _lightSprite = stage.Layout().find("Sprite_light");
+  FillTurnLight(*_lightSprite);
   _lightSprite->setVisible(false);
   if (auto bubble = stage.Layout().tryFind("Sprite_dealer_speak_bg")) {
     _dealerSpeakSprite = bubble;
