@@ -240,6 +240,37 @@ TEST_P(NiuniuTableLife, ChipsAtRestLieBeneathThoseThatFly) {
   EXPECT_EQ(buried, 0U);
 }
 
+// The chips that the crowd bets wait beneath its picture, which hides them, until each sets off in
+// turn: only then are they drawn, and all count from the first.
+TEST_P(NiuniuTableLife, ChipsFromTheCrowdShowAsTheyLeaveItsPicture) {
+  TableDriver driver(*this);
+  driver.enter();
+  driver.table.newGame();
+  advance(2.5);
+  driver.table.othersBet(5'000);
+  const auto chipsShowing = [] {
+    std::vector<Handle<Sprite>> chips = allShowing<Sprite>();
+    std::erase_if(chips, [](const Handle<Sprite>& chip) {
+      return chip->picture() != "niuniu/images/sp_gold.png";
+    });
+    return chips;
+  };
+  const Vec2 crowd = showing("sp_player8")->worldBox().center();
+  advance(0.4);
+  const auto early = chipsShowing();
+  EXPECT_FALSE(early.empty());
+  EXPECT_LT(early.size(), driver.controller()->ChipCount());
+  for (const Handle<Sprite>& chip : early) {
+    // One that sets off in this frame has its full fade, and leaves at once.
+    const Vec2 place = chip->worldBox().center();
+    if (std::hypot(place.x - crowd.x, place.y - crowd.y) < 1) {
+      EXPECT_GE(chip->opacity(), 150) << "a chip waits in sight";
+    }
+  }
+  advance(3);
+  EXPECT_EQ(chipsShowing().size(), driver.controller()->ChipCount());
+}
+
 TEST_P(NiuniuTableLife, ChipsThatHaveNotSetOffWhenTheRoundMovesOnDoNotLandInTheNext) {
   TableDriver driver(*this);
   driver.enter();

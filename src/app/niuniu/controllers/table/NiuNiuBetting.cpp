@@ -277,27 +277,49 @@ void NiuNiuController::createDesktopBet(const ChipFlight& flight) {
     const Seconds time = std::max(std::abs(origin.x - target.x) / 1360 * 0.7, 0.35);
     const auto handle = _chipLayer->addChild(std::move(sprite), MOVING_Z);
     Ani_bets[area - 1].push_back({handle, false, sound});
-    std::vector<ActionPtr> flightSteps;
-    flightSteps.push_back(show());
-    flightSteps.push_back(fadeTo(1.2 * i / count, 150));
+    const std::size_t index = Ani_bets[area - 1].size() - 1;
+    std::vector<ActionPtr> flightSteps =
+        WaitToSetOff(area, index, flight.from == CROWD_SPOT, 1.2 * i / count);
     if (sound.empty()) {
       flightSteps.push_back(spawn(moveTo(time, target), fadeTo(time, 254), scaleTo(time, 1.1F)));
       flightSteps.push_back(scaleTo(time, 1.F));
     } else {
       flightSteps.push_back(spawn(moveTo(time, target), fadeTo(time, 254)));
     }
-    const std::size_t index = Ani_bets[area - 1].size() - 1;
     flightSteps.push_back(call([this, area, index, handle] {
-      auto& chips = Ani_bets[area - 1];
-      if (index < chips.size() && chips[index].sprite == handle) {
-        chips[index].actionOver = true;
-        if (!chips[index].sound.empty()) playEffect(chips[index].sound);
+      if (NiuNiuGold* chip = FlyingChip(area, index, handle)) {
+        chip->actionOver = true;
+        if (!chip->sound.empty()) playEffect(chip->sound);
       }
       LayDown(handle);
     }));
     handle->runAction(sequence(std::move(flightSteps)));
   }
   updateDesktopBet();
+}
+
+// Beneath the crowd's picture the chips that wait to set off cannot be seen; they fade as they
+// wait, for one that is called away early, but are drawn only once they leave it.
+std::vector<ActionPtr> NiuNiuController::WaitToSetOff(int area, std::size_t index, bool fromCrowd,
+                                                      Seconds wait) {
+  const Handle<Sprite> handle = Ani_bets[area - 1][index].sprite;
+  const auto hideUnderCrowd = [this, area, index, handle](bool hidden) {
+    return call([this, area, index, handle, hidden] {
+      if (NiuNiuGold* chip = FlyingChip(area, index, handle)) chip->underCrowd = hidden;
+      if (handle && !hidden) handle->setVisible(true);
+    });
+  };
+  std::vector<ActionPtr> steps;
+  steps.push_back(fromCrowd ? hideUnderCrowd(true) : show());
+  steps.push_back(fadeTo(wait, 150));
+  if (fromCrowd) steps.push_back(hideUnderCrowd(false));
+  return steps;
+}
+
+NiuNiuGold* NiuNiuController::FlyingChip(int area, std::size_t index,
+                                         const Handle<Sprite>& sprite) {
+  auto& chips = Ani_bets[area - 1];
+  return index < chips.size() && chips[index].sprite == sprite ? &chips[index] : nullptr;
 }
 
 void NiuNiuController::TakeOff(const Handle<Sprite>& chip) {

@@ -31,7 +31,7 @@ constexpr float MENU_OPEN_HEIGHT = 520;
 }  // namespace
 
 bool NiuNiuGold::isVisible() const {
-  return sprite && sprite->isVisible();
+  return sprite && (sprite->isVisible() || underCrowd);
 }
 
 Vec2 NiuNiuGold::getPosition() const {

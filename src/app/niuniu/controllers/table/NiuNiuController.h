@@ -10,6 +10,7 @@
 #include "app/niuniu/controllers/table/NiuNiuTableState.h"
 #include "app/niuniu/userdata/records/NiuNiuRecords.h"
 #include "app/niuniu/views/NiuNiuPlayer.h"
+#include "engine/action/Action.h"
 
 namespace vorla {
 class DigitLabel;
@@ -26,7 +27,10 @@ struct NiuNiuGold {
   Handle<Sprite> sprite;
   bool actionOver = true;
   std::string sound;
+  /// On its way, but still waiting beneath the crowd's picture, which hides it: it is not drawn.
+  bool underCrowd = false;
 
+  /// On the table or on its way, drawn or not.
   bool isVisible() const;
   Vec2 getPosition() const;
 };
@@ -175,6 +179,11 @@ private:
   Vec2 RandomPointOf(int area) const;
   void removeAllBet();
   void DropHiddenChips();
+  /// The first steps of the chip at `index` of an area's list: it shows and fades in where it
+  /// waits, or only once it sets off, from beneath the crowd's picture.
+  std::vector<ActionPtr> WaitToSetOff(int area, std::size_t index, bool fromCrowd, Seconds wait);
+  /// The chip that a flight put at `index` of an area's list, unless it has gone since.
+  NiuNiuGold* FlyingChip(int area, std::size_t index, const Handle<Sprite>& sprite);
   void TakeOff(const Handle<Sprite>& chip);
   void LayDown(const Handle<Sprite>& chip);
   bool hasBetRunning() const;

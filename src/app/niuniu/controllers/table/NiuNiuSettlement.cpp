@@ -1,3 +1,5 @@
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "app/lobby/mainmgr/box/Boxes.h"
@@ -36,6 +38,8 @@ void NiuNiuController::moveBet(NiuNiuGold& chip, Vec2 target, Seconds wait) {
   const Vec2 back{from.x - (dx == 0 ? 0 : (dx > 0 ? k : -k)),
                   from.y - (dy == 0 ? 0 : (dy > 0 ? k * q : -k * q))};
   chip.actionOver = false;
+  // Called away while it waits beneath the crowd's picture, it comes out from under it as it is.
+  if (std::exchange(chip.underCrowd, false)) chip.sprite->setVisible(true);
   TakeOff(chip.sprite);
   const std::string sound = chip.sound;
   chip.sprite->runAction(sequence(moveTo(0.2, back), delay(0.2 + wait), moveTo(0.35, target),
