@@ -1,5 +1,7 @@
 #include "support/engine/DrawingTest.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 
 #include <fmt/core.h>
@@ -19,6 +21,20 @@ namespace vorla::test {
 
 DrawingTest::DrawingTest() {
   G_Files->addSearchPath(resources.path());
+}
+
+int differenceOf(const Bitmap& one, const Bitmap& other) {
+  int most = 0;
+  for (int y = 0; y < one.height(); ++y) {
+    for (int x = 0; x < one.width(); ++x) {
+      const Pixel first = one.at(x, y);
+      const Pixel second = other.at(x, y);
+      for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b, &Pixel::a}) {
+        most = std::max(most, std::abs(first.*channel - second.*channel));
+      }
+    }
+  }
+  return most;
 }
 
 Bitmap DrawingTest::halves(int width, int height) {

@@ -18,6 +18,9 @@ inline constexpr Color RED = Color::hex(0xFF0000);
 inline constexpr Color GREEN = Color::hex(0x00FF00);
 inline constexpr Color BLUE = Color::hex(0x0000FF);
 
+/// The largest difference in any channel of any pixel of two pictures of one size.
+int differenceOf(const Bitmap& one, const Bitmap& other);
+
 /// An engine whose tests make their own pictures and look at what is drawn.
 class DrawingTest : public EngineTest {
 protected:

@@ -1,6 +1,4 @@
-#include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 #include "app/share/effects/RoundPicture.h"
 #include "engine/render/Display.h"
@@ -39,21 +37,6 @@ protected:
     return holder;
   }
 };
-
-/// The largest difference in any channel of any pixel.
-int differenceOf(const Bitmap& one, const Bitmap& other) {
-  int most = 0;
-  for (int y = 0; y < one.height(); ++y) {
-    for (int x = 0; x < one.width(); ++x) {
-      const Pixel first = one.at(x, y);
-      const Pixel second = other.at(x, y);
-      for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b, &Pixel::a}) {
-        most = std::max(most, std::abs(first.*channel - second.*channel));
-      }
-    }
-  }
-  return most;
-}
 
 TEST_F(RoundPictureTest, ShowsWhatASpriteOfItsPictureShowsAtAnyTurn) {
   for (const float degrees : {0.0F, 30.0F, 45.0F}) {

@@ -1,6 +1,3 @@
-#include <algorithm>
-#include <cstdlib>
-
 #include "app/dezhou/lobby/table/views/TurnLightDZ.h"
 #include "engine/render/nodes/Sprite.h"
 #include "engine/storage/FileSystem.h"
@@ -11,21 +8,6 @@ namespace {
 
 constexpr std::string_view LIGHT = "dezhou/table/dz_light.png";
 constexpr Vec2 PIVOT{600, 600};
-
-/// The largest difference in any channel of any pixel.
-int differenceOf(const Bitmap& one, const Bitmap& other) {
-  int most = 0;
-  for (int y = 0; y < one.height(); ++y) {
-    for (int x = 0; x < one.width(); ++x) {
-      const Pixel first = one.at(x, y);
-      const Pixel second = other.at(x, y);
-      for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b, &Pixel::a}) {
-        most = std::max(most, std::abs(first.*channel - second.*channel));
-      }
-    }
-  }
-  return most;
-}
 
 class TurnLightDZTest : public DrawingTest {
 protected:
