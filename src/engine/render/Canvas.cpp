@@ -92,13 +92,16 @@ void Canvas::redrawWhole() {
   _shapesDrawn = shapes;
 }
 
-/// The layer is made again when the frame's first `unchanged` shapes, which the last frame drew
-/// too, reach further than what it holds, to a shape that covers the window with another below;
-/// or to the last of them, when the frame fills so much with those beyond that remaking the layer
-/// would pay within a few frames like it, as when a thousand chips lie still under a few that
-/// fly. It is made only when much is drawn, as it costs a whole window to make.
+/// Where `updateLayer` cannot keep it, the layer is made again when the frame's first `unchanged`
+/// shapes, which the last frame drew too, reach further than what it holds, to a shape that covers
+/// the window with another below; or to the last of them, when the frame fills so much with those
+/// beyond that remaking the layer would pay within a few frames like it, as when a thousand chips
+/// lie still under a few that fly. It is made only when much is drawn, as it costs a whole window
+/// to make.
 void Canvas::keepLayer(std::size_t unchanged) {
   constexpr std::int64_t LEAST_PERCENT_DRAWN = 10;
+  if (updateLayer(unchanged)) return;
+  _layerChanged.clear();
   const auto& shapes = _frame.shapes();
   const std::size_t held = _layerShapes.shapes().size();
   _layerMatches = held > 0 && _frame.samePrefix(_layerShapes) == held;
@@ -122,6 +125,94 @@ void Canvas::keepLayer(std::size_t unchanged) {
   }
   flush();
   _device->returnToPicture();
+}
+
+/// A layer that still begins the frame takes in the shapes that came to rest on it, drawn onto it
+/// by themselves. One in which something changed beneath shapes that stayed, such as a number
+/// under a pile of chips, is drawn anew where it changed: over its top, if that is still drawn and
+/// the change is not where one was in the frame before, as what moves from frame to frame is best
+/// drawn above the layer; else up to the first change. Where that would cost more than making the
+/// layer again, the layer is left to `keepLayer`.
+bool Canvas::updateLayer(std::size_t unchanged) {
+  const std::size_t held = _layerShapes.shapes().size();
+  if (held == 0) return false;
+  const std::size_t agreed = _frame.samePrefix(_layerShapes);
+  if (agreed == held) {
+    if (unchanged > held) addToLayer(held, unchanged);
+    _layerChanged.clear();
+    _layerMatches = true;
+    return true;
+  }
+  DrawList next;
+  Region changed(_window);
+  const std::size_t reach = reachOfLayerTop(agreed);
+  if (reach > unchanged) {
+    next.copyPrefix(_frame, reach);
+    addChanges(_layerShapes, next, changed);
+    const bool moving = std::ranges::any_of(changed.rects(), [this](const PixelRect& part) {
+      return std::ranges::any_of(_layerChanged.rects(), [&part](const PixelRect& before) {
+        return overlap(part, before);
+      });
+    });
+    if (moving) next.clear();
+  }
+  if (next.shapes().empty()) {
+    if (unchanged == 0) return false;
+    next.copyPrefix(_frame, unchanged);
+    changed = Region(_window);
+    addChanges(_layerShapes, next, changed);
+  }
+  const auto& shapes = next.shapes();
+  std::int64_t making = 0;
+  for (const Shape& shape : shapes) {
+    making += areaOf(shape.bounds);
+  }
+  std::int64_t redrawing = 0;
+  for (const PixelRect& part : changed.rects()) {
+    std::size_t from = shapes.size();
+    while (from > 0 && !encloses(shapes[from - 1].hides, part)) {
+      --from;
+    }
+    for (std::size_t at = from == 0 ? 0 : from - 1; at < shapes.size(); ++at) {
+      redrawing += areaOf(intersectionOf(shapes[at].bounds, part));
+    }
+  }
+  if (redrawing >= making) return false;
+  std::swap(_layerShapes, next);
+  const int shapesDrawn = _shapesDrawn;
+  _device->beginLayer();
+  for (const PixelRect& part : changed.rects()) {
+    drawPart(_layerShapes, part, false);
+  }
+  _device->returnToPicture();
+  _shapesDrawn = shapesDrawn;
+  _layerChanged = std::move(changed);
+  _layerMatches = true;
+  return true;
+}
+
+/// The frame's shapes from `first` to `end`, drawn over the layer that holds those before them.
+void Canvas::addToLayer(std::size_t first, std::size_t end) {
+  const auto& shapes = _frame.shapes();
+  _device->beginLayer();
+  for (std::size_t at = first; at < end; ++at) {
+    const Shape& shape = shapes[at];
+    add({shape.page, shape.clip, shape.unblended, shape.unfiltered}, _frame.verticesOf(shape));
+  }
+  flush();
+  _device->returnToPicture();
+  _layerShapes.copyPrefix(_frame, end);
+}
+
+/// How many of the frame's shapes reach up to the layer's top, looked for from `from` on; none
+/// when the frame does not draw it.
+std::size_t Canvas::reachOfLayerTop(std::size_t from) const {
+  const Shape& top = _layerShapes.shapes().back();
+  const auto& shapes = _frame.shapes();
+  for (std::size_t at = from; at < shapes.size(); ++at) {
+    if (_frame.same(shapes[at], _layerShapes, top)) return at + 1;
+  }
+  return 0;
 }
 
 /// Whether the shapes from `first` to `end` fill so much of what this frame draws that a layer
@@ -258,14 +349,14 @@ void Canvas::applyClip() {
 
 void Canvas::submit(const Region& region, bool useLayer) {
   for (const PixelRect& part : region.rects()) {
-    drawPart(part, useLayer);
+    drawPart(_frame, part, useLayer);
   }
 }
 
-/// Everything that shows in `part`, from the last shape below it that hides all of it, or else
-/// from the layer or black.
-void Canvas::drawPart(const PixelRect& part, bool useLayer) {
-  const auto& shapes = _frame.shapes();
+/// Everything of `list` that shows in `part`, from the last shape below it that hides all of it,
+/// or else from the layer or black.
+void Canvas::drawPart(const DrawList& list, const PixelRect& part, bool useLayer) {
+  const auto& shapes = list.shapes();
   const auto layered =
       shapes.begin() + static_cast<std::ptrdiff_t>(useLayer ? _layerShapes.shapes().size() : 0);
   auto first = shapes.end();
@@ -282,7 +373,7 @@ void Canvas::drawPart(const PixelRect& part, bool useLayer) {
   for (; first != shapes.end(); ++first) {
     const PixelRect clip = intersectionOf(first->clip, part);
     if (!overlap(first->bounds, clip)) continue;
-    add({first->page, clip, first->unblended, first->unfiltered}, _frame.verticesOf(*first));
+    add({first->page, clip, first->unblended, first->unfiltered}, list.verticesOf(*first));
     ++_shapesDrawn;
   }
   flush();

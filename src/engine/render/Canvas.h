@@ -89,9 +89,12 @@ private:
   void closeShape(const Texture& texture, bool unfiltered = false);
   void applyClip();
   void keepLayer(std::size_t unchanged);
+  bool updateLayer(std::size_t unchanged);
+  void addToLayer(std::size_t first, std::size_t end);
+  std::size_t reachOfLayerTop(std::size_t from) const;
   bool paysToLayer(std::size_t first, std::size_t end) const;
   void submit(const Region& region, bool useLayer);
-  void drawPart(const PixelRect& part, bool useLayer);
+  void drawPart(const DrawList& list, const PixelRect& part, bool useLayer);
   void add(const Batch& batch, std::span<const Vertex> vertices);
   void flush();
 
@@ -118,6 +121,8 @@ private:
   /// part of the window starts from a copy of the layer.
   DrawList _layerShapes;
   bool _layerMatches = false;
+  /// Where the layer was last drawn anew beneath its top; empty after a frame that did not.
+  Region _layerChanged;
 
   Batch _batch;
   std::vector<Vertex> _batchVertices;

@@ -199,7 +199,7 @@ TEST_F(Damage, ABoxOverAStillScreenMovesOverACopyOfWhatLiesBeneathUntilThatChang
   EXPECT_THAT(differences, testing::IsEmpty());
 }
 
-TEST_F(Damage, ManyStillShapesUnderOneThatMovesAreDrawnOnceIntoALayerUntilOneOfThemChanges) {
+TEST_F(Damage, ManyStillShapesUnderOneThatMovesAreDrawnOnceIntoALayerThatIsMendedWhereOneChanges) {
   std::vector<Handle<Sprite>> pile;
   for (int chip = 0; chip < 60; ++chip) {
     pile.push_back(place<Sprite>(
@@ -221,10 +221,60 @@ TEST_F(Damage, ManyStillShapesUnderOneThatMovesAreDrawnOnceIntoALayerUntilOneOfT
   pile.front()->setRotation(20);
   flying->setPosition({700, 400});
   look();
-  EXPECT_GT(G_Display->stats().shapesDrawn, 10);
+  EXPECT_EQ(G_Display->stats().shapesDrawn, 1) << "the pile, turned chip and all, from the layer";
   pile.back()->removeFromParent();
   flying->setPosition({740, 400});
   look();
+  EXPECT_THAT(differences, testing::IsEmpty());
+}
+
+TEST_F(Damage, ALayerTakesInWhatComesToRestOnItAndIsMendedWhereSomethingBeneathItsTopChanges) {
+  const auto total = place<Label>({450, 380}, "12000");
+  std::vector<Handle<Sprite>> pile;
+  const auto chip = [&](Vec2 at) {
+    pile.push_back(place<Sprite>(at, "halves.png"));
+    pile.back()->setScale(5);
+    pile.back()->setOpacity(200);
+  };
+  for (int at = 0; at < 60; ++at) {
+    chip({400.0F + 10 * static_cast<float>(at % 10), 400.0F + 12 * static_cast<float>(at / 10)});
+  }
+  const auto flying = place<Sprite>({300, 300}, "blue.png");
+  flying->setScale(5);
+  flying->setZOrder(1);
+  float x = 300;
+  const auto fly = [&] {
+    x += 40;
+    flying->setPosition({x, 400});
+    look();
+  };
+  for (int frame = 0; frame < 4; ++frame) {
+    fly();
+  }
+  ASSERT_EQ(G_Display->stats().shapesDrawn, 1) << "the pile lies in a layer";
+
+  // Chips that land where the other flies, beneath it, are drawn into the layer once.
+  for (int landed = 0; landed < 4; ++landed) {
+    chip({500.0F + 60 * static_cast<float>(landed), 420});
+    fly();
+  }
+  fly();
+  EXPECT_EQ(G_Display->stats().shapesDrawn, 1) << "over chips that have landed";
+
+  // A number beneath the pile changes: the layer is mended there, and the pile stays in it.
+  total->setText("13000");
+  fly();
+  EXPECT_EQ(G_Display->stats().shapesDrawn, 1) << "as the number beneath changes";
+  EXPECT_LT(G_Display->stats().drawnPixels, G_Display->stats().windowPixels / 2);
+
+  // One in the pile that turns frame after frame is drawn above the layer, as it moves.
+  for (int frame = 1; frame <= 3; ++frame) {
+    pile[5]->setRotation(10 * static_cast<float>(frame));
+    fly();
+  }
+  pile[5]->removeFromParent();
+  total->removeFromParent();
+  fly();
   EXPECT_THAT(differences, testing::IsEmpty());
 }
 
