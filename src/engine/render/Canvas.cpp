@@ -80,6 +80,13 @@ void Canvas::end(const std::function<void()>& afterDrawing) {
   _textures.clear();
 }
 
+void Canvas::forgetLayer() {
+  _layerShapes.clear();
+  _layerChanged.clear();
+  _layerMatches = false;
+  _device->freeLayer();
+}
+
 void Canvas::redrawWhole() {
   const int calls = _drawCalls;
   const int unfiltered = _unfilteredCalls;

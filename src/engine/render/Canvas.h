@@ -41,6 +41,9 @@ public:
   /// The next frame is drawn whole, as the picture of the last one is lost.
   void forgetPicture() { _pictureKept = false; }
 
+  /// Frees the layer of what lies still, as when the screen that it holds goes.
+  void forgetLayer();
+
   /// Draws the whole frame again, as it would be without the one before; only while it ends.
   void redrawWhole();
 

@@ -109,6 +109,10 @@ void Display::forgetPicture() {
   if (_device) _device->forgetPicture();
 }
 
+void Display::forgetScreen() {
+  if (_canvas) _canvas->forgetLayer();
+}
+
 void Display::checkEachFrame(std::function<void(const PixelRect&)> onDifference) {
   _onDifference = std::move(onDifference);
 }
@@ -137,6 +141,7 @@ DrawStats Display::stats() const {
   return {.frames = _frames,
           .texturesMade = _canvas->texturesMade(),
           .textureBytes = _device->pageBytes(),
+          .layerBytes = _device->layerBytes(),
           .drawCalls = _canvas->drawCalls(),
           .unfilteredCalls = _canvas->unfilteredCalls(),
           .shapesDrawn = _canvas->shapesDrawn(),

@@ -16,6 +16,7 @@ struct DrawStats {
   std::int64_t frames = 0;
   std::int64_t texturesMade = 0;
   std::int64_t textureBytes = 0;
+  std::int64_t layerBytes = 0;    ///< of the layer of what lies still, while one is kept
   int drawCalls = 0;              ///< of the latest frame
   int unfilteredCalls = 0;        ///< of those, the ones that read their pages unfiltered
   int shapesDrawn = 0;            ///< of the latest frame, in all its parts
@@ -40,6 +41,9 @@ public:
 
   /// The window's contents were lost, so that the next frame is drawn and shown whole.
   void forgetPicture();
+
+  /// Frees what is kept of the screen that shows, as when it goes.
+  void forgetScreen();
 
   /// From now on each frame that draws only what changed is drawn whole as well, and where the
   /// two pictures differ is reported. An empty function ends it.

@@ -1,5 +1,7 @@
 #include "engine/render/device/Device.h"
 
+#include <array>
+
 #include <fmt/core.h>
 
 #include "engine/core/Fault.h"
@@ -180,6 +182,23 @@ void Device::beginLayer() {
     handles.layerSize = handles.pictureSize;
   }
   SDL_SetRenderTarget(handles.renderer.get(), handles.layer.get());
+}
+
+void Device::freeLayer() {
+  Handles& handles = *_handles;
+  if (!handles.layer) return;
+  handles.layer.reset();
+  handles.layerSize = {};
+  // The driver lets go of a texture's memory only once no draw refers to it, and the last draw
+  // that read the layer is the one that does until the next; this one reads nothing.
+  const std::array<SDL_Vertex, 3> nowhere{};
+  SDL_RenderGeometry(handles.renderer.get(), nullptr, nowhere.data(),
+                     static_cast<int>(nowhere.size()), nullptr, 0);
+  SDL_RenderFlush(handles.renderer.get());
+}
+
+std::int64_t Device::layerBytes() const {
+  return _handles->layer ? bytesOf(_handles->layer.get()) : 0;
 }
 
 void Device::returnToPicture() {

@@ -57,6 +57,10 @@ public:
   void beginLayer();
   void returnToPicture();
 
+  /// Frees the layer, which takes as much memory as the picture, until it is begun again.
+  void freeLayer();
+  std::int64_t layerBytes() const;
+
   /// Puts what the layer holds in this area into the picture, as it is.
   void copyLayer(const PixelRect& area);
 

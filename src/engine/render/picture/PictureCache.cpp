@@ -87,6 +87,11 @@ void PictureCache::purgeUnused() {
   std::erase_if(_pictures, unused);
 }
 
+void PictureCache::purgeBeforeDrawing() {
+  _purgeDue = true;
+  G_Display->forgetScreen();
+}
+
 void PictureCache::beginDrawing() {
   if (!std::exchange(_purgeDue, false)) return;
   std::erase_if(_sheets, [](const auto& entry) { return entry.second.use_count() <= 1; });

@@ -36,8 +36,9 @@ public:
 
   /// Purges as the next frame begins to be drawn, when the nodes removed meanwhile are freed and
   /// their pictures have not yet been joined by those that take their place. For when a whole
-  /// screen goes; the memory that it held is given back to the system.
-  void purgeBeforeDrawing() { _purgeDue = true; }
+  /// screen goes; the memory that it held is given back to the system. The display's copy of
+  /// what lay still on it goes at once, before the next screen is made.
+  void purgeBeforeDrawing();
 
   /// Called by the display as it begins a frame.
   void beginDrawing();

@@ -6,6 +6,7 @@
 #include "engine/render/Display.h"
 #include "engine/render/nodes/ColorLayer.h"
 #include "engine/render/nodes/Sprite.h"
+#include "engine/render/picture/PictureCache.h"
 #include "engine/render/text/Label.h"
 #include "support/engine/DrawingTest.h"
 
@@ -196,6 +197,26 @@ TEST_F(Damage, ABoxOverAStillScreenMovesOverACopyOfWhatLiesBeneathUntilThatChang
   dimming->removeFromParent();
   box->setPosition({300, 300});
   look();
+  EXPECT_THAT(differences, testing::IsEmpty());
+}
+
+TEST_F(Damage, TheLayerBeneathABoxIsFreedAsSoonAsItsScreenGoesAndTheNextDrawsAsBefore) {
+  for (float x = 100; x < 1800; x += 150) {
+    place<Sprite>({x, 540}, "halves.png")->setScale(4);
+  }
+  scene->add<ColorLayer>(BLACK, 128);
+  const auto box = place<ColorLayer>({500, 300}, RED, OPAQUE, Size{900, 500});
+  look();
+  box->setPosition({520, 300});
+  look();
+  ASSERT_GT(G_Display->stats().layerBytes, 0);
+
+  // The next screen is made before the next frame; the copy of the last one is not kept for it.
+  G_Pictures->purgeBeforeDrawing();
+  EXPECT_EQ(G_Display->stats().layerBytes, 0);
+  box->setPosition({540, 300});
+  look();
+  EXPECT_EQ(colorAt({1000, 500}), RED);
   EXPECT_THAT(differences, testing::IsEmpty());
 }
 
