@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include <SDL_opengl.h>
 #include <fmt/core.h>
 
 #include "engine/core/Fault.h"
@@ -95,6 +96,17 @@ bool isOpenGl(SDL_Renderer* renderer) {
   return SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name) == "opengl";
 }
 
+/// SDL draws into a target through a framebuffer that it keeps for each size, and that goes on
+/// holding the last target of that size until another is drawn into: the driver keeps a freed
+/// target's memory as long. Taken off its framebuffer, the target is let go of when it is freed.
+void unhook(SDL_Renderer* renderer, SDL_Texture* target, SDL_Texture* current) {
+  static const auto attach = reinterpret_cast<PFNGLFRAMEBUFFERTEXTURE2DEXTPROC>(
+      SDL_GL_GetProcAddress("glFramebufferTexture2DEXT"));
+  if (!attach || !isOpenGl(renderer) || SDL_SetRenderTarget(renderer, target) != 0) return;
+  attach(GL_FRAMEBUFFER_EXT, GL_COLOR_ATTACHMENT0_EXT, GL_TEXTURE_2D, 0, 0);
+  SDL_SetRenderTarget(renderer, current);
+}
+
 }  // namespace
 
 struct Device::Handles {
@@ -178,6 +190,8 @@ void Device::beginReference() {
 void Device::beginLayer() {
   Handles& handles = *_handles;
   if (!handles.layer || handles.layerSize != handles.pictureSize) {
+    // The old goes first, so that the two are never held at once.
+    freeLayer();
     handles.layer.reset(makeTarget(handles.renderer.get(), handles.pictureSize));
     handles.layerSize = handles.pictureSize;
   }
@@ -187,10 +201,11 @@ void Device::beginLayer() {
 void Device::freeLayer() {
   Handles& handles = *_handles;
   if (!handles.layer) return;
+  unhook(handles.renderer.get(), handles.layer.get(), handles.picture.get());
   handles.layer.reset();
   handles.layerSize = {};
-  // The driver lets go of a texture's memory only once no draw refers to it, and the last draw
-  // that read the layer is the one that does until the next; this one reads nothing.
+  // Nor does the driver let go while the last draw read the layer, until the next draw; this one
+  // reads nothing.
   const std::array<SDL_Vertex, 3> nowhere{};
   SDL_RenderGeometry(handles.renderer.get(), nullptr, nowhere.data(),
                      static_cast<int>(nowhere.size()), nullptr, 0);

@@ -1,7 +1,9 @@
+#include <fstream>
 #include <functional>
 #include <span>
 
 #include <fmt/core.h>
+#include <unistd.h>
 
 #include "engine/render/Display.h"
 #include "engine/render/nodes/ColorLayer.h"
@@ -14,6 +16,21 @@ namespace vorla::test {
 namespace {
 
 constexpr Size SQUARE{100, 100};
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool SANITIZED = true;  // it keeps what is freed for a while, to catch late uses
+#else
+constexpr bool SANITIZED = false;
+#endif
+
+/// What the process holds in memory; a texture's room goes once the driver lets go of it.
+std::int64_t residentBytes() {
+  std::ifstream status("/proc/self/statm");
+  std::int64_t size = 0;
+  std::int64_t resident = 0;
+  status >> size >> resident;
+  return resident * sysconf(_SC_PAGESIZE);
+}
 constexpr std::int64_t SQUARE_PIXELS = 102 * 102;
 
 /// Every frame is drawn twice, only what changed and whole, and the two must agree.
@@ -209,11 +226,17 @@ TEST_F(Damage, TheLayerBeneathABoxIsFreedAsSoonAsItsScreenGoesAndTheNextDrawsAsB
   look();
   box->setPosition({520, 300});
   look();
-  ASSERT_GT(G_Display->stats().layerBytes, 0);
+  const std::int64_t layer = G_Display->stats().layerBytes;
+  ASSERT_GT(layer, 0);
 
-  // The next screen is made before the next frame; the copy of the last one is not kept for it.
+  // The next screen is made before the next frame; the copy of the last one is not kept for it,
+  // neither by the display nor by the driver.
+  const std::int64_t held = residentBytes();
   G_Pictures->purgeBeforeDrawing();
   EXPECT_EQ(G_Display->stats().layerBytes, 0);
+  if (!SANITIZED) {
+    EXPECT_GT(held - residentBytes(), layer / 2);
+  }
   box->setPosition({540, 300});
   look();
   EXPECT_EQ(colorAt({1000, 500}), RED);
