@@ -269,12 +269,12 @@ void Canvas::draw(const Texture& texture, const Rect& target, const Paint& paint
 }
 
 void Canvas::drawFan(const Frame& frame, std::span<const Vec2> points, Size size,
-                     const Paint& paint) {
+                     const Paint& paint, Blend blend) {
   const Rect target{{}, size};
   if (!frame || !isInView(target, paint)) return;
   const Texture& texture = frame.picture->texture(*this);
   const Transform toWindow = _worldToWindow * paint.transform;
-  const Pixel tint = tintOf(paint, Blend::Normal);
+  const Pixel tint = tintOf(paint, blend);
   keep(texture);
   for (std::size_t last = 2; last < points.size(); ++last) {
     for (const Vec2 point : {points.front(), points[last - 1], points[last]}) {

@@ -60,7 +60,8 @@ public:
   void draw(const Texture& texture, const Rect& target, const Paint& paint);
 
   /// A fan of triangles round the first point. The points are fractions of both frame and `size`.
-  void drawFan(const Frame& frame, std::span<const Vec2> points, Size size, const Paint& paint);
+  void drawFan(const Frame& frame, std::span<const Vec2> points, Size size, const Paint& paint,
+               Blend blend = Blend::Normal);
 
   /// Until it is popped, nothing shows outside this part of the world.
   void pushClip(const Rect& world);
