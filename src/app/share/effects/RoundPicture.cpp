@@ -1,6 +1,7 @@
 #include "app/share/effects/RoundPicture.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -61,16 +62,42 @@ Outline RaysOutline() {
   return {fan};
 }
 
+/// A point given from the centre, in radii, as a fraction of the picture.
+Vec2 FromCentre(double across, double up) {
+  return {static_cast<float>((1 + across) / 2), static_cast<float>((1 + up) / 2)};
+}
+
 }  // namespace
 
-RoundPicture::RoundPicture(std::string_view picture, Size size, const Outline& outline)
-    : _frame(G_Pictures->frame(picture)), _outline(outline) {
+RoundPicture::RoundPicture(std::string_view picture, Size size, const Outline& outline, Blend blend)
+    : _frame(G_Pictures->frame(picture)), _outline(outline), _blend(blend) {
   setSize(size);
 }
 
-void RoundPicture::Fill(Node& holder, std::string_view picture, const Outline& outline) {
+void RoundPicture::Fill(Node& holder, std::string_view picture, const Outline& outline,
+                        Blend blend) {
   holder.setCascades(true);
-  holder.addChild(create<RoundPicture>(picture, holder.size(), outline));
+  holder.addChild(create<RoundPicture>(picture, holder.size(), outline, blend));
+}
+
+/// Eight corners on the picture's sides, where the tangents to the outer circle at the diagonals
+/// cut them, each joined to the point of the inner circle on the same ray from the centre: eight
+/// four-sided parts, each a fan.
+Outline RoundPicture::Ring(double inner, double outer) {
+  const double cut = std::min(1.0, outer * std::numbers::sqrt2 - 1);
+  const std::array<std::pair<double, double>, 8> corners{
+      {{1, -cut}, {1, cut}, {cut, 1}, {-cut, 1}, {-1, cut}, {-1, -cut}, {-cut, -1}, {cut, -1}}};
+  const auto within = [inner](std::pair<double, double> corner) {
+    const double reach = inner / std::hypot(corner.first, corner.second);
+    return FromCentre(corner.first * reach, corner.second * reach);
+  };
+  Outline parts;
+  for (std::size_t at = 0; at < corners.size(); ++at) {
+    const auto next = corners[(at + 1) % corners.size()];
+    parts.push_back({within(corners[at]), FromCentre(corners[at].first, corners[at].second),
+                     FromCentre(next.first, next.second), within(next)});
+  }
+  return parts;
 }
 
 const Outline& RoundPicture::Disc() {
@@ -85,7 +112,7 @@ const Outline& RoundPicture::Rays() {
 
 void RoundPicture::draw(Canvas& canvas, const Paint& paint) {
   for (const std::vector<Vec2>& fan : _outline) {
-    canvas.drawFan(_frame, fan, size(), paint);
+    canvas.drawFan(_frame, fan, size(), paint, _blend);
   }
 }
 

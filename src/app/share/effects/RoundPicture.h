@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/render/Blend.h"
 #include "engine/render/picture/Frame.h"
 #include "engine/scene/Node.h"
 
@@ -19,11 +20,13 @@ using Outline = std::vector<std::vector<Vec2>>;
 /// more. What lies outside the outline must be wholly transparent, as it is not drawn.
 class RoundPicture : public Node {
 public:
-  RoundPicture(std::string_view picture, Size size, const Outline& outline = Disc());
+  RoundPicture(std::string_view picture, Size size, const Outline& outline = Disc(),
+               Blend blend = Blend::Normal);
 
   /// Fills `holder`, which carries the placement, colour, opacity and animation that a sprite
   /// would; its colour and opacity pass on to the picture.
-  static void Fill(Node& holder, std::string_view picture, const Outline& outline = Disc());
+  static void Fill(Node& holder, std::string_view picture, const Outline& outline = Disc(),
+                   Blend blend = Blend::Normal);
 
   /// A polygon whose sides touch the inscribed circle, each corner inside the picture.
   static const Outline& Disc();
@@ -32,11 +35,17 @@ public:
   /// at the rim, one along each axis and the rest 30 degrees apart. Five eighths of the disc.
   static const Outline& Rays();
 
+  /// The band between two circles round the centre, in radii of the inscribed circle: a glowing
+  /// ring, clear within `inner` and beyond `outer`. Outside, it keeps to the picture, cut at its
+  /// corners along the outer circle; inside, to a polygon within the inner circle.
+  static Outline Ring(double inner, double outer);
+
   void draw(Canvas& canvas, const Paint& paint) override;
 
 private:
   Frame _frame;
   Outline _outline;
+  Blend _blend;
 };
 
 }  // namespace vorla

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/dezhou/lobby/table/views/SeatAnimationsDZ.h"
+#include "app/dezhou/lobby/table/views/SeatRingDZ.h"
 #include "app/lobby/common/VorlaCommon.h"
 #include "app/lobby/common/view/VorlaCSB.h"
 #include "engine/widget/Widget.h"
@@ -12,6 +13,7 @@ namespace {
 
 constexpr int SEAT_Z = 3;
 constexpr int FRAME_Z = 1;
+constexpr std::string_view SEAT_RING = "dezhou/table/dz_head_choosen.png";
 
 }  // namespace
 
@@ -22,12 +24,11 @@ TableSeatsDZ::TableSeatsDZ(TableStageDZ& stage, std::vector<SeatRecordDZ> player
     auto button = stage.Layout().find<Widget>("Button_hp_" + std::to_string(seat.Number()));
     _playerPlaceholderViews[seat.Index()] = button;
     auto selection = CreateCSBNodeWithAnimation("dezhou/csb_dz_head_choosen.csb", Playback::Loop);
+    FillSeatRing(*selection->find("ring"), SEAT_RING);
     selection->setPosition(button->position());
     selection->setVisible(false);
     _headSelList[seat.Index()] = button->parent()->addChild(std::move(selection), FRAME_Z);
-    auto glow = create<Sprite>("dezhou/table/dz_head_choosen.png");
-    glow->setAnchor(ANCHOR_CENTER);
-    glow->setBlend(Blend::Additive);
+    auto glow = CreateSeatRing(SEAT_RING, Blend::Additive);
     glow->setPosition(button->position());
     glow->setVisible(seat.Number() == 1);
     _headSelList_1[seat.Index()] = button->parent()->addChild(std::move(glow), FRAME_Z);

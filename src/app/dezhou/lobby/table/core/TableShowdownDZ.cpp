@@ -4,6 +4,7 @@
 
 #include "app/dezhou/common/AudioDZ.h"
 #include "app/dezhou/lobby/table/views/SeatAnimationsDZ.h"
+#include "app/dezhou/lobby/table/views/SeatRingDZ.h"
 #include "app/lobby/common/VorlaCommon.h"
 #include "app/lobby/common/view/VorlaCSB.h"
 #include "app/share/effects/RoundPicture.h"
@@ -20,6 +21,7 @@ constexpr int MARK_Z = 5;
 constexpr int LABEL_Z = 6;
 constexpr Seconds WINNER_SLOT = 3;
 constexpr Seconds LABEL_SLOT = 1.4;
+constexpr std::string_view WIN_RING = "dezhou/table/dz_cover_win.png";
 
 bool Contains(const std::vector<CardCode>& cards, std::optional<CardCode> card) {
   return card && std::find(cards.begin(), cards.end(), *card) != cards.end();
@@ -102,8 +104,7 @@ void TableShowdownDZ::Reveal(const SettlementDZ& record) {
     plate->addChild(std::move(name));
     if (won) {
       if (const ClientSeat client = _seats.ClientOf(seat)) {
-        auto frame = create<Sprite>("dezhou/table/dz_cover_win.png");
-        frame->setAnchor(ANCHOR_CENTER);
+        auto frame = CreateSeatRing(WIN_RING);
         frame->setPosition(_stage.CentreOf(*_seats.SeatButton(client)));
         _cardsTypeList.push_back({_stage.DrawOn().addChild(std::move(frame), FRAME_Z), seat,
                                   ShowdownMarkDZ::Kind::Frame});
@@ -205,6 +206,7 @@ void TableShowdownDZ::WinAni(ServerSeat seat, const std::vector<CardCode>& winCa
   if (!view) return;
   auto glow = CreateCSBNodeWithAnimation("dezhou/csb_dz_win.csb");
   RoundPicture::Fill(*glow->find("rays"), "kit/rays.png", RoundPicture::Rays());
+  FillSeatRing(*glow->find("ring"), WIN_RING, Blend::Additive);
   glow->setPosition(view->position());
   Handle<Node> effect = _stage.DrawOn().addChild(std::move(glow), MARK_Z);
   _stage.After(5, [effect] { removeIfPresent(effect); });
