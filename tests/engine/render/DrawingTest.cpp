@@ -1,5 +1,7 @@
 #include "support/engine/DrawingTest.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -127,6 +129,46 @@ TEST_F(Drawing, ProgressRunsRightwardsOrClockwise) {
   }
   for (const Vec2 hidden : {Vec2{82, 100}, {255, 95}, {295, 145}}) {
     EXPECT_EQ(colorAt(hidden), BLACK);
+  }
+}
+
+/// A ring whose picture is clear within and without is drawn within its band alone, and shows what
+/// the whole sector shows, however far it has run. (Where the sweep's edge runs exactly through
+/// the centres of pixels, as along a diagonal through the middle of one, they may round either
+/// way.)
+TEST_F(Drawing, ARadialBarDrawnWithinItsBandShowsWhatTheWholeShows) {
+  constexpr int SIDE = 90;
+  constexpr float RADIUS = SIDE / 2.0F;
+  Bitmap ring(SIDE, SIDE);
+  for (int y = 0; y < SIDE; ++y) {
+    for (int x = 0; x < SIDE; ++x) {
+      const float pixels =
+          std::hypot(static_cast<float>(x) + 0.5F - RADIUS, static_cast<float>(y) + 0.5F - RADIUS);
+      // A line from 0.75 to 0.93 of the radius, its edges smoothed over two pixels.
+      const float inside =
+          std::clamp(std::min(pixels - 0.75F * RADIUS, 0.93F * RADIUS - pixels) / 2, 0.0F, 1.0F);
+      ring.at(x, y) = Pixel::of(Color::hex(0xFFD45E), static_cast<std::uint8_t>(inside * 230));
+    }
+  }
+  provide("ring.png", ring);
+  for (const float percent : {0.5F, 12.2F, 37.0F, 50.3F, 80.0F, 100.0F}) {
+    for (const float scale : {1.0F, 2.3F}) {
+      const auto whole = place<ProgressBar>({500, 500}, "ring.png", ProgressBar::Shape::Radial);
+      whole->setPercent(percent);
+      whole->setScale(scale);
+      whole->setFlippedX(true);
+      look();
+      const Bitmap drawnWhole = screen;
+      whole->removeFromParent();
+      const auto banded = place<ProgressBar>({500, 500}, "ring.png", ProgressBar::Shape::Radial);
+      banded->setPercent(percent);
+      banded->setScale(scale);
+      banded->setFlippedX(true);
+      banded->setBand(0.7F, 0.97F);
+      look();
+      EXPECT_LE(differenceOf(screen, drawnWhole), 2) << percent << " % at " << scale;
+      banded->removeFromParent();
+    }
   }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
+#include <utility>
 
 #include "engine/render/picture/Frame.h"
 #include "engine/scene/Node.h"
@@ -22,12 +24,18 @@ public:
   void setPercent(float percent);
   float percent() const { return _percent; }
 
+  /// A radial bar whose picture is a ring, clear within `inner` and beyond `outer` radii of the
+  /// circle inscribed in it, is drawn between the two alone: round the outer circle, the picture
+  /// cut at its corners; within the inner one, a polygon.
+  void setBand(float inner, float outer);
+
   void draw(Canvas& canvas, const Paint& paint) override;
 
 private:
   Frame _frame;
   Shape _shape;
   float _percent = 0;
+  std::optional<std::pair<float, float>> _band;
 };
 
 }  // namespace vorla

@@ -5,6 +5,15 @@
 #include "engine/render/particles/ParticleEmitter.h"
 
 namespace vorla::dz {
+namespace {
+
+/// The rings of the turn clocks are baked as a line whose pixels that are not wholly clear lie
+/// from 0.74 to 0.94 of the radius of the circle inscribed in the picture. The band keeps more
+/// than two pixels clear of them, for filtering.
+constexpr float BAND_INNER = 0.7F;
+constexpr float BAND_OUTER = 0.97F;
+
+}  // namespace
 
 TurnRingDZ::TurnRingDZ(std::string picture, TurnClock clock, std::function<void()> pastHalf,
                        std::function<void()> expired)
@@ -17,6 +26,7 @@ void TurnRingDZ::OnCreate() {
   setAnchor(ANCHOR_CENTER);
   _ring = addChild(create<ProgressBar>(_picture, ProgressBar::Shape::Radial));
   _ring->setFlippedX(true);
+  _ring->setBand(BAND_INNER, BAND_OUTER);
   _percent = _clock.StartPercent();
   _ring->setPercent(static_cast<float>(_percent));
   _ring->setColor(TurnClock::ColourAt(_percent));
