@@ -97,6 +97,29 @@ TEST_F(Drawing, SpritesFlipFitAndCoverAnyWindow) {
   EXPECT_EQ(sprite->size(), (Size{400, 400}));
 }
 
+TEST_F(Drawing, APictureInTheAtlasStretchesToItsOwnEdgesAndCorners) {
+  Bitmap corners(2, 2);
+  corners.at(0, 0) = Pixel::of(RED, OPAQUE);
+  corners.at(1, 0) = Pixel::of(GREEN, OPAQUE);
+  corners.at(0, 1) = Pixel::of(BLUE, OPAQUE);
+  corners.at(1, 1) = Pixel::of(WHITE, OPAQUE);
+  provide("corners.png", corners);
+  provide("dot.png", Bitmap(1, 1, Pixel::of(GREEN, OPAQUE)));
+  place<Sprite>({300, 300}, "corners.png")->setScale(100);
+  place<Sprite>({700, 300}, "dot.png")->setScale(100);
+  look();
+  // Within half a texel of its edge, a filtered picture weighs only its own edge pixels.
+  EXPECT_EQ(colorAt({201, 399}), RED);
+  EXPECT_EQ(colorAt({399, 399}), GREEN);
+  EXPECT_EQ(colorAt({201, 201}), BLUE);
+  EXPECT_EQ(colorAt({399, 201}), WHITE);
+  EXPECT_EQ(colorAt({201, 300}), colorAt({202, 300})) << "the left side meets no neighbour";
+  EXPECT_EQ(colorAt({300, 399}), colorAt({300, 398})) << "nor the top";
+  for (const Vec2 corner : {Vec2{651, 349}, {749, 349}, {651, 251}, {749, 251}}) {
+    EXPECT_EQ(colorAt(corner), GREEN) << "a single pixel is its own border on every side";
+  }
+}
+
 TEST_F(Drawing, AMaskGivesItsOutlineAndSize) {
   Bitmap upperHalf(100, 100);
   std::fill_n(upperHalf.data(), 100 * 50, Pixel::of(BLUE, OPAQUE));

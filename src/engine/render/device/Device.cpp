@@ -242,8 +242,12 @@ void Device::destroyPage(SDL_Texture* page) {
 }
 
 void Device::upload(SDL_Texture* page, const PixelRect& slot, const Bitmap& bitmap) {
+  upload(page, slot, bitmap.data(), bitmap.pitch());
+}
+
+void Device::upload(SDL_Texture* page, const PixelRect& slot, const Pixel* pixels, int pitch) {
   const SDL_Rect area = toSdl(slot);
-  SDL_UpdateTexture(page, &area, bitmap.data(), bitmap.pitch());
+  SDL_UpdateTexture(page, &area, pixels, pitch);
 }
 
 void Device::clear(const PixelRect& area) {

@@ -43,6 +43,8 @@ public:
   SDL_Texture* createPage(int width, int height);
   void destroyPage(SDL_Texture* page);
   void upload(SDL_Texture* page, const PixelRect& slot, const Bitmap& bitmap);
+  /// `pitch` is the bytes from one row of `pixels` to the next.
+  void upload(SDL_Texture* page, const PixelRect& slot, const Pixel* pixels, int pitch);
   std::int64_t pageBytes() const { return _pageBytes; }
 
   /// Draws from now on into the picture that stays between frames: the window's back buffer

@@ -16,6 +16,11 @@ public:
   ~Page();
 
   void upload(const PixelRect& slot, const Bitmap& bitmap);
+
+  /// Puts the bitmap in the middle of `slot`, which is a pixel larger all round, with its edge
+  /// pixels repeated into that border, where filtering reads past the edge. The bitmap is not
+  /// copied for it, as a whole screen of pictures and labels would be on their first frame.
+  void uploadWithBorder(const PixelRect& slot, const Bitmap& bitmap);
   SDL_Texture* handle() const { return _handle; }
   Size size() const { return _size; }
 

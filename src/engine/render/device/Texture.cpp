@@ -66,7 +66,7 @@ Texture::Texture(const std::shared_ptr<Device>& device, std::shared_ptr<Atlas> a
     _bottomLeft = {static_cast<float>(_slot.x + BORDER),
                    static_cast<float>(_slot.y + BORDER + bitmap.height())};
     _page = _atlas->page;
-    _page->upload(_slot, bitmap.extruded());
+    _page->uploadWithBorder(_slot, bitmap);
   } else {
     _page = std::make_shared<Page>(device, bitmap.width(), bitmap.height());
     _page->upload({0, 0, bitmap.width(), bitmap.height()}, bitmap);

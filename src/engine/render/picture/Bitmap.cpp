@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numeric>
-#include <span>
 
 #include <SDL_image.h>
 
@@ -54,9 +52,14 @@ std::optional<Size> measureJpeg(std::string_view bytes) {
   return {};
 }
 
+/// Each channel halfway between, rounded towards the first, as std::midpoint rounds; written out,
+/// as the halving of a screenful of pictures on their first frame is worth doing quickly.
 Pixel meanOf(Pixel first, Pixel second) {
-  return {std::midpoint(first.r, second.r), std::midpoint(first.g, second.g),
-          std::midpoint(first.b, second.b), std::midpoint(first.a, second.a)};
+  const auto mean = [](unsigned one, unsigned other) {
+    return static_cast<std::uint8_t>((one + other + (one > other ? 1 : 0)) >> 1);
+  };
+  return {mean(first.r, second.r), mean(first.g, second.g), mean(first.b, second.b),
+          mean(first.a, second.a)};
 }
 
 /// The mean of the pixels under a rectangle, in row coordinates, by how much of each it covers.
@@ -136,26 +139,18 @@ Bitmap Bitmap::resampled(const Rect& area, Size size) const {
 
 Bitmap Bitmap::halved() const {
   Bitmap result((_width + 1) / 2, (_height + 1) / 2);
+  const int pairs = _width / 2;
   for (int y = 0; y < result._height; ++y) {
     // Counted from the bottom, as areas are, so that they halve exactly.
     const int below = _height - 1 - 2 * (result._height - 1 - y);
-    const int above = std::max(below - 1, 0);
-    for (int x = 0; x < result._width; ++x) {
-      const int right = std::min(2 * x + 1, _width - 1);
-      result.at(x, y) = meanOf(meanOf(at(2 * x, above), at(right, above)),
-                               meanOf(at(2 * x, below), at(right, below)));
+    const Pixel* lower = data() + std::ptrdiff_t{_width} * below;
+    const Pixel* upper = data() + std::ptrdiff_t{_width} * std::max(below - 1, 0);
+    Pixel* halved = result.data() + std::ptrdiff_t{result._width} * y;
+    for (int x = 0; x < pairs; ++x) {
+      halved[x] =
+          meanOf(meanOf(upper[2 * x], upper[2 * x + 1]), meanOf(lower[2 * x], lower[2 * x + 1]));
     }
-  }
-  return result;
-}
-
-Bitmap Bitmap::extruded() const {
-  Bitmap result(_width + 2, _height + 2);
-  for (int y = 0; y < result._height; ++y) {
-    const std::span row(data() + std::clamp(y - 1, 0, _height - 1) * _width, _width);
-    std::ranges::copy(row, &result.at(1, y));
-    result.at(0, y) = row.front();
-    result.at(_width + 1, y) = row.back();
+    if (_width % 2 != 0) halved[pairs] = meanOf(upper[_width - 1], lower[_width - 1]);
   }
   return result;
 }

@@ -74,9 +74,6 @@ public:
   /// Each pixel the mean of four. An odd side is rounded up, by repeating its last pixels.
   Bitmap halved() const;
 
-  /// With its edge pixels repeated once all round.
-  Bitmap extruded() const;
-
   void fade(int alpha);
 
   /// Keeps of each pixel as much as `mask`, which has the same size, covers.
