@@ -8,15 +8,16 @@ namespace {
 
 /// Each rectangle is one more pass over the shapes that it touches, which costs about as much as
 /// filling this many pixels more.
-constexpr std::int64_t PIXELS_PER_PASS = 96 * 96;
-constexpr std::size_t MOST_RECTS = 8;
+constexpr std::int64_t PIXELS_PER_PASS = 48 * 48;
+constexpr std::size_t MOST_RECTS = 32;
 
 /// Beyond this share of the window, the whole of it is drawn in one pass.
 constexpr std::int64_t WHOLE_PERCENT = 70;
 
-std::int64_t wasteOf(const PixelRect& first, const PixelRect& second) {
-  return areaOf(unionOf(first, second)) - areaOf(first) - areaOf(second) +
-         areaOf(intersectionOf(first, second));
+/// What drawing both as one costs more than drawing each by itself, their overlap twice, without
+/// the pass that one of them takes.
+std::int64_t costOfJoining(const PixelRect& first, const PixelRect& second) {
+  return areaOf(unionOf(first, second)) - areaOf(first) - areaOf(second);
 }
 
 }  // namespace
@@ -66,14 +67,15 @@ void Region::add(const PixelRect& rect) {
   if (area() * 100 > areaOf(_window) * WHOLE_PERCENT) addWhole();
 }
 
-/// A rectangle that overlaps another, or lies so near it that one pass is cheaper, joins it; the
-/// joined one may then reach a third.
+/// A rectangle that lies so near another, or overlaps so much of it, that one pass is cheaper,
+/// joins it; the joined one may then reach a third. Rectangles that only cross at their corners,
+/// as those of things that move in a line, stay apart and are drawn each by itself.
 void Region::merge(PixelRect rect) {
   for (bool joined = true; joined;) {
     joined = false;
     for (auto other = _rects.begin(); other != _rects.end(); ++other) {
       if (encloses(*other, rect)) return;
-      if (overlap(*other, rect) || wasteOf(*other, rect) <= PIXELS_PER_PASS) {
+      if (costOfJoining(*other, rect) <= PIXELS_PER_PASS) {
         rect = unionOf(rect, *other);
         _rects.erase(other);
         joined = true;
@@ -90,7 +92,7 @@ void Region::mergeClosestPair() {
   std::size_t second = 1;
   for (std::size_t one = 0; one < _rects.size(); ++one) {
     for (std::size_t other = one + 1; other < _rects.size(); ++other) {
-      if (const auto waste = wasteOf(_rects[one], _rects[other]); waste < least) {
+      if (const auto waste = costOfJoining(_rects[one], _rects[other]); waste < least) {
         least = waste;
         first = one;
         second = other;

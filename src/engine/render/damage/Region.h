@@ -16,7 +16,8 @@ bool overlap(const PixelRect& first, const PixelRect& second);
 bool encloses(const PixelRect& outer, const PixelRect& inner);
 
 /// The parts of the window that are drawn anew: a few rectangles, merged where one that holds two
-/// costs little more than both. Beyond most of the window, it is the whole window.
+/// costs little more than both. They may overlap, and each is drawn whole. Beyond most of the
+/// window, it is the whole window.
 class Region {
 public:
   explicit Region(PixelRect window = {});

@@ -113,6 +113,26 @@ TEST_F(Damage, EachChangeIsDrawnWhereItWasAndWhereItIsAndNowhereElse) {
   expectEachDrawnWithin(changes);
 }
 
+TEST_F(Damage, ThingsThatMoveInALineAreDrawnEachWhereItIsAndNotAsOneBlockRoundThemAll) {
+  // Squares that overlap at their corners, every other one see-through, as chips that fly in a
+  // stream: where two are drawn by themselves, their overlap is drawn twice and must look the same.
+  std::vector<Handle<Sprite>> stream;
+  for (int at = 0; at < 12; ++at) {
+    stream.push_back(place<Sprite>(
+        {300.0F + 60 * static_cast<float>(at), 200.0F + 60 * static_cast<float>(at)}, "blue.png"));
+    stream.back()->setOpacity(at % 2 == 0 ? OPAQUE : 150);
+  }
+  look();
+  for (int frame = 1; frame <= 3; ++frame) {
+    for (const auto& square : stream) {
+      square->setPosition(square->position() + Vec2{10, 0});
+    }
+    look();
+    EXPECT_LE(drawnPixels(), 12 * 2 * SQUARE_PIXELS) << "a block round all would be 770 by 760";
+  }
+  EXPECT_THAT(differences, testing::IsEmpty());
+}
+
 TEST_F(Damage, APictureWithClearMarginsDrawsOnlyWhereItsPixelsShow) {
   // A patch of 20 by 10 in a corner of a clear picture of 100 by 60.
   Bitmap patched(100, 60);

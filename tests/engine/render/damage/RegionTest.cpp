@@ -21,9 +21,12 @@ struct Case {
   std::vector<PixelRect> expected;
 };
 
-TEST(Region, JoinsWhatOverlapsOrLiesCloseAndKeepsApartWhatLiesFar) {
+TEST(Region, JoinsWhatOverlapsMuchOrLiesCloseAndKeepsApartWhatLiesFarOrCrossesAtTheCorners) {
   const Case cases[] = {
-      {"overlapping", {{0, 0, 100, 100}, {50, 50, 100, 100}}, {{0, 0, 150, 150}}},
+      {"overlapping much", {{0, 0, 100, 100}, {30, 30, 100, 100}}, {{0, 0, 130, 130}}},
+      {"crossing at the corners",
+       {{0, 0, 100, 100}, {60, 60, 100, 100}},
+       {{0, 0, 100, 100}, {60, 60, 100, 100}}},
       {"touching", {{0, 0, 100, 100}, {100, 0, 100, 100}}, {{0, 0, 200, 100}}},
       {"inside another", {{0, 0, 300, 300}, {10, 10, 20, 20}}, {{0, 0, 300, 300}}},
       {"far apart", {{0, 0, 50, 50}, {1000, 800, 50, 50}}, {{0, 0, 50, 50}, {1000, 800, 50, 50}}},
@@ -48,13 +51,13 @@ TEST(Region, JoinsWhatOverlapsOrLiesCloseAndKeepsApartWhatLiesFar) {
 TEST(Region, ManyScatteredChangesBecomeAFewRectanglesThatHoldThemAll) {
   Region region(WINDOW);
   std::vector<PixelRect> added;
-  for (int x = 0; x < 1800; x += 150) {
-    for (int y = 0; y < 1000; y += 400) {
+  for (int x = 0; x < 1800; x += 250) {
+    for (int y = 0; y <= 1000; y += 250) {
       added.push_back({x, y, 10, 10});
       region.add(added.back());
     }
   }
-  EXPECT_LE(region.rects().size(), 8U);
+  EXPECT_LE(region.rects().size(), 32U);
   EXPECT_LT(region.area(), WINDOW.width * WINDOW.height);
   for (const PixelRect& rect : added) {
     EXPECT_TRUE(std::ranges::any_of(region.rects(), [&rect](const PixelRect& held) {
