@@ -102,9 +102,9 @@ void Canvas::redrawWhole() {
 /// Where `updateLayer` cannot keep it, the layer is made again when the frame's first `unchanged`
 /// shapes, which the last frame drew too, reach further than what it holds, to a shape that covers
 /// the window with another below; or to the last of them, when the frame fills so much with those
-/// beyond that remaking the layer would pay within half a second of frames like it, as when a
-/// thousand chips lie still under a few that fly, or a seat under a winner's turning rays. It is
-/// made only when much is drawn, as it costs a whole window to make.
+/// beyond that remaking the layer would pay within a few frames like it, as when a thousand chips
+/// lie still under a few that fly. It is made only when much is drawn, as it costs a whole window
+/// to make.
 void Canvas::keepLayer(std::size_t unchanged) {
   constexpr std::int64_t LEAST_PERCENT_DRAWN = 10;
   if (updateLayer(unchanged)) return;
@@ -223,11 +223,10 @@ std::size_t Canvas::reachOfLayerTop(std::size_t from) const {
 }
 
 /// Whether the shapes from `first` to `end` fill so much of what this frame draws that a layer
-/// of all up to `end`, which fills the whole window with them, costs no more than half a second
-/// of such frames: what lies still beneath a motion mostly stays so for longer. A part is drawn
-/// from the last shape that hides all of it, as `drawPart` does.
+/// of all up to `end`, which fills the whole window with them, costs no more than a few such
+/// frames. A part is drawn from the last shape that hides all of it, as `drawPart` does.
 bool Canvas::paysToLayer(std::size_t first, std::size_t end) const {
-  constexpr std::int64_t FRAMES_TO_PAY = 30;
+  constexpr std::int64_t FRAMES_TO_PAY = 4;
   const auto& shapes = _frame.shapes();
   std::int64_t making = 0;
   for (std::size_t at = 0; at < end; ++at) {
