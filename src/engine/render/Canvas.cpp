@@ -311,6 +311,11 @@ Paint Canvas::snapped(Paint paint, Vec2 point) const {
 }
 
 std::shared_ptr<Texture> Canvas::makeTexture(const Bitmap& bitmap) {
+  // As a table's felt or a sheet of cards: a page of its own.
+  constexpr std::int64_t LARGE_BYTES = std::int64_t{1} << 20;
+  constexpr std::int64_t MUCH_BYTES = std::int64_t{28} << 20;
+  const std::int64_t bytes = std::int64_t{bitmap.pitch()} * bitmap.height();
+  if (_makeRoom && bytes >= LARGE_BYTES && _device->pageBytes() + bytes > MUCH_BYTES) _makeRoom();
   ++_texturesMade;
   return std::make_shared<Texture>(_device, _atlas, bitmap);
 }

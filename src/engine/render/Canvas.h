@@ -78,6 +78,10 @@ public:
   std::shared_ptr<Texture> makeTexture(const Bitmap& bitmap);
   std::int64_t texturesMade() const { return _texturesMade; }
 
+  /// Called before a large texture is made while the textures already take much memory, so that
+  /// what nothing shows can go first.
+  void beforeLargeTexture(std::function<void()> makeRoom) { _makeRoom = std::move(makeRoom); }
+
 private:
   /// Shapes that follow each other on one page with one clip, which go out in one call.
   struct Batch {
@@ -105,6 +109,7 @@ private:
   std::shared_ptr<Device> _device;
   std::shared_ptr<Atlas> _atlas;
   std::int64_t _texturesMade = 0;
+  std::function<void()> _makeRoom;
   std::shared_ptr<Texture> _white;
 
   Rect _visible;

@@ -79,6 +79,7 @@ Device& Display::openWindow(const WindowOptions& options) {
 void Display::open(const std::optional<WindowOptions>& window) {
   _device = std::make_shared<Device>(window);
   _canvas = std::make_unique<Canvas>(_device);
+  _canvas->beforeLargeTexture([] { G_Pictures->purgeUnused(); });
   _hasWindow = window.has_value();
 }
 
@@ -141,6 +142,7 @@ DrawStats Display::stats() const {
   return {.frames = _frames,
           .texturesMade = _canvas->texturesMade(),
           .textureBytes = _device->pageBytes(),
+          .mostTextureBytes = _device->mostPageBytes(),
           .layerBytes = _device->layerBytes(),
           .drawCalls = _canvas->drawCalls(),
           .unfilteredCalls = _canvas->unfilteredCalls(),

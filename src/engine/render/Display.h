@@ -16,12 +16,13 @@ struct DrawStats {
   std::int64_t frames = 0;
   std::int64_t texturesMade = 0;
   std::int64_t textureBytes = 0;
-  std::int64_t layerBytes = 0;    ///< of the layer of what lies still, while one is kept
-  int drawCalls = 0;              ///< of the latest frame
-  int unfilteredCalls = 0;        ///< of those, the ones that read their pages unfiltered
-  int shapesDrawn = 0;            ///< of the latest frame, in all its parts
-  std::int64_t drawnPixels = 0;   ///< of the latest frame, which drew only what changed
-  std::int64_t windowPixels = 0;  ///< of the latest frame
+  std::int64_t mostTextureBytes = 0;  ///< the most the textures ever took at once
+  std::int64_t layerBytes = 0;        ///< of the layer of what lies still, while one is kept
+  int drawCalls = 0;                  ///< of the latest frame
+  int unfilteredCalls = 0;            ///< of those, the ones that read their pages unfiltered
+  int shapesDrawn = 0;                ///< of the latest frame, in all its parts
+  std::int64_t drawnPixels = 0;       ///< of the latest frame, which drew only what changed
+  std::int64_t windowPixels = 0;      ///< of the latest frame
   std::int64_t allDrawnPixels = 0;
 };
 

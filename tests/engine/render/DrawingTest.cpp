@@ -277,6 +277,30 @@ TEST_F(Drawing, APurgeAskedForAsAScreenGoesFreesItsPicturesBeforeTheNextAreLoade
   EXPECT_EQ(G_Display->stats().texturesMade, texturesMade) << "a small picture keeps its room";
 }
 
+TEST_F(Drawing, PicturesThatNothingShowsGoBeforeALargeOneWhenTexturesTakeMuch) {
+  constexpr std::int64_t PAGE = 1600 * 1200 * 4;
+  for (const char* name : {"a.png", "b.png", "c.png", "d.png"}) {
+    provide(name, halves(1600, 1200));
+  }
+  look();
+  std::vector<Handle<Sprite>> shown;
+  for (const char* name : {"a.png", "b.png", "c.png"}) {
+    shown.push_back(place<Sprite>({0, 0}, name));
+  }
+  look();
+  const auto bytesShown = G_Display->stats().textureBytes;
+  shown[0]->removeFromParent();
+  shown[1]->removeFromParent();
+  advance(FRAME_TIME);
+  look();
+  EXPECT_EQ(G_Display->stats().textureBytes, bytesShown) << "below the budget, they stay";
+
+  place<Sprite>({0, 0}, "d.png");
+  look();
+  EXPECT_EQ(G_Display->stats().textureBytes, bytesShown - PAGE);
+  EXPECT_EQ(G_Display->stats().mostTextureBytes, bytesShown) << "the unshown went first";
+}
+
 TEST_F(Drawing, LabelsAndSmallPicturesGoOutInOneCall) {
   for (float x = 0; x < 1500; x += 50) {
     place<Sprite>({x, 100}, "blue.png")->setBlend(Blend::Additive);

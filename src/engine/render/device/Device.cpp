@@ -233,6 +233,7 @@ SDL_Texture* Device::createPage(int width, int height) {
   check(page, "make a texture");
   SDL_SetTextureBlendMode(page, premultipliedBlending());
   _pageBytes += bytesOf(page);
+  _mostPageBytes = std::max(_mostPageBytes, _pageBytes);
   return page;
 }
 

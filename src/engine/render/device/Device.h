@@ -46,6 +46,7 @@ public:
   /// `pitch` is the bytes from one row of `pixels` to the next.
   void upload(SDL_Texture* page, const PixelRect& slot, const Pixel* pixels, int pitch);
   std::int64_t pageBytes() const { return _pageBytes; }
+  std::int64_t mostPageBytes() const { return _mostPageBytes; }
 
   /// Draws from now on into the picture that stays between frames: the window's back buffer
   /// where the driver keeps it, else a texture of the window's size. False when the picture is
@@ -87,6 +88,7 @@ private:
 
   std::unique_ptr<Handles> _handles;
   std::int64_t _pageBytes = 0;
+  std::int64_t _mostPageBytes = 0;
   bool _pictureLost = true;
 };
 
