@@ -127,7 +127,8 @@ void Canvas::keepLayer(std::size_t unchanged) {
   _device->beginLayer();
   _device->clear(_window);
   for (const Shape& shape : _layerShapes.shapes()) {
-    add({shape.page, shape.clip, shape.unblended, shape.unfiltered},
+    const std::int64_t unfilteredPixels = shape.unfiltered ? areaOf(shape.bounds) : 0;
+    add({shape.page, shape.clip, shape.unblended, shape.unfiltered, unfilteredPixels},
         _layerShapes.verticesOf(shape));
   }
   flush();
@@ -204,7 +205,9 @@ void Canvas::addToLayer(std::size_t first, std::size_t end) {
   _device->beginLayer();
   for (std::size_t at = first; at < end; ++at) {
     const Shape& shape = shapes[at];
-    add({shape.page, shape.clip, shape.unblended, shape.unfiltered}, _frame.verticesOf(shape));
+    const std::int64_t unfilteredPixels = shape.unfiltered ? areaOf(shape.bounds) : 0;
+    add({shape.page, shape.clip, shape.unblended, shape.unfiltered, unfilteredPixels},
+        _frame.verticesOf(shape));
   }
   flush();
   _device->returnToPicture();
@@ -385,21 +388,33 @@ void Canvas::drawPart(const DrawList& list, const PixelRect& part, bool useLayer
   for (; first != shapes.end(); ++first) {
     const PixelRect clip = intersectionOf(first->clip, part);
     if (!overlap(first->bounds, clip)) continue;
-    add({first->page, clip, first->unblended, first->unfiltered}, list.verticesOf(*first));
+    const std::int64_t unfilteredPixels =
+        first->unfiltered ? areaOf(intersectionOf(first->bounds, clip)) : 0;
+    add({first->page, clip, first->unblended, first->unfiltered, unfilteredPixels},
+        list.verticesOf(*first));
     ++_shapesDrawn;
   }
   flush();
 }
 
+/// Shapes that would be read unfiltered over so many pixels go out in a call of their own rather
+/// than with a filtered one, as filtering them costs more than the call.
 void Canvas::add(const Batch& batch, std::span<const Vertex> vertices) {
+  constexpr std::int64_t LEAST_UNFILTERED_PIXELS = 64 * 64;
+  const bool filteringDiffers = !_batchVertices.empty() && batch.unfiltered != _batch.unfiltered;
+  const std::int64_t unfilteredLost =
+      batch.unfiltered ? batch.unfilteredPixels : _batch.unfilteredPixels;
   if (batch.page != _batch.page || batch.clip != _batch.clip ||
-      batch.unblended != _batch.unblended) {
+      batch.unblended != _batch.unblended ||
+      (filteringDiffers && unfilteredLost >= LEAST_UNFILTERED_PIXELS)) {
     flush();
     _batch = batch;
   } else if (_batchVertices.empty()) {
     _batch.unfiltered = batch.unfiltered;
+    _batch.unfilteredPixels = batch.unfilteredPixels;
   } else {
     _batch.unfiltered = _batch.unfiltered && batch.unfiltered;
+    _batch.unfilteredPixels += batch.unfilteredPixels;
   }
   _batchVertices.insert(_batchVertices.end(), vertices.begin(), vertices.end());
 }

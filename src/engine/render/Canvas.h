@@ -89,6 +89,8 @@ private:
     PixelRect clip;
     bool unblended = false;
     bool unfiltered = false;  ///< as every shape in it may be
+    /// Of its shapes that could be read unfiltered, the pixels that they fill.
+    std::int64_t unfilteredPixels = 0;
   };
 
   void addQuad(const Texture& texture, const Rect& source, const Rect& target, const Paint& paint,

@@ -311,6 +311,30 @@ TEST_F(Drawing, LabelsAndSmallPicturesGoOutInOneCall) {
   EXPECT_EQ(G_Display->stats().drawCalls, 1);
 }
 
+TEST_F(Drawing, APictureReadUnfilteredOverManyPixelsGoesOutApartFromAStretchedOne) {
+  struct Case {
+    const char* what;
+    float scale;  ///< of the picture that lies pixel on pixel
+    int drawCalls;
+    int unfilteredCalls;
+  };
+  const Case cases[] = {
+      {"large", 1, 2, 1},
+      {"small enough to join the call", 0.5F, 1, 0},
+  };
+  for (const Case& test : cases) {
+    const auto stretched = place<Sprite>({300, 300}, "halves.png");
+    stretched->setScale({1.5F, 1});
+    const auto exact = place<Sprite>({600, 300}, "blue.png");
+    exact->setScale(test.scale);
+    look();
+    EXPECT_EQ(G_Display->stats().drawCalls, test.drawCalls) << test.what;
+    EXPECT_EQ(G_Display->stats().unfilteredCalls, test.unfilteredCalls) << test.what;
+    stretched->removeFromParent();
+    exact->removeFromParent();
+  }
+}
+
 TEST_F(Drawing, FilteringIsLeftOutOnlyWhereItWouldChangeNothing) {
   struct Case {
     const char* what;
