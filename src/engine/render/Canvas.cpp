@@ -72,8 +72,10 @@ void Canvas::end(const std::function<void()>& afterDrawing) {
     _drawn.addWhole();
     _layerShapes.clear();
     _layerMatches = false;
+    _layerByCredit = false;
+    _layerCredit = 0;
   }
-  submit(_drawn, _layerMatches);
+  submit(_drawn, true);
   _pictureKept = true;
   if (afterDrawing) afterDrawing();
   std::swap(_frame, _lastFrame);
@@ -107,7 +109,7 @@ void Canvas::redrawWhole() {
 /// to make.
 void Canvas::keepLayer(std::size_t unchanged) {
   constexpr std::int64_t LEAST_PERCENT_DRAWN = 10;
-  if (updateLayer(unchanged)) return;
+  if (!_layerByCredit && updateLayer(unchanged)) return;
   _layerChanged.clear();
   const auto& shapes = _frame.shapes();
   const std::size_t held = _layerShapes.shapes().size();
@@ -120,10 +122,60 @@ void Canvas::keepLayer(std::size_t unchanged) {
   if (unchanged > std::max(end, kept) && paysToLayer(std::max(end, kept), unchanged)) {
     end = unchanged;
   }
-  if (end <= std::max<std::size_t>(1, kept)) return;
-  if (_drawn.area() * 100 < areaOf(_window) * LEAST_PERCENT_DRAWN) return;
+  if (end > std::max<std::size_t>(1, kept) &&
+      _drawn.area() * 100 >= areaOf(_window) * LEAST_PERCENT_DRAWN) {
+    makeLayer(end);
+  } else {
+    creditLayer();
+  }
+}
+
+/// A layer pays too where frame after frame draws the same small parts anew over shapes that lie
+/// still, as a ticker does over its strip. What each frame pays there beyond what it would with a
+/// layer of all that lies below the first shape that changes in each part is counted, and once
+/// that reaches half of what making such a layer costs, it is made: of the frame's shapes up to
+/// the last of those changes, without any that lies in a part at or above its change.
+void Canvas::creditLayer() {
+  const auto& shapes = _frame.shapes();
+  const auto& parts = _drawn.rects();
+  std::size_t end = 0;
+  _partsChanged.clear();
+  for (const PixelRect& part : parts) {
+    const std::size_t changed = _frame.agreementWithin(_lastFrame, part).firstDifferent;
+    _partsChanged.push_back(changed);
+    end = std::max(end, changed);
+    const std::int64_t saved =
+        costOf(startOf(part), part) - costOf(startOver(_frame, changed, part), part);
+    _layerCredit += std::max<std::int64_t>(saved, 0);
+  }
+  if (end <= 1) return;
+  _layerPlaces.clear();
+  std::int64_t making = areaOf(_window);
+  for (std::size_t at = 0; at < end; ++at) {
+    bool still = true;
+    for (std::size_t part = 0; part < parts.size() && still; ++part) {
+      still = at < _partsChanged[part] || !overlap(shapes[at].bounds, parts[part]);
+    }
+    if (!still) continue;
+    _layerPlaces.push_back(at);
+    making += areaOf(shapes[at].bounds);
+  }
+  if (_layerCredit * 2 < making) return;
+  _layerShapes.copySome(_frame, _layerPlaces);
+  _layerMatches = _layerPlaces.size() == end;
+  _layerByCredit = true;
+  drawLayer();
+}
+
+void Canvas::makeLayer(std::size_t end) {
   _layerShapes.copyPrefix(_frame, end);
   _layerMatches = true;
+  _layerByCredit = false;
+  drawLayer();
+}
+
+void Canvas::drawLayer() {
+  _layerCredit = 0;
   _device->beginLayer();
   _device->clear(_window);
   for (const Shape& shape : _layerShapes.shapes()) {
@@ -368,24 +420,52 @@ void Canvas::submit(const Region& region, bool useLayer) {
   }
 }
 
+/// The layer shows what the frame draws beneath in a part where the shapes that it holds there are
+/// the first that the frame draws there, though it may be out of date elsewhere.
+Canvas::Start Canvas::startOf(const PixelRect& part) const {
+  const std::size_t held = _layerShapes.shapes().size();
+  if (held == 0) return startOver(_frame, 0, part);
+  if (_layerMatches) return startOver(_frame, held, part).withLayer();
+  const DrawList::Agreement agreement = _frame.agreementWithin(_layerShapes, part);
+  if (!agreement.allOfOther) return startOver(_frame, 0, part);
+  return startOver(_frame, agreement.after, part).withLayer();
+}
+
+/// From the last shape at or above `floor` that hides all of the part, or from `floor` over what
+/// lies beneath.
+Canvas::Start Canvas::startOver(const DrawList& list, std::size_t floor,
+                                const PixelRect& part) const {
+  const auto& shapes = list.shapes();
+  std::size_t first = shapes.size();
+  while (first > floor && !encloses(shapes[first - 1].hides, part)) {
+    --first;
+  }
+  if (first > floor) return {first - 1, Start::Under::Nothing};
+  return {floor, Start::Under::Black};
+}
+
+/// The pixels filled: a copy or a clear where it starts from one, and the shapes from there.
+std::int64_t Canvas::costOf(const Start& start, const PixelRect& part) const {
+  const auto& shapes = _frame.shapes();
+  std::int64_t pixels = start.under == Start::Under::Nothing ? 0 : areaOf(part);
+  for (std::size_t at = start.first; at < shapes.size(); ++at) {
+    pixels += areaOf(intersectionOf(shapes[at].bounds, part));
+  }
+  return pixels;
+}
+
 /// Everything of `list` that shows in `part`, from the last shape below it that hides all of it,
 /// or else from the layer or black.
 void Canvas::drawPart(const DrawList& list, const PixelRect& part, bool useLayer) {
   const auto& shapes = list.shapes();
-  const auto layered =
-      shapes.begin() + static_cast<std::ptrdiff_t>(useLayer ? _layerShapes.shapes().size() : 0);
-  auto first = shapes.end();
-  while (first != layered && !encloses((first - 1)->hides, part)) {
-    --first;
-  }
-  if (first != layered) {
-    --first;
-  } else if (useLayer) {
+  const Start start = useLayer ? startOf(part) : startOver(list, 0, part);
+  if (start.under == Start::Under::Layer) {
     _device->copyLayer(part);
-  } else {
+  } else if (start.under == Start::Under::Black) {
     _device->clear(part);
   }
-  for (; first != shapes.end(); ++first) {
+  for (auto first = shapes.begin() + static_cast<std::ptrdiff_t>(start.first);
+       first != shapes.end(); ++first) {
     const PixelRect clip = intersectionOf(first->clip, part);
     if (!overlap(first->bounds, clip)) continue;
     const std::int64_t unfilteredPixels =

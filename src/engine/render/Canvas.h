@@ -98,12 +98,27 @@ private:
   void keep(const Texture& texture);
   void closeShape(const Texture& texture, bool unfiltered = false);
   void applyClip();
+  /// Where the drawing of a part starts: at the shape `first`, over what lies beneath it there.
+  struct Start {
+    enum class Under { Nothing, Layer, Black };
+    std::size_t first = 0;
+    Under under = Under::Nothing;
+
+    Start withLayer() const { return {first, under == Under::Black ? Under::Layer : under}; }
+  };
+
   void keepLayer(std::size_t unchanged);
+  void creditLayer();
+  void makeLayer(std::size_t end);
+  void drawLayer();
   bool updateLayer(std::size_t unchanged);
   void addToLayer(std::size_t first, std::size_t end);
   std::size_t reachOfLayerTop(std::size_t from) const;
   bool paysToLayer(std::size_t first, std::size_t end) const;
   void submit(const Region& region, bool useLayer);
+  Start startOf(const PixelRect& part) const;
+  Start startOver(const DrawList& list, std::size_t floor, const PixelRect& part) const;
+  std::int64_t costOf(const Start& start, const PixelRect& part) const;
   void drawPart(const DrawList& list, const PixelRect& part, bool useLayer);
   void add(const Batch& batch, std::span<const Vertex> vertices);
   void flush();
@@ -134,6 +149,13 @@ private:
   bool _layerMatches = false;
   /// Where the layer was last drawn anew beneath its top; empty after a frame that did not.
   Region _layerChanged;
+  /// The pixels that frames have filled since the layer was made beyond what they would have
+  /// with a layer of what lay still beneath their changes.
+  std::int64_t _layerCredit = 0;
+  /// A layer made so may leave out shapes that moved, and is never drawn anew in part.
+  bool _layerByCredit = false;
+  std::vector<std::size_t> _partsChanged;
+  std::vector<std::size_t> _layerPlaces;
 
   Batch _batch;
   std::vector<Vertex> _batchVertices;

@@ -200,11 +200,47 @@ std::size_t DrawList::samePrefix(const DrawList& other) const {
   return count;
 }
 
+DrawList::Agreement DrawList::agreementWithin(const DrawList& other, const PixelRect& part) const {
+  const auto& theirShapes = other._shapes;
+  const auto reachesAfter = [&part, &theirShapes](std::size_t at) {
+    while (at < theirShapes.size() && !overlap(theirShapes[at].bounds, part)) {
+      ++at;
+    }
+    return at;
+  };
+  Agreement agreement{.firstDifferent = _shapes.size()};
+  std::size_t theirs = 0;
+  for (std::size_t mine = 0; mine < _shapes.size(); ++mine) {
+    if (!overlap(_shapes[mine].bounds, part)) continue;
+    theirs = reachesAfter(theirs);
+    if (theirs == theirShapes.size() || !same(_shapes[mine], other, theirShapes[theirs])) {
+      agreement.firstDifferent = mine;
+      break;
+    }
+    agreement.after = mine + 1;
+    ++theirs;
+  }
+  agreement.allOfOther = reachesAfter(theirs) == theirShapes.size();
+  return agreement;
+}
+
 void DrawList::copyPrefix(const DrawList& other, std::size_t count) {
   _shapes.assign(other._shapes.begin(), other._shapes.begin() + static_cast<std::ptrdiff_t>(count));
   const std::uint32_t vertices = count == 0 ? 0 : _shapes.back().first + _shapes.back().count;
   _vertices.assign(other._vertices.begin(), other._vertices.begin() + vertices);
   _closed = vertices;
+}
+
+void DrawList::copySome(const DrawList& other, std::span<const std::size_t> places) {
+  clear();
+  for (const std::size_t place : places) {
+    Shape shape = other._shapes[place];
+    const auto vertices = other.verticesOf(shape);
+    shape.first = static_cast<std::uint32_t>(_vertices.size());
+    _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
+    _shapes.push_back(shape);
+  }
+  _closed = static_cast<std::uint32_t>(_vertices.size());
 }
 
 namespace {

@@ -51,8 +51,19 @@ public:
   /// How many shapes from the first on agree with those of `other`.
   std::size_t samePrefix(const DrawList& other) const;
 
+  /// How far the shapes that reach into `part` agree, from the first on, with those of `other`.
+  struct Agreement {
+    std::size_t after = 0;           ///< the place after the last of this list's that agrees
+    std::size_t firstDifferent = 0;  ///< of this list's, or its size if all agree
+    bool allOfOther = false;         ///< every one of `other`'s that reaches into it agrees
+  };
+  Agreement agreementWithin(const DrawList& other, const PixelRect& part) const;
+
   /// Becomes the first `count` shapes of `other`.
   void copyPrefix(const DrawList& other, std::size_t count);
+
+  /// Becomes the shapes of `other` at these places, in their order.
+  void copySome(const DrawList& other, std::span<const std::size_t> places);
 
 private:
   std::vector<Vertex> _vertices;

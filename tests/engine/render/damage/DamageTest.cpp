@@ -342,5 +342,41 @@ TEST_F(Damage, ALayerTakesInWhatComesToRestOnItAndIsMendedWhereSomethingBeneathI
   EXPECT_THAT(differences, testing::IsEmpty());
 }
 
+TEST_F(Damage, AStripDrawnAnewEachFrameOverStillShapesComesToBeDrawnOverALayerOfThem) {
+  // A picture that bobs over shapes of its own, beneath the strip's in the list though not on
+  // the screen.
+  for (int layer = 0; layer < 3; ++layer) {
+    place<Sprite>({200, 800}, "halves.png")->setScale({6, 4});
+  }
+  const auto bobbing = place<Sprite>({200, 800}, "halves.png");
+  bobbing->setOpacity(200);
+  std::vector<Handle<Sprite>> strip;
+  for (int layer = 0; layer < 8; ++layer) {
+    strip.push_back(place<Sprite>({960, 300}, "halves.png"));
+    strip.back()->setScale({20, 5});
+    strip.back()->setOpacity(120);
+  }
+  const auto ticker = place<Sprite>({1400, 300}, "blue.png");
+  look();
+  int shapesDrawn = 0;
+  for (int frame = 1; frame <= 60; ++frame) {
+    ticker->setPosition({1400.0F - 7 * static_cast<float>(frame), 300});
+    bobbing->setPosition({200, 800.0F + static_cast<float>(frame % 5)});
+    look();
+    shapesDrawn = G_Display->stats().shapesDrawn;
+  }
+  EXPECT_THAT(differences, testing::IsEmpty());
+  EXPECT_EQ(shapesDrawn, 2) << "the ticker and the bobbing picture, each over a copy";
+
+  strip.front()->setOpacity(200);
+  ticker->setPosition({900, 300});
+  look();
+  EXPECT_GT(G_Display->stats().shapesDrawn, 8);
+  strip.back()->removeFromParent();
+  ticker->setPosition({880, 300});
+  look();
+  EXPECT_THAT(differences, testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace vorla::test
