@@ -86,6 +86,8 @@ void Canvas::forgetLayer() {
   _layerShapes.clear();
   _layerChanged.clear();
   _layerMatches = false;
+  _layerByCredit = false;
+  _layerCredit = 0;
   _device->freeLayer();
 }
 
