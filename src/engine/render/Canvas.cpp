@@ -480,9 +480,11 @@ void Canvas::drawPart(const DrawList& list, const PixelRect& part, bool useLayer
 }
 
 /// Shapes that would be read unfiltered over so many pixels go out in a call of their own rather
-/// than with a filtered one, as filtering them costs more than the call.
+/// than with a filtered one, as filtering them costs more than the call. That call turns its page's
+/// filtering off and the next one back on, and each turn sends all calls before it to the driver
+/// there and then, which costs the main thread more than filtering a picture of a label's size.
 void Canvas::add(const Batch& batch, std::span<const Vertex> vertices) {
-  constexpr std::int64_t LEAST_UNFILTERED_PIXELS = 64 * 64;
+  constexpr std::int64_t LEAST_UNFILTERED_PIXELS = 256 * 256;
   const bool filteringDiffers = !_batchVertices.empty() && batch.unfiltered != _batch.unfiltered;
   const std::int64_t unfilteredLost =
       batch.unfiltered ? batch.unfilteredPixels : _batch.unfilteredPixels;

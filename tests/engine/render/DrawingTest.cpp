@@ -312,21 +312,25 @@ TEST_F(Drawing, LabelsAndSmallPicturesGoOutInOneCall) {
 }
 
 TEST_F(Drawing, APictureReadUnfilteredOverManyPixelsGoesOutApartFromAStretchedOne) {
+  provide("large.png", Bitmap(300, 240, Pixel::of(BLUE, OPAQUE)));
   struct Case {
     const char* what;
-    float scale;  ///< of the picture that lies pixel on pixel
+    const char* picture;  ///< that lies pixel on pixel, on the stretched one's page
+    float scale;
     int drawCalls;
     int unfilteredCalls;
   };
   const Case cases[] = {
-      {"large", 1, 2, 1},
-      {"small enough to join the call", 0.5F, 1, 0},
+      {"large", "large.png", 1, 2, 1},
+      {"the size of a label, which joins the call", "blue.png", 1, 1, 0},
+      {"small enough to join the call", "blue.png", 0.5F, 1, 0},
   };
   for (const Case& test : cases) {
     const auto stretched = place<Sprite>({300, 300}, "halves.png");
     stretched->setScale({1.5F, 1});
-    const auto exact = place<Sprite>({600, 300}, "blue.png");
+    const auto exact = place<Sprite>({700, 300}, test.picture);
     exact->setScale(test.scale);
+    G_Display->forgetPicture();  // both are drawn, whatever the case before left
     look();
     EXPECT_EQ(G_Display->stats().drawCalls, test.drawCalls) << test.what;
     EXPECT_EQ(G_Display->stats().unfilteredCalls, test.unfilteredCalls) << test.what;
