@@ -176,15 +176,17 @@ void Canvas::makeLayer(std::size_t end) {
   drawLayer();
 }
 
-/// From the last of its shapes that hides the whole window, as a part is drawn: a layer over a
-/// backdrop neither clears the window first nor draws what the backdrop hides.
 void Canvas::drawLayer() {
   _layerCredit = 0;
-  const int shapesDrawn = _shapesDrawn;
   _device->beginLayer();
-  drawPart(_layerShapes, _window, false);
+  _device->clear(_window);
+  for (const Shape& shape : _layerShapes.shapes()) {
+    const std::int64_t unfilteredPixels = shape.unfiltered ? areaOf(shape.bounds) : 0;
+    add({shape.page, shape.clip, shape.unblended, shape.unfiltered, unfilteredPixels},
+        _layerShapes.verticesOf(shape));
+  }
+  flush();
   _device->returnToPicture();
-  _shapesDrawn = shapesDrawn;
 }
 
 /// A layer that still begins the frame takes in the shapes that came to rest on it, drawn onto it

@@ -237,43 +237,6 @@ TEST_F(Damage, ABoxOverAStillScreenMovesOverACopyOfWhatLiesBeneathUntilThatChang
   EXPECT_THAT(differences, testing::IsEmpty());
 }
 
-TEST_F(Damage, ALayerIsDrawnFromTheLastOfItsShapesThatHidesTheWholeWindow) {
-  const auto callsMakingLayer = [this](bool hiddenPicture) {
-    // Beneath the backdrop, which hides the whole window.
-    const auto beneath = scene->add<Node>();
-    beneath->setZOrder(-1);
-    if (hiddenPicture) {
-      const auto hidden = beneath->add<Sprite>("halves.png");
-      hidden->setScale(8);
-      hidden->setOpacity(200);
-    }
-    const auto screen = scene->add<Node>();
-    const auto above = screen->add<Node>();
-    for (float x = 100; x < 1800; x += 150) {
-      const auto sprite = above->add<Sprite>("halves.png");
-      sprite->setPosition({x, 540});
-      sprite->setScale(4);
-    }
-    above->add<ColorLayer>(BLACK, 128);
-    const auto box = above->add<ColorLayer>(RED, OPAQUE, Size{900, 500});
-    box->setPosition({500, 300});
-    look();
-    box->setPosition({520, 300});
-    look();
-    const int calls = G_Display->stats().drawCalls;
-    EXPECT_GT(G_Display->stats().layerBytes, 0);
-    // As when a screen goes: the next starts without a layer.
-    screen->removeFromParent();
-    beneath->removeFromParent();
-    G_Pictures->purgeBeforeDrawing();
-    look();
-    return calls;
-  };
-  const int overHidden = callsMakingLayer(true);
-  EXPECT_EQ(overHidden, callsMakingLayer(false)) << "nothing beneath the backdrop";
-  EXPECT_THAT(differences, testing::IsEmpty());
-}
-
 TEST_F(Damage, TheLayerBeneathABoxIsFreedAsSoonAsItsScreenGoesAndTheNextDrawsAsBefore) {
   for (float x = 100; x < 1800; x += 150) {
     place<Sprite>({x, 540}, "halves.png")->setScale(4);
