@@ -10,9 +10,6 @@ namespace {
 
 constexpr std::uint32_t QUAD_VERTICES = 6;
 
-/// Filtering and the rounding of edges reach a little past the corners.
-constexpr int EDGE = 1;
-
 constexpr std::int64_t LEAST_UNBLENDED_PIXELS = 256 * 256;
 
 std::uint64_t mixed(std::uint64_t hash, std::uint64_t value) {
@@ -34,6 +31,8 @@ std::uint64_t hashOf(std::span<const Vertex> vertices, std::uint64_t seed) {
   return hash;
 }
 
+/// The whole pixels round the vertices. A pixel is drawn only where its centre lies within the
+/// shape, so these hold every pixel that it touches; filtering changes colours, not that reach.
 PixelRect boundsOf(std::span<const Vertex> vertices) {
   float left = vertices.front().position.x;
   float right = left;
@@ -45,10 +44,9 @@ PixelRect boundsOf(std::span<const Vertex> vertices) {
     top = std::min(top, vertex.position.y);
     bottom = std::max(bottom, vertex.position.y);
   }
-  const int x = static_cast<int>(std::floor(left)) - EDGE;
-  const int y = static_cast<int>(std::floor(top)) - EDGE;
-  return {x, y, static_cast<int>(std::ceil(right)) + EDGE - x,
-          static_cast<int>(std::ceil(bottom)) + EDGE - y};
+  const int x = static_cast<int>(std::floor(left));
+  const int y = static_cast<int>(std::floor(top));
+  return {x, y, static_cast<int>(std::ceil(right)) - x, static_cast<int>(std::ceil(bottom)) - y};
 }
 
 /// The whole pixels inside a quad whose sides run along the window's.
@@ -113,10 +111,10 @@ PixelRect inkedBoundsOf(std::span<const Vertex> vertices, const Rect& ink) {
                                   bottomRight.texel.x, ink.left(), ink.right());
   const auto [top, bottom] = span(topLeft.position.y, bottomLeft.position.y, topLeft.texel.y,
                                   bottomLeft.texel.y, ink.bottom(), ink.top());
-  const int x = static_cast<int>(std::floor(left)) - EDGE;
-  const int y = static_cast<int>(std::floor(top)) - EDGE;
-  return intersectionOf(all, {x, y, static_cast<int>(std::ceil(right)) + EDGE - x,
-                              static_cast<int>(std::ceil(bottom)) + EDGE - y});
+  const int x = static_cast<int>(std::floor(left));
+  const int y = static_cast<int>(std::floor(top));
+  return intersectionOf(
+      all, {x, y, static_cast<int>(std::ceil(right)) - x, static_cast<int>(std::ceil(bottom)) - y});
 }
 
 /// Of a sequence of numbers, which belong to one of its longest rising subsequences.

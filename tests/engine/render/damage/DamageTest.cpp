@@ -31,7 +31,7 @@ std::int64_t residentBytes() {
   status >> size >> resident;
   return resident * sysconf(_SC_PAGESIZE);
 }
-constexpr std::int64_t SQUARE_PIXELS = 102 * 102;
+constexpr std::int64_t SQUARE_PIXELS = 100 * 100;
 
 /// Every frame is drawn twice, only what changed and whole, and the two must agree.
 struct Change {
@@ -133,6 +133,36 @@ TEST_F(Damage, ThingsThatMoveInALineAreDrawnEachWhereItIsAndNotAsOneBlockRoundTh
   EXPECT_THAT(differences, testing::IsEmpty());
 }
 
+TEST_F(Damage, AShapeThatMovesIsDrawnAnewOverThePixelsThatItCoversAndNoWider) {
+  const auto square = place<Sprite>({300, 300}, "blue.png");
+  const auto veil = place<Sprite>({900, 300}, "halves.png");
+  veil->setScale(3);
+  veil->setOpacity(150);
+  look();
+  square->setPosition({600, 300});
+  look();
+  EXPECT_EQ(drawnPixels(), 2 * 100 * 100) << "where it was and where it is, on whole pixels";
+  square->setPosition({600.5F, 300});
+  look();
+  EXPECT_EQ(drawnPixels(), 101 * 100) << "half a pixel on, over both";
+
+  // Wherever its edges fall between pixels, nothing of it is left behind or missing.
+  for (const float step : {0.25F, 0.5F, 0.75F, 0.1F}) {
+    for (const float turn : {0.0F, 7.0F, 45.0F}) {
+      for (const float scale : {0.37F, 1.0F, 1.3F}) {
+        for (const auto& moving : {square, veil}) {
+          const Vec2 at = moving->position();
+          moving->setPosition({at.x > 1400 ? 300 + step : at.x + 40 + step, 300 - 4 * step});
+          moving->setRotation(turn);
+          moving->setScale(scale);
+          look();
+        }
+      }
+    }
+  }
+  EXPECT_THAT(differences, testing::IsEmpty());
+}
+
 TEST_F(Damage, APictureWithClearMarginsDrawsOnlyWhereItsPixelsShow) {
   // A patch of 20 by 10 in a corner of a clear picture of 100 by 60.
   Bitmap patched(100, 60);
@@ -146,10 +176,10 @@ TEST_F(Damage, APictureWithClearMarginsDrawsOnlyWhereItsPixelsShow) {
   const auto sprite = place<Sprite>({600, 400}, "patched.png");
   look();
 
-  // With a texel for filtering and a pixel more; where the patch was and where it is lie so close
-  // that they are drawn as one.
-  constexpr std::int64_t PATCH_PIXELS = 24 * 14;
-  constexpr std::int64_t PICTURE_PIXELS = 102 * 62;
+  // With a texel for filtering; where the patch was and where it is lie so close that they are
+  // drawn as one.
+  constexpr std::int64_t PATCH_PIXELS = 22 * 12;
+  constexpr std::int64_t PICTURE_PIXELS = 100 * 60;
   const Change changes[] = {
       {"a move",
        [&] {
