@@ -35,6 +35,27 @@ bool texelOnPixel(float pixelFrom, float pixelTo, float texelFrom, float texelTo
   return std::abs(shift - std::round(shift)) <= SLACK;
 }
 
+/// Adds the parts of `rect` outside `hole`: up to four, the bands above and below it and the two
+/// beside it.
+void cutOut(const PixelRect& rect, const PixelRect& hole, std::vector<PixelRect>& pieces) {
+  const PixelRect cut = intersectionOf(rect, hole);
+  if (isEmpty(cut)) {
+    pieces.push_back(rect);
+    return;
+  }
+  const int right = rect.x + rect.width;
+  const int bottom = rect.y + rect.height;
+  const int cutRight = cut.x + cut.width;
+  const int cutBottom = cut.y + cut.height;
+  const PixelRect around[] = {{rect.x, rect.y, rect.width, cut.y - rect.y},
+                              {rect.x, cutBottom, rect.width, bottom - cutBottom},
+                              {rect.x, cut.y, cut.x - rect.x, cut.height},
+                              {cutRight, cut.y, right - cutRight, cut.height}};
+  for (const PixelRect& piece : around) {
+    if (!isEmpty(piece)) pieces.push_back(piece);
+  }
+}
+
 PixelRect toPixels(const Rect& rect) {
   const auto pixel = [](float value) { return static_cast<int>(std::lround(value)); };
   const int x = pixel(rect.left());
@@ -416,9 +437,41 @@ void Canvas::applyClip() {
   _clip = toPixels(_worldToWindow.apply(_clips.back()));
 }
 
+/// Parts may overlap, and each draws all that shows within it. One that reaches over parts drawn
+/// before it is drawn only outside them, in pieces, where that fills fewer pixels than drawing it
+/// whole by more than the passes that the pieces add: its shapes there may lie many deep, as coins
+/// in a pile do.
 void Canvas::submit(const Region& region, bool useLayer) {
-  for (const PixelRect& part : region.rects()) {
-    drawPart(_frame, part, useLayer);
+  const std::span<const PixelRect> parts = region.rects();
+  for (std::size_t at = 0; at < parts.size(); ++at) {
+    const PixelRect& part = parts[at];
+    _pieces.assign(1, part);
+    for (const PixelRect& before : parts.first(at)) {
+      _cut.clear();
+      for (const PixelRect& piece : _pieces) {
+        cutOut(piece, before, _cut);
+      }
+      std::swap(_pieces, _cut);
+    }
+    if (_pieces.size() == 1 && _pieces.front() == part) {
+      drawPart(_frame, part, useLayer);
+      continue;
+    }
+    const auto cost = [&](const PixelRect& rect) {
+      return costOf(useLayer ? startOf(rect) : startOver(_frame, 0, rect), rect);
+    };
+    std::int64_t piecewise =
+        Region::PIXELS_PER_PASS * (static_cast<std::int64_t>(_pieces.size()) - 1);
+    for (const PixelRect& piece : _pieces) {
+      piecewise += cost(piece);
+    }
+    if (piecewise >= cost(part)) {
+      drawPart(_frame, part, useLayer);
+      continue;
+    }
+    for (const PixelRect& piece : _pieces) {
+      drawPart(_frame, piece, useLayer);
+    }
   }
 }
 

@@ -157,6 +157,10 @@ private:
   std::vector<std::size_t> _partsChanged;
   std::vector<std::size_t> _layerPlaces;
 
+  /// Of a part being drawn, what lies outside those drawn before it.
+  std::vector<PixelRect> _pieces;
+  std::vector<PixelRect> _cut;
+
   Batch _batch;
   std::vector<Vertex> _batchVertices;
 

@@ -6,9 +6,7 @@
 namespace vorla {
 namespace {
 
-/// Each rectangle is one more pass over the shapes that it touches, which costs about as much as
-/// filling this many pixels more.
-constexpr std::int64_t PIXELS_PER_PASS = 48 * 48;
+constexpr std::int64_t PIXELS_PER_PASS = Region::PIXELS_PER_PASS;
 constexpr std::size_t MOST_RECTS = 32;
 
 /// Beyond this share of the window, the whole of it is drawn in one pass.

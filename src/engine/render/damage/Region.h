@@ -20,6 +20,10 @@ bool encloses(const PixelRect& outer, const PixelRect& inner);
 /// window, it is the whole window.
 class Region {
 public:
+  /// Each rectangle is one more pass over the shapes that it touches, which costs about as much
+  /// as filling this many pixels more.
+  static constexpr std::int64_t PIXELS_PER_PASS = 48 * 48;
+
   explicit Region(PixelRect window = {});
 
   void add(const PixelRect& rect);

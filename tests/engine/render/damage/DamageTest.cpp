@@ -163,6 +163,26 @@ TEST_F(Damage, AShapeThatMovesIsDrawnAnewOverThePixelsThatItCoversAndNoWider) {
   EXPECT_THAT(differences, testing::IsEmpty());
 }
 
+TEST_F(Damage, WhereTwoChangesOverlapWhatLiesThereIsDrawnOnce) {
+  // Two squares that change, whose rectangles overlap too little to be drawn as one, and a pile
+  // of see-through chips over their overlap.
+  const auto first = place<Sprite>({200, 200}, "blue.png");
+  const auto second = place<Sprite>({350, 350}, "blue.png");
+  first->setScale(2);
+  second->setScale(2);
+  for (int chip = 0; chip < 20; ++chip) {
+    place<Sprite>({275, 275}, "halves.png")->setOpacity(200);
+  }
+  look();
+  for (const Color color : {GREEN, RED, GREEN}) {
+    first->setColor(color);
+    second->setColor(color);
+    look();
+    EXPECT_LE(G_Display->stats().shapesDrawn, 30) << "the pile once, not in both";
+  }
+  EXPECT_THAT(differences, testing::IsEmpty());
+}
+
 TEST_F(Damage, APictureWithClearMarginsDrawsOnlyWhereItsPixelsShow) {
   // A patch of 20 by 10 in a corner of a clear picture of 100 by 60.
   Bitmap patched(100, 60);
