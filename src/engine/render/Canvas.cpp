@@ -347,17 +347,31 @@ void Canvas::draw(const Texture& texture, const Rect& target, const Paint& paint
 
 void Canvas::drawFan(const Frame& frame, std::span<const Vec2> points, Size size,
                      const Paint& paint, Blend blend) {
+  if (points.size() < 3) return;
+  addTriangles(frame, 3 * (points.size() - 2), size, paint, blend, [points](std::size_t corner) {
+    const std::size_t last = corner / 3 + 2;
+    return corner % 3 == 0 ? points.front() : points[last - 2 + corner % 3];
+  });
+}
+
+void Canvas::drawTriangles(const Frame& frame, std::span<const Vec2> corners, Size size,
+                           const Paint& paint, Blend blend) {
+  addTriangles(frame, corners.size() / 3 * 3, size, paint, blend,
+               [corners](std::size_t corner) { return corners[corner]; });
+}
+
+void Canvas::addTriangles(const Frame& frame, std::size_t corners, Size size, const Paint& paint,
+                          Blend blend, const std::function<Vec2(std::size_t)>& next) {
   const Rect target{{}, size};
-  if (!frame || !isInView(target, paint)) return;
+  if (!frame || corners == 0 || !isInView(target, paint)) return;
   const Texture& texture = frame.picture->texture(*this);
   const Transform toWindow = _worldToWindow * paint.transform;
   const Pixel tint = tintOf(paint, blend);
   keep(texture);
-  for (std::size_t last = 2; last < points.size(); ++last) {
-    for (const Vec2 point : {points.front(), points[last - 1], points[last]}) {
-      _frame.vertices().push_back({toWindow.apply(pointIn(target, point)), tint,
-                                   texture.texel(pointIn(frame.area, point))});
-    }
+  for (std::size_t corner = 0; corner < corners; ++corner) {
+    const Vec2 point = next(corner);
+    _frame.vertices().push_back(
+        {toWindow.apply(pointIn(target, point)), tint, texture.texel(pointIn(frame.area, point))});
   }
   closeShape(texture);
 }

@@ -63,6 +63,10 @@ public:
   void drawFan(const Frame& frame, std::span<const Vec2> points, Size size, const Paint& paint,
                Blend blend = Blend::Normal);
 
+  /// Triangles, each of three points in turn, as one shape; the points as for `drawFan`.
+  void drawTriangles(const Frame& frame, std::span<const Vec2> corners, Size size,
+                     const Paint& paint, Blend blend = Blend::Normal);
+
   /// Until it is popped, nothing shows outside this part of the world.
   void pushClip(const Rect& world);
   void popClip();
@@ -93,6 +97,9 @@ private:
     std::int64_t unfilteredPixels = 0;
   };
 
+  /// The corners of the triangles that `next` gives, one after another, as one shape.
+  void addTriangles(const Frame& frame, std::size_t corners, Size size, const Paint& paint,
+                    Blend blend, const std::function<Vec2(std::size_t)>& next);
   void addQuad(const Texture& texture, const Rect& source, const Rect& target, const Paint& paint,
                Blend blend);
   void keep(const Texture& texture);
