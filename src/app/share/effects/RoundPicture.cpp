@@ -43,23 +43,29 @@ Outline DiscOutline() {
   return {fan};
 }
 
-/// A star round the centre: for each ray, the turning point before it, then its end, in two
-/// sides that keep outside the rim, no further out than the corners of the disc.
-Outline RaysOutline() {
+/// A star round the centre: between each two rays a turning point near it, and at each ray's end
+/// two sides that keep outside the rim, no further out than the corners of the disc. The turning
+/// points make a polygon, a fan round the centre; each ray is a fan round the end of its side that
+/// comes last, so that only one of the edges that it shares runs the length of the ray.
+Mesh RaysMesh() {
   const double turn = 2 * std::numbers::pi / RAYS;
   const double rim = 1 + RIM_MARGIN;
   const double side = std::atan(RAY_SLOPE) + std::asin(RAY_MARGIN / rim);
   const double corner = rim / std::cos(side / 2);
-  std::vector<Vec2> fan{ANCHOR_CENTER};
-  for (int ray = 0; ray <= RAYS; ++ray) {
-    const double angle = turn * (ray % RAYS);
-    fan.push_back(PointAt(angle - turn / 2, RAYS_PART));
-    if (ray == RAYS) break;
-    for (const double across : {-side, 0.0, side}) {
-      fan.push_back(PointAt(angle + across, corner));
-    }
+  const auto turning = [&](int ray) { return PointAt(turn * (ray % RAYS) - turn / 2, RAYS_PART); };
+  Mesh mesh;
+  for (int ray = 0; ray < RAYS; ++ray) {
+    mesh.insert(mesh.end(), {ANCHOR_CENTER, turning(ray), turning(ray + 1)});
   }
-  return {fan};
+  for (int ray = 0; ray < RAYS; ++ray) {
+    const double angle = turn * ray;
+    const Vec2 before = PointAt(angle - side, corner);
+    const Vec2 end = PointAt(angle, corner);
+    const Vec2 after = PointAt(angle + side, corner);
+    mesh.insert(mesh.end(), {after, turning(ray + 1), turning(ray), after, turning(ray), before,
+                             after, before, end});
+  }
+  return mesh;
 }
 
 /// A point given from the centre, in radii, as a fraction of the picture.
@@ -74,10 +80,20 @@ RoundPicture::RoundPicture(std::string_view picture, Size size, const Outline& o
   setSize(size);
 }
 
+RoundPicture::RoundPicture(std::string_view picture, Size size, const Mesh& mesh, Blend blend)
+    : _frame(G_Pictures->frame(picture)), _mesh(mesh), _blend(blend) {
+  setSize(size);
+}
+
 void RoundPicture::Fill(Node& holder, std::string_view picture, const Outline& outline,
                         Blend blend) {
   holder.setCascades(true);
   holder.addChild(create<RoundPicture>(picture, holder.size(), outline, blend));
+}
+
+void RoundPicture::Fill(Node& holder, std::string_view picture, const Mesh& mesh, Blend blend) {
+  holder.setCascades(true);
+  holder.addChild(create<RoundPicture>(picture, holder.size(), mesh, blend));
 }
 
 /// Eight corners on the picture's sides, where the tangents to the outer circle at the diagonals
@@ -105,12 +121,13 @@ const Outline& RoundPicture::Disc() {
   return OUTLINE;
 }
 
-const Outline& RoundPicture::Rays() {
-  static const Outline OUTLINE = RaysOutline();
-  return OUTLINE;
+const Mesh& RoundPicture::Rays() {
+  static const Mesh MESH = RaysMesh();
+  return MESH;
 }
 
 void RoundPicture::draw(Canvas& canvas, const Paint& paint) {
+  if (!_mesh.empty()) canvas.drawTriangles(_frame, _mesh, size(), paint, _blend);
   for (const std::vector<Vec2>& fan : _outline) {
     canvas.drawFan(_frame, fan, size(), paint, _blend);
   }

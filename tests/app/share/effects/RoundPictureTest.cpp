@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <utility>
 
 #include "app/share/effects/RoundPicture.h"
 #include "engine/render/Display.h"
@@ -80,6 +83,31 @@ TEST_F(RoundPictureTest, RaysShowWhatTheirSpriteShows) {
       sprite->removeFromParent();
     }
   }
+}
+
+/// Along an edge that two triangles share, the rasteriser shades each pixel once for each: cut
+/// into a fan round the centre, the rays would share 38 radii of edges, most of them a ray long.
+TEST(RoundPictureRaysTest, TrianglesShareFewEdgesAndShortOnes) {
+  const Mesh& rays = RoundPicture::Rays();
+  ASSERT_EQ(rays.size() % 3, 0U);
+  std::map<std::pair<std::pair<float, float>, std::pair<float, float>>, int> edges;
+  for (std::size_t first = 0; first < rays.size(); first += 3) {
+    for (std::size_t side = 0; side < 3; ++side) {
+      const Vec2 one = rays[first + side];
+      const Vec2 other = rays[first + (side + 1) % 3];
+      edges[std::minmax(std::pair(one.x, one.y), std::pair(other.x, other.y))] += 1;
+    }
+  }
+  double shared = 0;
+  for (const auto& [ends, triangles] : edges) {
+    EXPECT_LE(triangles, 2) << "triangles that overlap";
+    // In radii: the picture is two radii wide.
+    if (triangles == 2) {
+      shared += 2 * std::hypot(ends.first.first - ends.second.first,
+                               ends.first.second - ends.second.second);
+    }
+  }
+  EXPECT_LT(shared, 20);
 }
 
 /// The holder stands for the sprite that the picture once was, and its fades and tints reach it.
