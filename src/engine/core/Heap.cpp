@@ -1,7 +1,13 @@
 #include "engine/core/Heap.h"
 
+#include <cstdint>
+
 #ifdef __GLIBC__
 #include <malloc.h>
+#endif
+#ifdef __linux__
+#include <sys/mman.h>
+#include <unistd.h>
 #endif
 
 namespace vorla::heap {
@@ -25,6 +31,22 @@ void shape() {
 void giveBackFreePages() {
 #ifdef __GLIBC__
   malloc_trim(0);
+#endif
+}
+
+void giveBackPagesOf(const void* begin, std::size_t bytes) {
+#ifdef __linux__
+  static const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  const auto start = reinterpret_cast<std::uintptr_t>(begin);
+  // Only pages wholly inside, so that the allocator's own words beside the block stay.
+  const std::uintptr_t first = (start + page - 1) / page * page;
+  const std::uintptr_t end = (start + bytes) / page * page;
+  if (end > first) {
+    madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
+  }
+#else
+  (void)begin;
+  (void)bytes;
 #endif
 }
 

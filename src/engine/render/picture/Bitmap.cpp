@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 
 #include <SDL_image.h>
 
 #include "engine/core/Fault.h"
+#include "engine/core/Heap.h"
 #include "engine/render/device/SdlPointers.h"
 
 namespace vorla {
@@ -84,10 +86,56 @@ Pixel meanUnder(const Bitmap& bitmap, Vec2 center, Size window) {
   return {mean(sum[0]), mean(sum[1]), mean(sum[2]), mean(sum[3])};
 }
 
+/// Rows converted at once from a decoder's picture that is not laid out as ours.
+constexpr int BAND_ROWS = 64;
+
+bool isLaidOutAsOurs(const SDL_Surface& surface) {
+  return surface.format->format == SDL_PIXELFORMAT_RGBA32 &&
+         surface.pitch == surface.w * static_cast<int>(sizeof(Pixel)) && !SDL_MUSTLOCK(&surface);
+}
+
 }  // namespace
 
-Bitmap::Bitmap(int width, int height, Pixel fill)
-    : _width(width), _height(height), _pixels(static_cast<std::size_t>(width) * height, fill) {}
+void BitmapRelease::operator()(Pixel* pixels) const {
+  if (freeOwner) {
+    freeOwner(owner);
+  } else {
+    ::operator delete[](pixels);
+  }
+}
+
+Bitmap::Bitmap(int width, int height, Pixel fill) : Bitmap(unfilled(width, height)) {
+  std::fill_n(data(), count(), fill);
+}
+
+Bitmap Bitmap::unfilled(int width, int height) {
+  const std::size_t bytes = static_cast<std::size_t>(width) * height * sizeof(Pixel);
+  return {width, height, Pixels(static_cast<Pixel*>(::operator new[](bytes)))};
+}
+
+Bitmap::Bitmap(int width, int height, Pixels pixels)
+    : _width(width), _height(height), _pixels(std::move(pixels)) {}
+
+Bitmap::Bitmap(const Bitmap& other) : Bitmap(unfilled(other._width, other._height)) {
+  std::copy_n(other.data(), count(), data());
+}
+
+Bitmap::Bitmap(Bitmap&& other) noexcept
+    : _width(std::exchange(other._width, 0)),
+      _height(std::exchange(other._height, 0)),
+      _pixels(std::move(other._pixels)) {}
+
+Bitmap& Bitmap::operator=(const Bitmap& other) {
+  if (this != &other) *this = Bitmap(other);
+  return *this;
+}
+
+Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
+  _width = std::exchange(other._width, 0);
+  _height = std::exchange(other._height, 0);
+  _pixels = std::move(other._pixels);
+  return *this;
+}
 
 void Bitmap::prepareDecoders() {
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
@@ -108,10 +156,26 @@ std::optional<Bitmap> Bitmap::decode(std::string_view bytes) {
   }
   if (!surface) return {};
 
-  Bitmap bitmap(surface->w, surface->h);
-  SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels,
-                    surface->pitch, SDL_PIXELFORMAT_RGBA32, bitmap.data(), bitmap.pitch());
-  for (Pixel& pixel : bitmap._pixels) {
+  std::optional<Bitmap> bitmap;
+  if (isLaidOutAsOurs(*surface)) {
+    const BitmapRelease freeSurface{
+        [](void* owner) { SDL_FreeSurface(static_cast<SDL_Surface*>(owner)); }, surface.get()};
+    bitmap =
+        Bitmap(surface->w, surface->h, Pixels(static_cast<Pixel*>(surface->pixels), freeSurface));
+    static_cast<void>(surface.release());
+  } else {
+    bitmap = unfilled(surface->w, surface->h);
+    const auto* rows = static_cast<const std::uint8_t*>(surface->pixels);
+    for (int top = 0; top < surface->h; top += BAND_ROWS) {
+      const int band = std::min(BAND_ROWS, surface->h - top);
+      const std::uint8_t* from = rows + std::ptrdiff_t{surface->pitch} * top;
+      SDL_ConvertPixels(surface->w, band, surface->format->format, from, surface->pitch,
+                        SDL_PIXELFORMAT_RGBA32, bitmap->data() + std::ptrdiff_t{surface->w} * top,
+                        bitmap->pitch());
+      heap::giveBackPagesOf(from, static_cast<std::size_t>(surface->pitch) * band);
+    }
+  }
+  for (Pixel& pixel : std::span(bitmap->data(), bitmap->count())) {
     if (pixel.a != OPAQUE) pixel = Pixel::of({pixel.r, pixel.g, pixel.b}, pixel.a);
   }
   return bitmap;
@@ -157,14 +221,15 @@ Bitmap Bitmap::halved() const {
 
 void Bitmap::fade(int alpha) {
   if (alpha == OPAQUE) return;
-  for (Pixel& pixel : _pixels) {
+  for (Pixel& pixel : std::span(data(), count())) {
     pixel = pixel.faded(alpha);
   }
 }
 
 void Bitmap::cutTo(const Bitmap& mask) {
-  for (std::size_t index = 0; index < _pixels.size(); ++index) {
-    _pixels[index] = _pixels[index].faded(mask._pixels.at(index).a);
+  expect(mask.size() == size(), "a mask of another size");
+  for (std::size_t index = 0; index < count(); ++index) {
+    _pixels[index] = _pixels[index].faded(mask._pixels[index].a);
   }
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/core/Geometry.h"
 
@@ -43,17 +43,32 @@ private:
   }
 };
 
+/// Frees a bitmap's pixels: its own, or those of the decoder's picture that it took over.
+struct BitmapRelease {
+  void (*freeOwner)(void* owner) = nullptr;
+  void* owner = nullptr;
+  void operator()(Pixel* pixels) const;
+};
+
 /// Pixels in main memory, in rows from the top.
 class Bitmap {
 public:
   Bitmap() = default;
   Bitmap(int width, int height, Pixel fill = {});
+  Bitmap(const Bitmap& other);
+  Bitmap(Bitmap&& other) noexcept;
+  Bitmap& operator=(const Bitmap& other);
+  Bitmap& operator=(Bitmap&& other) noexcept;
+  ~Bitmap() = default;
 
   /// After this, `decode` may run on several threads.
   static void prepareDecoders();
 
   /// The size of a PNG or JPEG picture, read from its header alone.
   static std::optional<Size> measure(std::string_view bytes);
+
+  /// Holds the picture once: in the decoder's own pixels where they are laid out as ours, else
+  /// converted a band at a time, the decoder's pages of each band handed back as it goes.
   static std::optional<Bitmap> decode(std::string_view bytes);
 
   /// For opaque pictures, as those of the screen are.
@@ -63,8 +78,8 @@ public:
   int height() const { return _height; }
   Size size() const { return {static_cast<float>(_width), static_cast<float>(_height)}; }
   int pitch() const { return _width * static_cast<int>(sizeof(Pixel)); }
-  Pixel* data() { return _pixels.data(); }
-  const Pixel* data() const { return _pixels.data(); }
+  Pixel* data() { return _pixels.get(); }
+  const Pixel* data() const { return _pixels.get(); }
   Pixel& at(int x, int y) { return _pixels[y * _width + x]; }
   Pixel at(int x, int y) const { return _pixels[y * _width + x]; }
 
@@ -80,9 +95,16 @@ public:
   void cutTo(const Bitmap& mask);
 
 private:
+  using Pixels = std::unique_ptr<Pixel[], BitmapRelease>;
+
+  Bitmap(int width, int height, Pixels pixels);
+  /// Its pages are not touched until written, so that they cost nothing until then.
+  static Bitmap unfilled(int width, int height);
+  std::size_t count() const { return static_cast<std::size_t>(_width) * _height; }
+
   int _width = 0;
   int _height = 0;
-  std::vector<Pixel> _pixels;
+  Pixels _pixels;
 };
 
 }  // namespace vorla

@@ -1,0 +1,61 @@
+#include <string>
+
+#include <SDL2/SDL_image.h>
+#include <gmock/gmock.h>
+
+#include "engine/core/Heap.h"
+#include "engine/render/picture/Bitmap.h"
+#include "engine/storage/FileSystem.h"
+#include "support/engine/Folders.h"
+#include "support/engine/ResidentPeak.h"
+
+namespace vorla::test {
+namespace {
+
+/// Large enough that what the decoder holds beside it stands out from anything else.
+constexpr int SIDE = 1536;
+constexpr std::size_t PICTURE_BYTES = std::size_t{SIDE} * SIDE * sizeof(Pixel);
+
+struct Layout {
+  const char* name;
+  SDL_PixelFormatEnum format;
+  SDL_Color filled;
+  Pixel decoded;
+};
+
+/// The decoder keeps pixels with an alpha in our order, and those without in three bytes.
+const Layout LAYOUTS[] = {
+    {"with alpha", SDL_PIXELFORMAT_RGBA32, {200, 100, 50, 128}, Pixel::of({200, 100, 50}, 128)},
+    {"opaque", SDL_PIXELFORMAT_RGB24, {10, 20, 30, OPAQUE}, Pixel::of({10, 20, 30}, OPAQUE)},
+};
+
+std::string pngOf(const Layout& layout, const std::string& folder) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, SIDE, SIDE, 0, layout.format);
+  const SDL_Color& color = layout.filled;
+  SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, color.r, color.g, color.b, color.a));
+  const std::string path = folder + "/picture.png";
+  EXPECT_EQ(IMG_SavePNG(surface, path.c_str()), 0);
+  SDL_FreeSurface(surface);
+  return readFile(path).value_or("");
+}
+
+TEST(DecodedBitmap, HoldsThePictureOnceWhateverTheDecoderKeepsItIn) {
+  // As the program holds memory: each picture mapped on its own, and given back when freed.
+  heap::shape();
+  for (const Layout& layout : LAYOUTS) {
+    const TemporaryFolder folder;
+    const std::string file = pngOf(layout, folder.path());
+    const ResidentPeak peak;
+    if (!peak.known()) GTEST_SKIP() << "the system keeps no peak that can be started anew";
+    const std::optional<Bitmap> bitmap = Bitmap::decode(file);
+    ASSERT_TRUE(bitmap) << layout.name;
+    EXPECT_EQ(bitmap->size(), (Size{SIDE, SIDE})) << layout.name;
+    EXPECT_EQ(bitmap->at(0, 0), layout.decoded) << layout.name;
+    EXPECT_EQ(bitmap->at(SIDE - 1, SIDE - 1), layout.decoded) << layout.name;
+    // Twice would be the decoder's copy and ours at once.
+    EXPECT_LT(peak.risenBytes(), PICTURE_BYTES * 3 / 2) << layout.name;
+  }
+}
+
+}  // namespace
+}  // namespace vorla::test
