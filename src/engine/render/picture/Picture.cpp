@@ -56,6 +56,15 @@ bool Picture::holdsOnlyRoomInTheAtlas() const {
   return !_prefetched.valid() && shared(_texture) && shared(_reducedTexture);
 }
 
+bool Picture::waitsForFirstDraw() const {
+  return _prefetched.valid() && !_texture && !_reducedTexture;
+}
+
+void Picture::letGoOfPixelsAhead() {
+  // A decoding under way frees what it makes as it ends.
+  if (waitsForFirstDraw()) _prefetched = {};
+}
+
 void Picture::load(Canvas& canvas, bool reduced) {
   const bool prefetches = _prefetched.valid();
   Pixels fetched = prefetches ? _prefetched.get() : Pixels{_source(), {}};

@@ -43,6 +43,13 @@ public:
   /// True when it holds no pixels but those in the atlas that small pictures share.
   bool holdsOnlyRoomInTheAtlas() const;
 
+  /// Decoded, or being decoded, ahead of a first draw that has not come yet.
+  bool waitsForFirstDraw() const;
+
+  /// Lets go of the pixels decoded ahead of a first draw that has not come: they are decoded
+  /// again if it ever does.
+  void letGoOfPixelsAhead();
+
 private:
   struct Pixels {
     std::optional<Bitmap> whole;

@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Heap.h"
 #include "engine/core/encoding/Json.h"
 #include "engine/render/Display.h"
@@ -15,6 +16,8 @@ namespace vorla {
 namespace {
 
 constexpr char FRAME_MARK = '#';
+/// Long enough that what a screen that comes makes as it starts is not counted.
+constexpr Seconds LONG_AHEAD = 2;
 constexpr std::size_t PNG_HEADER_BYTES = 32;
 
 std::optional<Size> measureFile(const std::string& path) {
@@ -100,7 +103,19 @@ void PictureCache::beginDrawing() {
   std::erase_if(_pictures, [](const auto& entry) {
     return entry.second.use_count() <= 1 && !entry.second->holdsOnlyRoomInTheAtlas();
   });
+  letGoOfPixelsLongAhead();
   heap::giveBackFreePages();
+}
+
+void PictureCache::letGoOfPixelsLongAhead() {
+  const std::int64_t longAgo = G_Clock->frame() - framesIn(LONG_AHEAD);
+  std::erase_if(_aheadSince, [this, longAgo](const auto& entry) {
+    const auto found = _pictures.find(entry.first);
+    if (found == _pictures.end() || !found->second->waitsForFirstDraw()) return true;
+    if (entry.second > longAgo) return false;
+    found->second->letGoOfPixelsAhead();
+    return true;
+  });
 }
 
 const Frame* PictureCache::findFrame(std::string_view name) const {
@@ -125,6 +140,7 @@ std::shared_ptr<Picture> PictureCache::picture(std::string_view name, bool bothS
   }
   if (const auto size = measureFile(*path)) {
     cached = pictureOfFile(*path, *size, bothSizes);
+    if (cached->waitsForFirstDraw()) _aheadSince[*path] = G_Clock->frame();
   } else {
     reportFault("damaged picture: " + *path);
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -37,7 +38,9 @@ public:
   /// Purges as the next frame begins to be drawn, when the nodes removed meanwhile are freed and
   /// their pictures have not yet been joined by those that take their place. For when a whole
   /// screen goes; the memory that it held is given back to the system. The display's copy of
-  /// what lay still on it goes at once, before the next screen is made.
+  /// what lay still on it goes at once, before the next screen is made. So do the pixels decoded
+  /// long ahead for pictures that have still not been drawn, as those of hidden nodes and of
+  /// sheets added in case.
   void purgeBeforeDrawing();
 
   /// Called by the display as it begins a frame.
@@ -51,12 +54,15 @@ private:
   /// A sheet's picture shows at all sizes, so it is halved as soon as it is decoded.
   std::shared_ptr<Picture> picture(std::string_view name, bool bothSizes = false);
   Sheet readSheet(std::string_view name, const std::string& path);
+  void letGoOfPixelsLongAhead();
 
   // By path, because a change of the search path may give a name to another file.
   ByName<Picture> _pictures;
   ByName<const Sheet> _sheets;
 
   ByName<const Sheet> _addedSheets;
+  /// The frame of the clock on which each picture by this path was sent to be decoded ahead.
+  std::map<std::string, std::int64_t, std::less<>> _aheadSince;
   bool _purgeDue = false;
 };
 
