@@ -233,7 +233,7 @@ TEST_F(Drawing, MissingAndDamagedPicturesAreFaultsThatEndNothing) {
 }
 
 TEST_F(Drawing, PixelsAreLoadedWhenDrawnAndFreedByAPurge) {
-  provide("large.png", halves(1000, 500));
+  provide("large.png", halves(1000, 700));
   look();
   const auto bytesAtRest = G_Display->stats().textureBytes;
   const auto sprite = place<Sprite>({-600, 0}, "large.png");
@@ -243,7 +243,7 @@ TEST_F(Drawing, PixelsAreLoadedWhenDrawnAndFreedByAPurge) {
   sprite->setX(0);
   look();
   G_Pictures->purgeUnused();
-  EXPECT_EQ(G_Display->stats().textureBytes, bytesAtRest + 1000 * 500 * 4);
+  EXPECT_EQ(G_Display->stats().textureBytes, bytesAtRest + 1000 * 700 * 4);
 
   sprite->removeFromParent();
   advance(FRAME_TIME);
@@ -252,7 +252,7 @@ TEST_F(Drawing, PixelsAreLoadedWhenDrawnAndFreedByAPurge) {
 }
 
 TEST_F(Drawing, APurgeAskedForAsAScreenGoesFreesItsPicturesBeforeTheNextAreLoaded) {
-  provide("old.png", halves(1000, 500));
+  provide("old.png", halves(1000, 700));
   provide("new.png", halves(500, 1000));
   look();
   const auto bytesAtRest = G_Display->stats().textureBytes;
@@ -265,7 +265,7 @@ TEST_F(Drawing, APurgeAskedForAsAScreenGoesFreesItsPicturesBeforeTheNextAreLoade
   place<Sprite>({0, 0}, "new.png");
   G_Pictures->purgeBeforeDrawing();
   G_Pictures->purgeUnused();
-  EXPECT_EQ(G_Display->stats().textureBytes, bytesAtRest + 1000 * 500 * 4)
+  EXPECT_EQ(G_Display->stats().textureBytes, bytesAtRest + 1000 * 700 * 4)
       << "the removed sprite is freed only at the end of the frame";
   advance(FRAME_TIME);
   look();
@@ -275,6 +275,27 @@ TEST_F(Drawing, APurgeAskedForAsAScreenGoesFreesItsPicturesBeforeTheNextAreLoade
   place<Sprite>({0, 0}, "blue.png");
   look();
   EXPECT_EQ(G_Display->stats().texturesMade, texturesMade) << "a small picture keeps its room";
+}
+
+TEST_F(Drawing, ASheetOfButtonsSharesTheAtlasButLeavesItWithItsScreen) {
+  provide("sheet.png", halves(700, 660));
+  look();
+  const auto bytesAtRest = G_Display->stats().textureBytes;
+  const auto sheet = place<Sprite>({500, 400}, "sheet.png");
+  look();
+  EXPECT_EQ(G_Display->stats().textureBytes, bytesAtRest) << "no page of its own";
+  EXPECT_EQ(colorAt({200, 100}), RED);
+  EXPECT_EQ(colorAt({800, 700}), GREEN);
+
+  sheet->removeFromParent();
+  G_Pictures->purgeBeforeDrawing();
+  advance(FRAME_TIME);
+  look();
+  const auto texturesMade = G_Display->stats().texturesMade;
+  place<Sprite>({500, 400}, "sheet.png");
+  look();
+  EXPECT_EQ(G_Display->stats().texturesMade, texturesMade + 1)
+      << "unlike a small picture, it gave its room back with its screen";
 }
 
 TEST_F(Drawing, PicturesThatNothingShowsGoBeforeALargeOneWhenTexturesTakeMuch) {

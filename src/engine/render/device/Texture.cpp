@@ -6,8 +6,14 @@
 namespace vorla {
 namespace {
 
-constexpr int TALLEST_SHARED = 384;
-constexpr int MOST_PIXELS_SHARED = 400 * 400;
+/// As a game's sheets of buttons and badges, which would otherwise take pages of their own while
+/// the atlas, whose page stays in any case, has room.
+constexpr int TALLEST_SHARED = Atlas::SIDE / 3;
+constexpr int MOST_PIXELS_SHARED = Atlas::SIDE * Atlas::SIDE / 8;
+
+/// Such a picture takes little of the atlas for as long as it is kept.
+constexpr int TALLEST_SMALL = 384;
+constexpr int MOST_PIXELS_SMALL = 400 * 400;
 
 /// Filtering reads past a bitmap's edge, where it must not find a neighbour.
 constexpr int BORDER = 1;
@@ -81,6 +87,11 @@ Texture::Texture(const std::shared_ptr<Device>& device, std::shared_ptr<Atlas> a
             {static_cast<float>(ink.width + 2 * BORDER) / page.width,
              static_cast<float>(ink.height + 2 * BORDER) / page.height}};
   }
+}
+
+bool Texture::isSmallInTheAtlas() const {
+  return _atlas && _slot.height <= TALLEST_SMALL + 2 * BORDER &&
+         (_slot.width - 2 * BORDER) * (_slot.height - 2 * BORDER) <= MOST_PIXELS_SMALL;
 }
 
 Texture::~Texture() {

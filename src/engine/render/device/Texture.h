@@ -31,6 +31,7 @@ public:
   Size size() const { return _size; }
   const std::shared_ptr<Page>& page() const { return _page; }
   bool isInTheAtlas() const { return _atlas != nullptr; }
+  bool isSmallInTheAtlas() const;
 
   /// No other texture, before or after, has the same.
   std::uint64_t serial() const { return _serial; }

@@ -51,7 +51,7 @@ const Texture& Picture::reducedTexture(Canvas& canvas) {
 
 bool Picture::holdsOnlyRoomInTheAtlas() const {
   const auto shared = [](const std::shared_ptr<Texture>& texture) {
-    return !texture || texture->isInTheAtlas();
+    return !texture || texture->isSmallInTheAtlas();
   };
   return !_prefetched.valid() && shared(_texture) && shared(_reducedTexture);
 }

@@ -40,7 +40,7 @@ public:
   /// At half the size, for where the picture shows so small that filtering would skip pixels.
   const Texture& reducedTexture(Canvas& canvas);
 
-  /// True when it holds no pixels but those in the atlas that small pictures share.
+  /// True when it holds no pixels but a small room in the atlas.
   bool holdsOnlyRoomInTheAtlas() const;
 
   /// Decoded, or being decoded, ahead of a first draw that has not come yet.
