@@ -158,11 +158,10 @@ std::optional<Bitmap> Bitmap::decode(std::string_view bytes) {
 
   std::optional<Bitmap> bitmap;
   if (isLaidOutAsOurs(*surface)) {
+    SDL_Surface* taken = surface.release();
     const BitmapRelease freeSurface{
-        [](void* owner) { SDL_FreeSurface(static_cast<SDL_Surface*>(owner)); }, surface.get()};
-    bitmap =
-        Bitmap(surface->w, surface->h, Pixels(static_cast<Pixel*>(surface->pixels), freeSurface));
-    static_cast<void>(surface.release());
+        [](void* owner) { SDL_FreeSurface(static_cast<SDL_Surface*>(owner)); }, taken};
+    bitmap = Bitmap(taken->w, taken->h, Pixels(static_cast<Pixel*>(taken->pixels), freeSurface));
   } else {
     bitmap = unfilled(surface->w, surface->h);
     const auto* rows = static_cast<const std::uint8_t*>(surface->pixels);
