@@ -37,6 +37,13 @@ float scaleOf(const Transform& transform) {
   return std::max(std::hypot(transform.a, transform.b), std::hypot(transform.c, transform.d));
 }
 
+/// As the display passes opacity down: a parent's reaches its children only where it cascades.
+int drawnOpacity(const Node& node) {
+  const Node* parent = node.parent();
+  const int inherited = parent && parent->cascades() ? drawnOpacity(*parent) : OPAQUE;
+  return inherited * node.opacity() / OPAQUE;
+}
+
 float finestScaleFor(Size text) {
   return std::min(LONGEST_TEXTURE_SIDE / std::max(text.width, text.height),
                   std::sqrt(MOST_TEXTURE_PIXELS / (text.width * text.height)));
@@ -115,9 +122,50 @@ void Label::paintAheadOnceLaidOut() {
     if (label->_texture || !label->showsInTheScene()) return;
     label->paintAhead();
     G_Director->atEndOfStep([label] {
+      if (!label) return;
+      label->_ahead.reset();
+      if (!label->_texture && label->isClearInTheScene()) label->paintAheadOnceSeen();
+    });
+  });
+}
+
+/// Whether it would show but for an opacity of 0, its own or one that it inherits, as while a
+/// text waits to fade in.
+bool Label::isClearInTheScene() const {
+  if (!isRunning()) return false;
+  for (const Node* node = this; node; node = node->parent()) {
+    if (!node->isDrawn()) return false;
+  }
+  return drawnOpacity(*this) == 0;
+}
+
+/// A label that waits unseen, as one that fades in, is painted on the other threads at the end of
+/// the step after which it first shows, at the scale at which it then does: its first scale may
+/// be any that an animation gives.
+void Label::paintAheadOnceSeen() {
+  if (std::exchange(_awaitingSight, true)) return;
+  G_Director->atEndOfStep([label = Handle<Label>(*this)] {
+    if (!label) return;
+    label->_awaitingSight = false;
+    if (label->_texture || label->_ahead) return;
+    if (label->isClearInTheScene()) {
+      label->paintAheadOnceSeen();
+      return;
+    }
+    if (!label->showsInTheScene()) return;
+    const float window = G_Director->pixelsPerUnit();
+    label->_ahead = std::make_unique<TextPaintedAhead>(
+        label->_layout, label->_style,
+        label->unsettledScale(scaleOf(label->worldTransform()) * window, window));
+    G_Director->atEndOfStep([label] {
       if (label) label->_ahead.reset();
     });
   });
+}
+
+float Label::unsettledScale(float scale, float windowScale) const {
+  const float finest = finestScaleFor(_layout.size);
+  return std::max(std::min(scale, finest), std::min(windowScale, finest));
 }
 
 bool Label::showsInTheScene() const {
@@ -157,8 +205,7 @@ void Label::keepSharp(Canvas& canvas, float scale) {
   const float finest = finestScaleFor(_layout.size);
   const float wanted = std::min(scale, finest);
   if (!_texture || (settled && !isSameScale(wanted, _textureScale))) {
-    const float unscaled = std::min(canvas.pixelScale({}), finest);
-    _textureScale = settled ? wanted : std::max(wanted, unscaled);
+    _textureScale = settled ? wanted : unsettledScale(scale, canvas.pixelScale({}));
     _texture.reset();
     const bool paintedAhead = _ahead && isSameScale(_ahead->scale(), _textureScale);
     _texture = canvas.makeTexture(paintedAhead ? _ahead->take()

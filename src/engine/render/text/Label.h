@@ -46,7 +46,8 @@ public:
 
   /// Starts to paint the text on another thread, at the scale at which it was last drawn or else
   /// at the window's. With a window, a label that shows does so by itself at the end of the frame
-  /// in which it was laid out, and lets go of pixels that the next frame did not draw.
+  /// in which it was laid out, and lets go of pixels that the next frame did not draw; one that
+  /// was laid out at an opacity of 0 does so again at the end of the frame in which it first shows.
   void paintAhead();
 
   /// Pixels to one unit of the text being painted ahead, if it is.
@@ -56,6 +57,10 @@ private:
   void layOut();
   void paintAheadOnceLaidOut();
   bool showsInTheScene() const;
+  bool isClearInTheScene() const;
+  void paintAheadOnceSeen();
+  /// The scale at which a label is painted while its scale moves, or when it is first drawn.
+  float unsettledScale(float scale, float windowScale) const;
   void keepSharp(Canvas& canvas, float scale);
   void sharpenAheadOnceSettled();
 
@@ -72,6 +77,7 @@ private:
   std::unique_ptr<TextPaintedAhead> _ahead;
   bool _paintingDue = false;
   bool _sharpeningDue = false;
+  bool _awaitingSight = false;
   float _textureScale = 0;    ///< pixels of the texture to one unit of the node
   float _lastScale = 0;       ///< pixels of the window to one unit, when last drawn
   float _lastWorldScale = 0;  ///< units of the world to one unit, when last drawn

@@ -9,6 +9,7 @@
 #include "engine/render/text/Label.h"
 #include "engine/render/text/TextPainter.h"
 #include "engine/scene/Director.h"
+#include "engine/window/Window.h"
 #include "support/engine/DrawingTest.h"
 
 namespace vorla::test {
@@ -173,6 +174,35 @@ TEST_F(Labels, ALabelWhoseScaleComesToRestIsPaintedAheadAtIt) {
   label->setScale(1.1F);
   advance(FRAME_TIME);
   EXPECT_FALSE(label->scaleAhead());
+}
+
+/// With a window, texts are painted on the other threads at the end of the step that lays them out.
+class LabelsInAWindow : public DrawingTest {
+protected:
+  Window window{{.size = {480, 360}}};
+};
+
+/// One that is laid out while it cannot be seen, as a title that waits to fade in, is painted on
+/// them once it can, at the scale at which it then first shows, which its animation may have moved
+/// far from the window's.
+TEST_F(LabelsInAWindow, ALabelThatFadesInIsPaintedAheadAtTheScaleAtWhichItFirstShows) {
+  const auto title = place<Label>({240, 180}, "胜利", TextStyle{.size = 48});
+  title->setOpacity(0);
+  title->setScale(3);
+  for (int frame = 0; frame < 3; ++frame) {
+    G_Director->step();
+    G_Display->draw();
+  }
+  EXPECT_FALSE(title->scaleAhead()) << "not painted while it cannot be seen";
+
+  title->setOpacity(OPAQUE);
+  title->setScale(2.5F);
+  G_Director->step();
+  EXPECT_NEAR(title->scaleAhead().value_or(0), 2.5F * G_Director->pixelsPerUnit(), 1e-3);
+  const auto madeBefore = G_Display->stats().texturesMade;
+  G_Display->draw();
+  EXPECT_FALSE(title->scaleAhead()) << "taken by its first draw";
+  EXPECT_EQ(G_Display->stats().texturesMade, madeBefore + 1);
 }
 
 }  // namespace
