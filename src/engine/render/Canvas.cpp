@@ -95,6 +95,7 @@ void Canvas::end(const std::function<void()>& afterDrawing) {
     _layerMatches = false;
     _layerByCredit = false;
     _layerCredit = 0;
+    _restingCredit = 0;
   }
   submit(_drawn, true);
   _pictureKept = true;
@@ -109,6 +110,7 @@ void Canvas::forgetLayer() {
   _layerMatches = false;
   _layerByCredit = false;
   _layerCredit = 0;
+  _restingCredit = 0;
   _device->freeLayer();
 }
 
@@ -199,6 +201,8 @@ void Canvas::makeLayer(std::size_t end) {
 
 void Canvas::drawLayer() {
   _layerCredit = 0;
+  _restingCredit = 0;
+  ++_layerPasses;
   _device->beginLayer();
   _device->clear(_window);
   for (const Shape& shape : _layerShapes.shapes()) {
@@ -211,17 +215,17 @@ void Canvas::drawLayer() {
 }
 
 /// A layer that still begins the frame takes in the shapes that came to rest on it, drawn onto it
-/// by themselves. One in which something changed beneath shapes that stayed, such as a number
-/// under a pile of chips, is drawn anew where it changed: over its top, if that is still drawn and
-/// the change is not where one was in the frame before, as what moves from frame to frame is best
-/// drawn above the layer; else up to the first change. Where that would cost more than making the
-/// layer again, the layer is left to `keepLayer`.
+/// by themselves, once that pays. One in which something changed beneath shapes that stayed, such
+/// as a number under a pile of chips, is drawn anew where it changed: over its top, if that is
+/// still drawn and the change is not where one was in the frame before, as what moves from frame to
+/// frame is best drawn above the layer; else up to the first change. Where that would cost more
+/// than making the layer again, the layer is left to `keepLayer`.
 bool Canvas::updateLayer(std::size_t unchanged) {
   const std::size_t held = _layerShapes.shapes().size();
   if (held == 0) return false;
   const std::size_t agreed = _frame.samePrefix(_layerShapes);
   if (agreed == held) {
-    if (unchanged > held) addToLayer(held, unchanged);
+    if (unchanged > held && paysToTakeIn(held, unchanged)) addToLayer(held, unchanged);
     _layerChanged.clear();
     _layerMatches = true;
     return true;
@@ -263,6 +267,8 @@ bool Canvas::updateLayer(std::size_t unchanged) {
   if (redrawing >= making) return false;
   std::swap(_layerShapes, next);
   const int shapesDrawn = _shapesDrawn;
+  _restingCredit = 0;
+  ++_layerPasses;
   _device->beginLayer();
   for (const PixelRect& part : changed.rects()) {
     drawPart(_layerShapes, part, false);
@@ -274,9 +280,26 @@ bool Canvas::updateLayer(std::size_t unchanged) {
   return true;
 }
 
+/// Each pass into the layer costs the rasteriser a round of its threads of its own, as much as
+/// filling many pixels, so shapes that come to rest on the layer one or two a frame, as chips that
+/// land, are taken in together: once what frames have drawn of them anew over it, where their
+/// changes reached them, adds up to such a pass. Until then they are drawn where it is drawn.
+bool Canvas::paysToTakeIn(std::size_t first, std::size_t end) {
+  constexpr std::int64_t PIXELS_PER_LAYER_PASS = 256 * 256;
+  const auto& shapes = _frame.shapes();
+  for (const PixelRect& part : _drawn.rects()) {
+    for (std::size_t at = first; at < end; ++at) {
+      _restingCredit += areaOf(intersectionOf(shapes[at].bounds, part));
+    }
+  }
+  return _restingCredit >= PIXELS_PER_LAYER_PASS;
+}
+
 /// The frame's shapes from `first` to `end`, drawn over the layer that holds those before them.
 void Canvas::addToLayer(std::size_t first, std::size_t end) {
   const auto& shapes = _frame.shapes();
+  _restingCredit = 0;
+  ++_layerPasses;
   _device->beginLayer();
   for (std::size_t at = first; at < end; ++at) {
     const Shape& shape = shapes[at];

@@ -53,6 +53,8 @@ public:
   /// Of those, the calls that read their pages unfiltered, as filtering would change nothing.
   int unfilteredCalls() const { return _unfilteredCalls; }
   int shapesDrawn() const { return _shapesDrawn; }
+  /// How many times frames have drawn into the layer of what lies still, in all.
+  std::int64_t layerPasses() const { return _layerPasses; }
 
   void fill(const Rect& target, const Paint& paint);
   void draw(const Frame& frame, const Rect& target, const Paint& paint,
@@ -119,6 +121,7 @@ private:
   void makeLayer(std::size_t end);
   void drawLayer();
   bool updateLayer(std::size_t unchanged);
+  bool paysToTakeIn(std::size_t first, std::size_t end);
   void addToLayer(std::size_t first, std::size_t end);
   std::size_t reachOfLayerTop(std::size_t from) const;
   bool paysToLayer(std::size_t first, std::size_t end) const;
@@ -161,6 +164,10 @@ private:
   std::int64_t _layerCredit = 0;
   /// A layer made so may leave out shapes that moved, and is never drawn anew in part.
   bool _layerByCredit = false;
+  /// The pixels that frames have drawn anew of the shapes that came to rest on the layer since it
+  /// last took such shapes in.
+  std::int64_t _restingCredit = 0;
+  std::int64_t _layerPasses = 0;
   std::vector<std::size_t> _partsChanged;
   std::vector<std::size_t> _layerPlaces;
 

@@ -144,6 +144,7 @@ DrawStats Display::stats() const {
           .textureBytes = _device->pageBytes(),
           .mostTextureBytes = _device->mostPageBytes(),
           .layerBytes = _device->layerBytes(),
+          .layerPasses = _canvas->layerPasses(),
           .drawCalls = _canvas->drawCalls(),
           .unfilteredCalls = _canvas->unfilteredCalls(),
           .shapesDrawn = _canvas->shapesDrawn(),

@@ -18,6 +18,7 @@ struct DrawStats {
   std::int64_t textureBytes = 0;
   std::int64_t mostTextureBytes = 0;  ///< the most the textures ever took at once
   std::int64_t layerBytes = 0;        ///< of the layer of what lies still, while one is kept
+  std::int64_t layerPasses = 0;       ///< the times that frames drew into it, in all
   int drawCalls = 0;                  ///< of the latest frame
   int unfilteredCalls = 0;            ///< of those, the ones that read their pages unfiltered
   int shapesDrawn = 0;                ///< of the latest frame, in all its parts

@@ -367,12 +367,15 @@ TEST_F(Damage, ALayerTakesInWhatComesToRestOnItAndIsMendedWhereSomethingBeneathI
   }
   ASSERT_EQ(G_Display->stats().shapesDrawn, 1) << "the pile lies in a layer";
 
-  // Chips that land where the other flies, beneath it, are drawn into the layer once.
+  // Chips that land where the other flies, beneath it, are drawn into the layer once, a few
+  // together, when what is drawn of them anew pays for it.
   for (int landed = 0; landed < 4; ++landed) {
     chip({500.0F + 60 * static_cast<float>(landed), 420});
     fly();
   }
-  fly();
+  for (int frame = 0; frame < 4; ++frame) {
+    fly();
+  }
   EXPECT_EQ(G_Display->stats().shapesDrawn, 1) << "over chips that have landed";
 
   // A number beneath the pile changes: the layer is mended there, and the pile stays in it.
@@ -390,6 +393,41 @@ TEST_F(Damage, ALayerTakesInWhatComesToRestOnItAndIsMendedWhereSomethingBeneathI
   total->removeFromParent();
   fly();
   EXPECT_THAT(differences, testing::IsEmpty());
+}
+
+// Chips that land one a frame beneath one that flies over them are drawn into the layer a few at a
+// time: each pass into it costs the rasteriser as much as filling many pixels.
+// Chips that land one a frame beneath one that hovers over them are drawn into the layer a few at
+// a time: each pass into it costs the rasteriser as much as filling many pixels.
+TEST_F(Damage, ShapesThatComeToRestOneAFrameAreTakenIntoTheLayerTogether) {
+  const auto chip = [&](Vec2 at, float scale) {
+    const auto placed = place<Sprite>(at, "halves.png");
+    placed->setScale(scale);
+    placed->setOpacity(200);
+  };
+  for (int at = 0; at < 60; ++at) {
+    chip({400.0F + 10 * static_cast<float>(at % 10), 400.0F + 12 * static_cast<float>(at / 10)}, 5);
+  }
+  const auto hovering = place<Sprite>({300, 400}, "blue.png");
+  hovering->setScale(5);
+  hovering->setZOrder(1);
+  const auto hover = [&](int frame) {
+    hovering->setPosition({430.0F + static_cast<float>(frame % 2) * 40, 400});
+    look();
+  };
+  for (int frame = 0; frame < 4; ++frame) {
+    hover(frame);
+  }
+  ASSERT_EQ(G_Display->stats().shapesDrawn, 1) << "the pile lies in a layer";
+  const std::int64_t passes = G_Display->stats().layerPasses;
+  constexpr int LANDINGS = 24;
+  for (int landed = 0; landed < LANDINGS; ++landed) {
+    chip({420.0F + static_cast<float>(landed % 6) * 12, 430}, 2);
+    hover(landed);
+  }
+  EXPECT_THAT(differences, testing::IsEmpty());
+  EXPECT_LE(G_Display->stats().layerPasses - passes, LANDINGS / 4);
+  EXPECT_GT(G_Display->stats().layerPasses - passes, 0) << "they come to be taken in";
 }
 
 TEST_F(Damage, AStripDrawnAnewEachFrameOverStillShapesComesToBeDrawnOverALayerOfThem) {
