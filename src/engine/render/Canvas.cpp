@@ -425,14 +425,17 @@ Paint Canvas::snapped(Paint paint, Vec2 point) const {
   return paint;
 }
 
-std::shared_ptr<Texture> Canvas::makeTexture(const Bitmap& bitmap) {
+std::shared_ptr<Texture> Canvas::makeTexture(const Bitmap& bitmap,
+                                             const std::optional<Coverage>& coverage) {
   // As a table's felt or a sheet of cards: a page of its own.
   constexpr std::int64_t LARGE_BYTES = std::int64_t{1} << 20;
   constexpr std::int64_t MUCH_BYTES = std::int64_t{28} << 20;
   const std::int64_t bytes = std::int64_t{bitmap.pitch()} * bitmap.height();
   if (_makeRoom && bytes >= LARGE_BYTES && _device->pageBytes() + bytes > MUCH_BYTES) _makeRoom();
   ++_texturesMade;
-  return std::make_shared<Texture>(_device, _atlas, bitmap);
+  if (coverage) return std::make_shared<Texture>(_device, _atlas, bitmap, *coverage);
+  ++_texturesMeasured;
+  return std::make_shared<Texture>(_device, _atlas, bitmap, Coverage::of(bitmap));
 }
 
 void Canvas::addQuad(const Texture& texture, const Rect& source, const Rect& target,

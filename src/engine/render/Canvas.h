@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -81,8 +82,12 @@ public:
   /// Shifted so that `point` lies on a corner of the window's pixels.
   Paint snapped(Paint paint, Vec2 point) const;
 
-  std::shared_ptr<Texture> makeTexture(const Bitmap& bitmap);
+  /// With the bitmap's coverage where it is known already.
+  std::shared_ptr<Texture> makeTexture(const Bitmap& bitmap,
+                                       const std::optional<Coverage>& coverage = {});
   std::int64_t texturesMade() const { return _texturesMade; }
+  /// Of those, the ones whose bitmaps were measured as they were made.
+  std::int64_t texturesMeasured() const { return _texturesMeasured; }
 
   /// Called before a large texture is made while the textures already take much memory, so that
   /// what nothing shows can go first.
@@ -136,6 +141,7 @@ private:
   std::shared_ptr<Device> _device;
   std::shared_ptr<Atlas> _atlas;
   std::int64_t _texturesMade = 0;
+  std::int64_t _texturesMeasured = 0;
   std::function<void()> _makeRoom;
   std::shared_ptr<Texture> _white;
 

@@ -141,6 +141,7 @@ DrawStats Display::stats() const {
   const Region& drawn = _canvas->drawnRegion();
   return {.frames = _frames,
           .texturesMade = _canvas->texturesMade(),
+          .texturesMeasured = _canvas->texturesMeasured(),
           .textureBytes = _device->pageBytes(),
           .mostTextureBytes = _device->mostPageBytes(),
           .layerBytes = _device->layerBytes(),

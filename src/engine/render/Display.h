@@ -15,6 +15,7 @@ class Canvas;
 struct DrawStats {
   std::int64_t frames = 0;
   std::int64_t texturesMade = 0;
+  std::int64_t texturesMeasured = 0;  ///< of those, measured as they were made
   std::int64_t textureBytes = 0;
   std::int64_t mostTextureBytes = 0;  ///< the most the textures ever took at once
   std::int64_t layerBytes = 0;        ///< of the layer of what lies still, while one is kept

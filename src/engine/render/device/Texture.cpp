@@ -1,7 +1,6 @@
 #include "engine/render/device/Texture.h"
 
 #include <atomic>
-#include <span>
 
 namespace vorla {
 namespace {
@@ -24,35 +23,6 @@ std::optional<PixelRect> slotFor(const Bitmap& bitmap, Atlas& atlas) {
   return atlas.packer.take(bitmap.width() + 2 * BORDER, bitmap.height() + 2 * BORDER);
 }
 
-bool coversAll(const Bitmap& bitmap) {
-  const std::span pixels(bitmap.data(), static_cast<std::size_t>(bitmap.width() * bitmap.height()));
-  return std::ranges::all_of(pixels, [](Pixel pixel) { return pixel.a == OPAQUE; });
-}
-
-/// The smallest rectangle of the bitmap's pixels outside which all are clear.
-PixelRect inkOf(const Bitmap& bitmap) {
-  int left = bitmap.width();
-  int right = 0;
-  int top = bitmap.height();
-  int bottom = 0;
-  for (int y = 0; y < bitmap.height(); ++y) {
-    const Pixel* row = bitmap.data() + std::ptrdiff_t{y} * bitmap.width();
-    int first = 0;
-    while (first < bitmap.width() && row[first].a == 0)
-      ++first;
-    if (first == bitmap.width()) continue;
-    int end = bitmap.width();
-    while (row[end - 1].a == 0)
-      --end;
-    left = std::min(left, first);
-    right = std::max(right, end);
-    top = std::min(top, y);
-    bottom = y + 1;
-  }
-  if (left >= right) return {};
-  return {left, top, right - left, bottom - top};
-}
-
 std::uint64_t nextSerial() {
   static std::atomic<std::uint64_t> last{0};
   return ++last;
@@ -61,10 +31,10 @@ std::uint64_t nextSerial() {
 }  // namespace
 
 Texture::Texture(const std::shared_ptr<Device>& device, std::shared_ptr<Atlas> atlas,
-                 const Bitmap& bitmap)
+                 const Bitmap& bitmap, const Coverage& coverage)
     : _size(bitmap.size()),
       _serial(nextSerial()),
-      _opaque(coversAll(bitmap)),
+      _opaque(coverage.opaque),
       _bottomLeft{0, _size.height} {
   if (const auto slot = slotFor(bitmap, *atlas)) {
     _atlas = std::move(atlas);
@@ -78,7 +48,7 @@ Texture::Texture(const std::shared_ptr<Device>& device, std::shared_ptr<Atlas> a
     _page->upload({0, 0, bitmap.width(), bitmap.height()}, bitmap);
   }
   // Filtering reaches one texel beyond the last that is not clear.
-  const PixelRect ink = inkOf(bitmap);
+  const PixelRect& ink = coverage.ink;
   if (ink.width > 0) {
     const Size page = _page->size();
     const float x = _bottomLeft.x + static_cast<float>(ink.x - BORDER);

@@ -22,8 +22,8 @@ struct Atlas {
 /// A bitmap on the graphics card: in the atlas if it is small and there is room, else on its own.
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
-  Texture(const std::shared_ptr<Device>& device, std::shared_ptr<Atlas> atlas,
-          const Bitmap& bitmap);
+  Texture(const std::shared_ptr<Device>& device, std::shared_ptr<Atlas> atlas, const Bitmap& bitmap,
+          const Coverage& coverage);
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
   ~Texture();

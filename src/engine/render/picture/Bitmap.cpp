@@ -218,6 +218,52 @@ Bitmap Bitmap::halved() const {
   return result;
 }
 
+namespace {
+
+/// In blocks whose alphas are combined without a test for each, which the compiler can vectorise:
+/// a picture as large as the window is mostly opaque, and is read whole.
+bool coversAll(const Pixel* pixels, std::size_t count) {
+  constexpr std::size_t BLOCK = 256;
+  for (std::size_t start = 0; start < count; start += BLOCK) {
+    std::uint8_t alpha = OPAQUE;
+    for (const Pixel& pixel : std::span(pixels + start, std::min(BLOCK, count - start))) {
+      alpha &= pixel.a;
+    }
+    if (alpha != OPAQUE) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+Coverage Coverage::of(const Bitmap& bitmap) {
+  const std::size_t count = static_cast<std::size_t>(bitmap.width()) * bitmap.height();
+  if (coversAll(bitmap.data(), count)) {
+    return {.opaque = true, .ink = {0, 0, bitmap.width(), bitmap.height()}};
+  }
+  Coverage coverage;
+  int left = bitmap.width();
+  int right = 0;
+  int top = bitmap.height();
+  int bottom = 0;
+  for (int y = 0; y < bitmap.height(); ++y) {
+    const Pixel* row = bitmap.data() + std::ptrdiff_t{y} * bitmap.width();
+    int first = 0;
+    while (first < bitmap.width() && row[first].a == 0)
+      ++first;
+    if (first == bitmap.width()) continue;
+    int end = bitmap.width();
+    while (row[end - 1].a == 0)
+      --end;
+    left = std::min(left, first);
+    right = std::max(right, end);
+    top = std::min(top, y);
+    bottom = y + 1;
+  }
+  if (left < right) coverage.ink = {left, top, right - left, bottom - top};
+  return coverage;
+}
+
 void Bitmap::fade(int alpha) {
   if (alpha == OPAQUE) return;
   for (Pixel& pixel : std::span(data(), count())) {

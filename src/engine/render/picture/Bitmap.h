@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/core/Geometry.h"
+#include "engine/render/device/ShelfPacker.h"
 
 namespace vorla {
 
@@ -105,6 +106,17 @@ private:
   int _width = 0;
   int _height = 0;
   Pixels _pixels;
+};
+
+/// What a bitmap's pixels cover, which a texture needs to know. Finding it reads every pixel, so a
+/// text painted on another thread is measured there.
+struct Coverage {
+  /// Whether every pixel is.
+  bool opaque = false;
+  /// The smallest rectangle outside which every pixel is clear; empty when all are.
+  PixelRect ink;
+
+  static Coverage of(const Bitmap& bitmap);
 };
 
 }  // namespace vorla

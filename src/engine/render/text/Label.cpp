@@ -207,9 +207,12 @@ void Label::keepSharp(Canvas& canvas, float scale) {
   if (!_texture || (settled && !isSameScale(wanted, _textureScale))) {
     _textureScale = settled ? wanted : unsettledScale(scale, canvas.pixelScale({}));
     _texture.reset();
-    const bool paintedAhead = _ahead && isSameScale(_ahead->scale(), _textureScale);
-    _texture = canvas.makeTexture(paintedAhead ? _ahead->take()
-                                               : paintText(_layout, _style, _textureScale));
+    if (_ahead && isSameScale(_ahead->scale(), _textureScale)) {
+      const TextPaintedAhead::Painted painted = _ahead->take();
+      _texture = canvas.makeTexture(painted.pixels, painted.coverage);
+    } else {
+      _texture = canvas.makeTexture(paintText(_layout, _style, _textureScale));
+    }
     _ahead.reset();
   }
   if (!isSameScale(wanted, _textureScale)) {

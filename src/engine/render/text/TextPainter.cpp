@@ -201,9 +201,11 @@ struct TextPaintedAhead::Job {
       // Painted again by the taker, where a fault is reported as any other.
       painted.reset();
     }
+    const Coverage measured = painted ? Coverage::of(*painted) : Coverage{};
     const std::scoped_lock lock(mutex);
     hold.reset();
     pixels = std::move(painted);
+    coverage = measured;
     state = pixels ? State::Painted : State::Failed;
     if (ahead && pixels) {
       counted = bytesOf(*pixels);
@@ -225,16 +227,18 @@ struct TextPaintedAhead::Job {
     }
   }
 
-  Bitmap take() {
+  Painted take() {
     paint();
     std::unique_lock lock(mutex);
     done.wait(lock, [this] { return state != State::Painting; });
     if (state == State::Painted) {
       if (counted > 0) untaken().remove(std::exchange(counted, 0));
-      return std::move(*pixels);
+      return {std::move(*pixels), coverage};
     }
     lock.unlock();
-    return paintText(layout, style, scale);
+    Bitmap painted = paintText(layout, style, scale);
+    const Coverage measured = Coverage::of(painted);
+    return {std::move(painted), measured};
   }
 
   TextLayout layout;
@@ -247,6 +251,7 @@ struct TextPaintedAhead::Job {
   std::condition_variable done;
   State state = State::Waiting;
   std::optional<Bitmap> pixels;
+  Coverage coverage;
   /// Of the pixels, while they wait for the taker.
   std::int64_t counted = 0;
 };
@@ -264,7 +269,7 @@ TextPaintedAhead::~TextPaintedAhead() {
   _job->drop();
 }
 
-Bitmap TextPaintedAhead::take() {
+TextPaintedAhead::Painted TextPaintedAhead::take() {
   return _job->take();
 }
 

@@ -25,8 +25,13 @@ public:
 
   float scale() const { return _scale; }
 
-  /// The pixels, once.
-  Bitmap take();
+  struct Painted {
+    Bitmap pixels;
+    Coverage coverage;
+  };
+
+  /// The pixels, once, measured by whoever painted them.
+  Painted take();
 
 private:
   struct Job;

@@ -130,7 +130,7 @@ TEST_F(Labels, TextPaintedAheadHasThePixelsOfTextPaintedAtOnce) {
   }
   for (std::size_t index = 0; index < all.size(); ++index) {
     if (index % 5 == 4) continue;
-    EXPECT_TRUE(samePixels(all[index].painting->take(), all[index].expected)) << index;
+    EXPECT_TRUE(samePixels(all[index].painting->take().pixels, all[index].expected)) << index;
   }
 }
 
@@ -203,6 +203,18 @@ TEST_F(LabelsInAWindow, ALabelThatFadesInIsPaintedAheadAtTheScaleAtWhichItFirstS
   G_Display->draw();
   EXPECT_FALSE(title->scaleAhead()) << "taken by its first draw";
   EXPECT_EQ(G_Display->stats().texturesMade, madeBefore + 1);
+}
+
+/// Finding which of a text's pixels are clear reads all of them, so whoever paints it does that
+/// too, which is mostly one of the other threads.
+TEST_F(LabelsInAWindow, ATextPaintedAheadComesMeasured) {
+  G_Display->draw();
+  const DrawStats before = G_Display->stats();
+  place<Label>({900, 500}, "春天来了", TextStyle{.size = 48});
+  G_Director->step();
+  G_Display->draw();
+  EXPECT_EQ(G_Display->stats().texturesMade, before.texturesMade + 1);
+  EXPECT_EQ(G_Display->stats().texturesMeasured, before.texturesMeasured);
 }
 
 }  // namespace
