@@ -78,6 +78,7 @@ void Canvas::begin(const Rect& visible) {
   _window = toPixels(_worldToWindow.apply(_visible));
   _drawCalls = 0;
   _unfilteredCalls = 0;
+  _plainCalls = 0;
   _shapesDrawn = 0;
   _frame.clear();
   applyClip();
@@ -117,12 +118,14 @@ void Canvas::forgetLayer() {
 void Canvas::redrawWhole() {
   const int calls = _drawCalls;
   const int unfiltered = _unfilteredCalls;
+  const int plain = _plainCalls;
   const int shapes = _shapesDrawn;
   Region whole(_window);
   whole.addWhole();
   submit(whole, false);
   _drawCalls = calls;
   _unfilteredCalls = unfiltered;
+  _plainCalls = plain;
   _shapesDrawn = shapes;
 }
 
@@ -206,9 +209,7 @@ void Canvas::drawLayer() {
   _device->beginLayer();
   _device->clear(_window);
   for (const Shape& shape : _layerShapes.shapes()) {
-    const std::int64_t unfilteredPixels = shape.unfiltered ? areaOf(shape.bounds) : 0;
-    add({shape.page, shape.clip, shape.unblended, shape.unfiltered, unfilteredPixels},
-        _layerShapes.verticesOf(shape));
+    add(batchOf(shape, shape.clip), _layerShapes.verticesOf(shape));
   }
   flush();
   _device->returnToPicture();
@@ -303,9 +304,7 @@ void Canvas::addToLayer(std::size_t first, std::size_t end) {
   _device->beginLayer();
   for (std::size_t at = first; at < end; ++at) {
     const Shape& shape = shapes[at];
-    const std::int64_t unfilteredPixels = shape.unfiltered ? areaOf(shape.bounds) : 0;
-    add({shape.page, shape.clip, shape.unblended, shape.unfiltered, unfilteredPixels},
-        _frame.verticesOf(shape));
+    add(batchOf(shape, shape.clip), _frame.verticesOf(shape));
   }
   flush();
   _device->returnToPicture();
@@ -462,6 +461,18 @@ void Canvas::addQuad(const Texture& texture, const Rect& source, const Rect& tar
                                         bottomLeft.texel.y, topRight.texel.y, page.height)));
 }
 
+/// A fill over many pixels, as a box's dimming or a table's fading cover, goes out without its
+/// white texel: each pixel takes the shape's colour as it would from the texel, and the rasteriser
+/// reads no page for it. A small one stays in the call of its page, as a call costs more.
+Canvas::Batch Canvas::batchOf(const Shape& shape, const PixelRect& clip) const {
+  constexpr std::int64_t LEAST_PLAIN_PIXELS = 256 * 256;
+  const std::int64_t pixels = areaOf(intersectionOf(shape.bounds, clip));
+  if (shape.texture == _white->serial() && pixels >= LEAST_PLAIN_PIXELS) {
+    return {nullptr, clip, shape.unblended, false, 0};
+  }
+  return {shape.page, clip, shape.unblended, shape.unfiltered, shape.unfiltered ? pixels : 0};
+}
+
 void Canvas::keep(const Texture& texture) {
   if (_textures.empty() || _textures.back().get() != &texture) {
     _textures.push_back(texture.shared_from_this());
@@ -563,10 +574,7 @@ void Canvas::drawPart(const DrawList& list, const PixelRect& part, bool useLayer
        first != shapes.end(); ++first) {
     const PixelRect clip = intersectionOf(first->clip, part);
     if (!overlap(first->bounds, clip)) continue;
-    const std::int64_t unfilteredPixels =
-        first->unfiltered ? areaOf(intersectionOf(first->bounds, clip)) : 0;
-    add({first->page, clip, first->unblended, first->unfiltered, unfilteredPixels},
-        list.verticesOf(*first));
+    add(batchOf(*first, clip), list.verticesOf(*first));
     ++_shapesDrawn;
   }
   flush();
@@ -603,6 +611,7 @@ void Canvas::flush() {
   _batchVertices.clear();
   ++_drawCalls;
   if (_batch.unfiltered) ++_unfilteredCalls;
+  if (!_batch.page) ++_plainCalls;
 }
 
 }  // namespace vorla

@@ -53,6 +53,8 @@ public:
   int drawCalls() const { return _drawCalls; }
   /// Of those, the calls that read their pages unfiltered, as filtering would change nothing.
   int unfilteredCalls() const { return _unfilteredCalls; }
+  /// Of those, the calls that fill their shapes with their colours alone, reading no page.
+  int plainCalls() const { return _plainCalls; }
   int shapesDrawn() const { return _shapesDrawn; }
   /// How many times frames have drawn into the layer of what lies still, in all.
   std::int64_t layerPasses() const { return _layerPasses; }
@@ -96,7 +98,7 @@ public:
 private:
   /// Shapes that follow each other on one page with one clip, which go out in one call.
   struct Batch {
-    SDL_Texture* page = nullptr;
+    SDL_Texture* page = nullptr;  ///< none for a fill that goes out by itself
     PixelRect clip;
     bool unblended = false;
     bool unfiltered = false;  ///< as every shape in it may be
@@ -109,6 +111,7 @@ private:
                     Blend blend, const std::function<Vec2(std::size_t)>& next);
   void addQuad(const Texture& texture, const Rect& source, const Rect& target, const Paint& paint,
                Blend blend);
+  Batch batchOf(const Shape& shape, const PixelRect& clip) const;
   void keep(const Texture& texture);
   void closeShape(const Texture& texture, bool unfiltered = false);
   void applyClip();
@@ -189,6 +192,7 @@ private:
   std::vector<std::shared_ptr<const Texture>> _textures;
   int _drawCalls = 0;
   int _unfilteredCalls = 0;
+  int _plainCalls = 0;
   int _shapesDrawn = 0;
 };
 

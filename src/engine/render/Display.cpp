@@ -148,6 +148,7 @@ DrawStats Display::stats() const {
           .layerPasses = _canvas->layerPasses(),
           .drawCalls = _canvas->drawCalls(),
           .unfilteredCalls = _canvas->unfilteredCalls(),
+          .plainCalls = _canvas->plainCalls(),
           .shapesDrawn = _canvas->shapesDrawn(),
           .drawnPixels = drawn.area(),
           .windowPixels = areaOf(drawn.window()),

@@ -22,6 +22,7 @@ struct DrawStats {
   std::int64_t layerPasses = 0;       ///< the times that frames drew into it, in all
   int drawCalls = 0;                  ///< of the latest frame
   int unfilteredCalls = 0;            ///< of those, the ones that read their pages unfiltered
+  int plainCalls = 0;                 ///< and the ones that read no page, as a large fill's
   int shapesDrawn = 0;                ///< of the latest frame, in all its parts
   std::int64_t drawnPixels = 0;       ///< of the latest frame, which drew only what changed
   std::int64_t windowPixels = 0;      ///< of the latest frame

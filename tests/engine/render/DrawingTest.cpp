@@ -360,6 +360,22 @@ TEST_F(Drawing, APictureReadUnfilteredOverManyPixelsGoesOutApartFromAStretchedOn
   }
 }
 
+TEST_F(Drawing, AFillOverManyPixelsReadsNoPageAndColoursAsASmallOneThatDoes) {
+  // Over a picture, where a translucent colour blends and its rounding shows.
+  place<Sprite>({0, 0}, "halves.png")->setScale(100);
+  const Color tint = Color::hex(0x5A2C91);
+  for (const int opacity : {77, 200, OPAQUE}) {
+    const auto large = place<ColorLayer>({100, 100}, tint, opacity, Size{400, 400});
+    const auto small = place<ColorLayer>({600, 100}, tint, opacity, SQUARE);
+    look();
+    EXPECT_EQ(G_Display->stats().plainCalls, 1) << opacity;
+    EXPECT_EQ(colorAt({300, 150}), colorAt({650, 150})) << opacity;
+    EXPECT_NE(colorAt({300, 150}), colorAt({300, 50})) << opacity;
+    large->removeFromParent();
+    small->removeFromParent();
+  }
+}
+
 TEST_F(Drawing, FilteringIsLeftOutOnlyWhereItWouldChangeNothing) {
   struct Case {
     const char* what;

@@ -269,6 +269,17 @@ void Device::drawTriangles(SDL_Texture* page, std::span<const Vertex> vertices, 
                            bool filtered) {
   static_assert(sizeof(Pixel) == sizeof(SDL_Color));
   SDL_Renderer* renderer = _handles->renderer.get();
+  const SDL_BlendMode blending = blended ? premultipliedBlending() : SDL_BLENDMODE_NONE;
+  constexpr int STRIDE = sizeof(Vertex);
+  const Vertex& first = vertices.front();
+  const auto* colors = reinterpret_cast<const SDL_Color*>(&first.color);
+  const int count = static_cast<int>(vertices.size());
+  if (!page) {
+    SDL_SetRenderDrawBlendMode(renderer, blending);
+    SDL_RenderGeometryRaw(renderer, nullptr, &first.position.x, STRIDE, colors, STRIDE, nullptr, 0,
+                          count, nullptr, 0, 0);
+    return;
+  }
   const SDL_ScaleMode scaling = filtered ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
   SDL_ScaleMode current = scaling;
   if (SDL_GetTextureScaleMode(page, &current) == 0 && current != scaling) {
@@ -276,12 +287,9 @@ void Device::drawTriangles(SDL_Texture* page, std::span<const Vertex> vertices, 
     SDL_RenderFlush(renderer);
     SDL_SetTextureScaleMode(page, scaling);
   }
-  SDL_SetTextureBlendMode(page, blended ? premultipliedBlending() : SDL_BLENDMODE_NONE);
-  constexpr int STRIDE = sizeof(Vertex);
-  const Vertex& first = vertices.front();
-  SDL_RenderGeometryRaw(renderer, page, &first.position.x, STRIDE,
-                        reinterpret_cast<const SDL_Color*>(&first.color), STRIDE, &first.texel.x,
-                        STRIDE, static_cast<int>(vertices.size()), nullptr, 0, 0);
+  SDL_SetTextureBlendMode(page, blending);
+  SDL_RenderGeometryRaw(renderer, page, &first.position.x, STRIDE, colors, STRIDE, &first.texel.x,
+                        STRIDE, count, nullptr, 0, 0);
 }
 
 Bitmap Device::readBack() {

@@ -72,7 +72,8 @@ public:
 
   void clear(const PixelRect& area);
   void clip(const PixelRect& area);
-  /// Unfiltered, each pixel takes the colour of the texel under its centre.
+  /// Unfiltered, each pixel takes the colour of the texel under its centre. Without a page, each
+  /// takes the colours of the vertices alone, as from a white texel.
   void drawTriangles(SDL_Texture* page, std::span<const Vertex> vertices, bool blended,
                      bool filtered = true);
 
