@@ -20,41 +20,6 @@ std::int64_t costOfJoining(const PixelRect& first, const PixelRect& second) {
 
 }  // namespace
 
-std::int64_t areaOf(const PixelRect& rect) {
-  return isEmpty(rect) ? 0 : std::int64_t{rect.width} * rect.height;
-}
-
-bool isEmpty(const PixelRect& rect) {
-  return rect.width <= 0 || rect.height <= 0;
-}
-
-PixelRect intersectionOf(const PixelRect& first, const PixelRect& second) {
-  const int left = std::max(first.x, second.x);
-  const int top = std::max(first.y, second.y);
-  const int right = std::min(first.x + first.width, second.x + second.width);
-  const int bottom = std::min(first.y + first.height, second.y + second.height);
-  if (right <= left || bottom <= top) return {};
-  return {left, top, right - left, bottom - top};
-}
-
-PixelRect unionOf(const PixelRect& first, const PixelRect& second) {
-  if (isEmpty(first)) return second;
-  if (isEmpty(second)) return first;
-  const int left = std::min(first.x, second.x);
-  const int top = std::min(first.y, second.y);
-  const int right = std::max(first.x + first.width, second.x + second.width);
-  const int bottom = std::max(first.y + first.height, second.y + second.height);
-  return {left, top, right - left, bottom - top};
-}
-
-bool overlap(const PixelRect& first, const PixelRect& second) {
-  return !isEmpty(intersectionOf(first, second));
-}
-
-bool encloses(const PixelRect& outer, const PixelRect& inner) {
-  return intersectionOf(outer, inner) == inner;
-}
-
 Region::Region(PixelRect window) : _window(window) {}
 
 void Region::add(const PixelRect& rect) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -8,12 +9,43 @@
 
 namespace vorla {
 
-std::int64_t areaOf(const PixelRect& rect);
-bool isEmpty(const PixelRect& rect);
-PixelRect intersectionOf(const PixelRect& first, const PixelRect& second);
-PixelRect unionOf(const PixelRect& first, const PixelRect& second);
-bool overlap(const PixelRect& first, const PixelRect& second);
-bool encloses(const PixelRect& outer, const PixelRect& inner);
+// These run for every shape in every part of every frame, so they are inline.
+
+inline bool isEmpty(const PixelRect& rect) {
+  return rect.width <= 0 || rect.height <= 0;
+}
+
+inline std::int64_t areaOf(const PixelRect& rect) {
+  return isEmpty(rect) ? 0 : std::int64_t{rect.width} * rect.height;
+}
+
+inline PixelRect intersectionOf(const PixelRect& first, const PixelRect& second) {
+  const int left = std::max(first.x, second.x);
+  const int top = std::max(first.y, second.y);
+  const int right = std::min(first.x + first.width, second.x + second.width);
+  const int bottom = std::min(first.y + first.height, second.y + second.height);
+  if (right <= left || bottom <= top) return {};
+  return {left, top, right - left, bottom - top};
+}
+
+inline PixelRect unionOf(const PixelRect& first, const PixelRect& second) {
+  if (isEmpty(first)) return second;
+  if (isEmpty(second)) return first;
+  const int left = std::min(first.x, second.x);
+  const int top = std::min(first.y, second.y);
+  const int right = std::max(first.x + first.width, second.x + second.width);
+  const int bottom = std::max(first.y + first.height, second.y + second.height);
+  return {left, top, right - left, bottom - top};
+}
+
+inline bool overlap(const PixelRect& first, const PixelRect& second) {
+  return std::max(first.x, second.x) < std::min(first.x + first.width, second.x + second.width) &&
+         std::max(first.y, second.y) < std::min(first.y + first.height, second.y + second.height);
+}
+
+inline bool encloses(const PixelRect& outer, const PixelRect& inner) {
+  return intersectionOf(outer, inner) == inner;
+}
 
 /// The parts of the window that are drawn anew: a few rectangles, merged where one that holds two
 /// costs little more than both. They may overlap, and each is drawn whole. Beyond most of the
