@@ -481,7 +481,7 @@ void Canvas::keep(const Texture& texture) {
 
 void Canvas::closeShape(const Texture& texture, bool unfiltered) {
   _frame.closeShape(texture.page()->handle(), texture.serial(), texture.isOpaque(), texture.ink(),
-                    _clip, _window, unfiltered);
+                    texture.inside(), _clip, _window, unfiltered);
 }
 
 void Canvas::applyClip() {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 namespace vorla {
 namespace {
@@ -11,6 +12,8 @@ namespace {
 constexpr std::uint32_t QUAD_VERTICES = 6;
 
 constexpr std::int64_t LEAST_UNBLENDED_PIXELS = 256 * 256;
+
+constexpr float HALF = 0.5F;
 
 std::uint64_t mixed(std::uint64_t hash, std::uint64_t value) {
   constexpr std::uint64_t MULTIPLIER = 0x9E3779B97F4A7C15ULL;
@@ -72,11 +75,9 @@ PixelRect hiddenBy(std::span<const Vertex> quad) {
   return {x, y, end(bottomLeft.x, bottomRight.x) - x, end(bottomLeft.y, topLeft.y) - y};
 }
 
-/// The pixels of an upright quad, whose texels run along its sides, that draw from `ink`; or all
-/// that the vertices reach, for any other shape.
-PixelRect inkedBoundsOf(std::span<const Vertex> vertices, const Rect& ink) {
-  const PixelRect all = boundsOf(vertices);
-  if (vertices.size() != QUAD_VERTICES) return all;
+/// Whether a shape is a quad, upright, whose texels run along its sides.
+bool runsAlongSides(std::span<const Vertex> vertices) {
+  if (vertices.size() != QUAD_VERTICES) return false;
   const Vertex& bottomLeft = vertices[0];
   const Vertex& bottomRight = vertices[1];
   const Vertex& topRight = vertices[2];
@@ -91,8 +92,33 @@ PixelRect inkedBoundsOf(std::span<const Vertex> vertices, const Rect& ink) {
            bottomLeft.texel.*along == bottomRight.texel.*along &&
            topLeft.texel.*along == topRight.texel.*along;
   };
-  if (!alongSides(&Vec2::x, &Vec2::y)) return all;
+  return alongSides(&Vec2::x, &Vec2::y);
+}
+
+/// Along one side of such a quad, running from `from` to `to` as its texels run from `texelFrom`
+/// to `texelTo`, the stretch that draws from the texels between `first` and `last`; none when none
+/// of its texels lie there.
+std::optional<std::pair<float, float>> stretchOf(float from, float to, float texelFrom,
+                                                 float texelTo, float first, float last) {
+  const float low = std::max(first, std::min(texelFrom, texelTo));
+  const float high = std::min(last, std::max(texelFrom, texelTo));
+  if (low > high) return {};
+  if (texelFrom == texelTo) return std::pair(std::min(from, to), std::max(from, to));
+  const auto at = [&](float texel) {
+    return from + (texel - texelFrom) * (to - from) / (texelTo - texelFrom);
+  };
+  return std::pair(std::min(at(low), at(high)), std::max(at(low), at(high)));
+}
+
+/// The pixels of an upright quad, whose texels run along its sides, that draw from `ink`; or all
+/// that the vertices reach, for any other shape.
+PixelRect inkedBoundsOf(std::span<const Vertex> vertices, const Rect& ink) {
+  const PixelRect all = boundsOf(vertices);
+  if (!runsAlongSides(vertices)) return all;
   if (ink.empty()) return {};
+  const Vertex& bottomLeft = vertices[0];
+  const Vertex& bottomRight = vertices[1];
+  const Vertex& topLeft = vertices[5];
   // Along one side, running from `from` to `to` as its texels run from `texelFrom` to `texelTo`,
   // the stretch that draws from the ink's `inkFirst` to its `inkLast`.
   const auto span = [](float from, float to, float texelFrom, float texelTo, float inkFirst,
@@ -115,6 +141,27 @@ PixelRect inkedBoundsOf(std::span<const Vertex> vertices, const Rect& ink) {
   const int y = static_cast<int>(std::floor(top));
   return intersectionOf(
       all, {x, y, static_cast<int>(std::ceil(right)) - x, static_cast<int>(std::ceil(bottom)) - y});
+}
+
+/// The pixels of such a quad that draw from `inside`, where every read is opaque: those whose
+/// centres lie over it, as a pixel is drawn from the texel under its centre.
+PixelRect hiddenWithin(std::span<const Vertex> vertices, const Rect& inside) {
+  if (inside.empty() || !runsAlongSides(vertices)) return {};
+  const Vertex& bottomLeft = vertices[0];
+  const Vertex& bottomRight = vertices[1];
+  const Vertex& topLeft = vertices[5];
+  const auto across = stretchOf(bottomLeft.position.x, bottomRight.position.x, bottomLeft.texel.x,
+                                bottomRight.texel.x, inside.left(), inside.right());
+  const auto down = stretchOf(topLeft.position.y, bottomLeft.position.y, topLeft.texel.y,
+                              bottomLeft.texel.y, inside.bottom(), inside.top());
+  if (!across || !down) return {};
+  const auto centres = [](std::pair<float, float> stretch) {
+    const int first = static_cast<int>(std::ceil(stretch.first - HALF));
+    return std::pair(first, static_cast<int>(std::floor(stretch.second - HALF)) + 1 - first);
+  };
+  const auto [x, width] = centres(*across);
+  const auto [y, height] = centres(*down);
+  return intersectionOf(hiddenBy(vertices), {x, y, width, height});
 }
 
 /// Of a sequence of numbers, which belong to one of its longest rising subsequences.
@@ -149,8 +196,8 @@ void DrawList::clear() {
 }
 
 void DrawList::closeShape(SDL_Texture* page, std::uint64_t texture, bool opaqueTexture,
-                          const Rect& ink, const PixelRect& clip, const PixelRect& window,
-                          bool unfiltered) {
+                          const Rect& ink, const Rect& inside, const PixelRect& clip,
+                          const PixelRect& window, bool unfiltered) {
   const auto count = static_cast<std::uint32_t>(_vertices.size()) - _closed;
   if (count == 0) return;
   const std::span<const Vertex> vertices = std::span(_vertices).subspan(_closed, count);
@@ -160,14 +207,18 @@ void DrawList::closeShape(SDL_Texture* page, std::uint64_t texture, bool opaqueT
     _vertices.resize(_closed);
     return;
   }
-  const bool opaque = opaqueTexture && std::ranges::all_of(vertices, [](const Vertex& vertex) {
-                        return vertex.color.a == OPAQUE;
-                      });
+  // At full opacity and with normal blending, which a tint without alpha would not be.
+  const bool opaqueColours =
+      std::ranges::all_of(vertices, [](const Vertex& vertex) { return vertex.color.a == OPAQUE; });
+  const bool opaque = opaqueTexture && opaqueColours;
+  const PixelRect hides = opaque          ? hiddenBy(vertices)
+                          : opaqueColours ? hiddenWithin(vertices, inside)
+                                          : PixelRect{};
   Shape shape{.page = page,
               .texture = texture,
               .clip = within,
               .bounds = bounds,
-              .hides = opaque ? intersectionOf(hiddenBy(vertices), within) : PixelRect{},
+              .hides = intersectionOf(hides, within),
               .opaque = opaque,
               .unblended = opaque && areaOf(bounds) >= LEAST_UNBLENDED_PIXELS,
               .unfiltered = unfiltered,

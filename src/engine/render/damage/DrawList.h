@@ -36,9 +36,11 @@ public:
 
   /// The vertices added since the last shape become one, if they show anywhere in `window`.
   /// Outside `ink`, in the page's texel coordinates, the texture is clear, so that a quad touches
-  /// only the pixels that draw from within it.
+  /// only the pixels that draw from within it; within `inside` every read of it is opaque, so that
+  /// an upright quad at full opacity hides what lies beneath the pixels that draw from there.
   void closeShape(SDL_Texture* page, std::uint64_t texture, bool opaqueTexture, const Rect& ink,
-                  const PixelRect& clip, const PixelRect& window, bool unfiltered = false);
+                  const Rect& inside, const PixelRect& clip, const PixelRect& window,
+                  bool unfiltered = false);
 
   std::vector<Vertex>& vertices() { return _vertices; }
   const std::vector<Shape>& shapes() const { return _shapes; }

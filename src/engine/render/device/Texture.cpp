@@ -47,16 +47,21 @@ Texture::Texture(const std::shared_ptr<Device>& device, std::shared_ptr<Atlas> a
     _page = std::make_shared<Page>(device, bitmap.width(), bitmap.height());
     _page->upload({0, 0, bitmap.width(), bitmap.height()}, bitmap);
   }
-  // Filtering reaches one texel beyond the last that is not clear.
-  const PixelRect& ink = coverage.ink;
-  if (ink.width > 0) {
-    const Size page = _page->size();
-    const float x = _bottomLeft.x + static_cast<float>(ink.x - BORDER);
-    const float y = _bottomLeft.y - _size.height + static_cast<float>(ink.y - BORDER);
-    _ink = {{x / page.width, y / page.height},
-            {static_cast<float>(ink.width + 2 * BORDER) / page.width,
-             static_cast<float>(ink.height + 2 * BORDER) / page.height}};
-  }
+  // Filtering reaches one texel beyond the last that is not clear, and mixes in one beyond the
+  // last that is opaque.
+  _ink = onPage(coverage.ink, BORDER);
+  _inside = onPage(coverage.inside, -BORDER);
+}
+
+Rect Texture::onPage(const PixelRect& part, int margin) const {
+  if (part.width <= 0 || part.height <= 0) return {};
+  if (part.width + 2 * margin <= 0 || part.height + 2 * margin <= 0) return {};
+  const Size page = _page->size();
+  const float x = _bottomLeft.x + static_cast<float>(part.x - margin);
+  const float y = _bottomLeft.y - _size.height + static_cast<float>(part.y - margin);
+  return {{x / page.width, y / page.height},
+          {static_cast<float>(part.width + 2 * margin) / page.width,
+           static_cast<float>(part.height + 2 * margin) / page.height}};
 }
 
 bool Texture::isSmallInTheAtlas() const {

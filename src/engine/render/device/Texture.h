@@ -43,6 +43,10 @@ public:
   /// the bitmap is clear, with room for filtering: drawing from elsewhere adds nothing.
   const Rect& ink() const { return _ink; }
 
+  /// The part of the page, as `ink`, where any read gives an opaque colour: the bitmap's opaque
+  /// inside less a texel round it, which filtering may mix in. Empty when it has none.
+  const Rect& inside() const { return _inside; }
+
   /// Where on the page a point of the bitmap, counted from its bottom-left corner, is.
   Vec2 texel(Vec2 point) const {
     const Size page = _page->size();
@@ -52,11 +56,15 @@ public:
   }
 
 private:
+  /// A part of the bitmap, widened by `margin` texels round it, where `texel` puts it.
+  Rect onPage(const PixelRect& part, int margin) const;
+
   Size _size;
   std::uint64_t _serial;
   bool _opaque;
   Vec2 _bottomLeft;
   Rect _ink;
+  Rect _inside;
   std::shared_ptr<Page> _page;
   std::shared_ptr<Atlas> _atlas;  ///< null when the page is its own
   PixelRect _slot;

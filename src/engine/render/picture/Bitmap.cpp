@@ -234,14 +234,98 @@ bool coversAll(const Pixel* pixels, std::size_t count) {
   return true;
 }
 
+/// Eight pixels at a time, as the runs of a panel's rows are hundreds long.
+constexpr int STRIDE = 8;
+
+bool allOpaque(const Pixel* pixels) {
+  std::uint8_t alpha = OPAQUE;
+  for (int at = 0; at < STRIDE; ++at) {
+    alpha &= pixels[at].a;
+  }
+  return alpha == OPAQUE;
+}
+
+/// Where the opaque run of a row that holds the pixel at `middle` begins, looked for no further
+/// than `limit`.
+int runStart(const Pixel* row, int middle, int limit) {
+  int x = middle;
+  while (x - STRIDE >= limit && allOpaque(row + x - STRIDE)) {
+    x -= STRIDE;
+  }
+  while (x > limit && row[x - 1].a == OPAQUE) {
+    --x;
+  }
+  return x;
+}
+
+int runEnd(const Pixel* row, int middle, int limit) {
+  int x = middle;
+  while (x + STRIDE <= limit && allOpaque(row + x)) {
+    x += STRIDE;
+  }
+  while (x < limit && row[x].a == OPAQUE) {
+    ++x;
+  }
+  return x;
+}
+
+/// Grown a row at a time from the middle one, up or down, whichever keeps it wider, over the
+/// rows' opaque runs through the middle column: the largest seen on the way. Reads little more than
+/// the pixels inside, once each, and nothing of a picture whose middle is not opaque.
+PixelRect insideOf(const Bitmap& bitmap) {
+  // Below this, what it hides is hardly worth a read.
+  constexpr int LEAST_SIDE = 16;
+  const int width = bitmap.width();
+  const int height = bitmap.height();
+  if (width < LEAST_SIDE || height < LEAST_SIDE) return {};
+  const int middle = width / 2;
+  const auto rowOf = [&](int y) { return bitmap.data() + std::ptrdiff_t{y} * width; };
+  const int centre = height / 2;
+  if (rowOf(centre)[middle].a != OPAQUE) return {};
+  int left = runStart(rowOf(centre), middle, 0);
+  int right = runEnd(rowOf(centre), middle, width);
+  int top = centre;
+  int bottom = centre + 1;
+  PixelRect best{left, top, right - left, 1};
+  // The run of the next row up or down, within what is kept so far; empty past the picture's edge.
+  const auto runOf = [&](int y) -> std::pair<int, int> {
+    if (y < 0 || y >= height || rowOf(y)[middle].a != OPAQUE) return {middle, middle};
+    // Most rows of a panel are opaque all the way, and are read fastest as a whole.
+    if (coversAll(rowOf(y) + left, static_cast<std::size_t>(right - left))) return {left, right};
+    return {runStart(rowOf(y), middle, left), runEnd(rowOf(y), middle, right)};
+  };
+  auto above = runOf(top - 1);
+  auto below = runOf(bottom);
+  while (above.second > above.first || below.second > below.first) {
+    const bool up = above.second - above.first >= below.second - below.first;
+    const auto [first, end] = up ? above : below;
+    left = first;
+    right = end;
+    if (up) {
+      --top;
+    } else {
+      ++bottom;
+    }
+    if (std::int64_t{right - left} * (bottom - top) > std::int64_t{best.width} * best.height) {
+      best = {left, top, right - left, bottom - top};
+    }
+    // The other side's run was found within a wider span, and is cut to this one.
+    auto& other = up ? below : above;
+    other = {std::max(other.first, left), std::min(other.second, right)};
+    (up ? above : below) = runOf(up ? top - 1 : bottom);
+  }
+  return best;
+}
+
 }  // namespace
 
 Coverage Coverage::of(const Bitmap& bitmap) {
   const std::size_t count = static_cast<std::size_t>(bitmap.width()) * bitmap.height();
   if (coversAll(bitmap.data(), count)) {
-    return {.opaque = true, .ink = {0, 0, bitmap.width(), bitmap.height()}};
+    const PixelRect whole{0, 0, bitmap.width(), bitmap.height()};
+    return {.opaque = true, .ink = whole, .inside = whole};
   }
-  Coverage coverage;
+  Coverage coverage{.inside = insideOf(bitmap)};
   int left = bitmap.width();
   int right = 0;
   int top = bitmap.height();

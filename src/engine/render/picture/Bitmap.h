@@ -115,6 +115,9 @@ struct Coverage {
   bool opaque = false;
   /// The smallest rectangle outside which every pixel is clear; empty when all are.
   PixelRect ink;
+  /// A large rectangle, round the middle, in which every pixel is opaque, as the inside of a panel
+  /// with rounded corners; not always the largest, and empty when the middle is not opaque.
+  PixelRect inside;
 
   static Coverage of(const Bitmap& bitmap);
 };

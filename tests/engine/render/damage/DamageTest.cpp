@@ -263,6 +263,66 @@ TEST_F(Damage, ShapesUnderAnOpaqueCoverStayUnseenAndItsRemovalShowsThemAgain) {
   EXPECT_THAT(differences, testing::IsEmpty());
 }
 
+TEST_F(Damage, APanelWithClearCornersAndMarginsHidesWhatChangesUnderItsOpaqueInsideOnly) {
+  // Opaque within a clear margin of 10 texels, with corners cut from the opaque part: the inside
+  // that it finds is as wide as that part, and borders the margin on the left and right.
+  Bitmap panel(120, 80);
+  for (int y = 10; y < 70; ++y) {
+    for (int x = 10; x < 110; ++x) {
+      const bool corner = (x < 30 || x >= 90) && (y < 13 || y >= 67);
+      if (!corner) panel.at(x, y) = Pixel::of(BLUE, OPAQUE);
+    }
+  }
+  provide("panel.png", panel);
+  provide("dot.png", Bitmap(2, 2, Pixel::of(GREEN, OPAQUE)));
+  const auto under = place<Sprite>({500, 500}, "halves.png");
+  // Twice the size, the panel's opaque part begins at x = 400, where filtering still mixes in the
+  // clear margin: this dot there shows through it.
+  const auto dot = place<Sprite>({401, 500}, "dot.png");
+  const auto cover = place<Sprite>({500, 500}, "panel.png");
+  look();
+  EXPECT_EQ(colorAt({500, 500}), BLUE);
+
+  // With a texel round each for filtering, drawn over the backdrop and beneath the panel.
+  constexpr std::int64_t UNDER_PIXELS = 3 * 42 * 22;
+  constexpr std::int64_t DOT_PIXELS = 4 * 4 * 4;
+  constexpr std::int64_t SCALED_PIXELS = 240 * 160;
+  int tints = 0;
+  const auto retint = [&] { under->setColor(++tints % 2 == 0 ? GREEN : RED); };
+  const Change changes[] = {
+      {"a tint under its inside", retint, 0},
+      {"a move out to its margin",
+       [&] {
+         under->setPosition({450, 500});
+       },
+       2 * UNDER_PIXELS},
+      {"a move back under its inside",
+       [&] {
+         under->setPosition({500, 500});
+       },
+       2 * UNDER_PIXELS},
+      {"the panel twice the size", [&] { cover->setScale(2); }, SCALED_PIXELS},
+      {"a tint under its inside, scaled and filtered", retint, 0},
+      {"a tint where filtering mixes in its margin", [&] { dot->setColor(RED); }, DOT_PIXELS},
+      {"the panel at a fraction of a pixel",
+       [&] {
+         cover->setPosition({500.4F, 500.3F});
+       },
+       SCALED_PIXELS + 2 * 242 * 162},
+      {"a tint under it there", retint, 0},
+      {"the panel turned", [&] { cover->setRotation(10); }, 2 * 300 * 300},
+      {"a tint under it turned", retint, UNDER_PIXELS},
+      {"the panel upright but see-through",
+       [&] {
+         cover->setRotation(0);
+         cover->setOpacity(OPAQUE - 1);
+       },
+       2 * 300 * 300},
+      {"a tint under it see-through", retint, UNDER_PIXELS},
+  };
+  expectEachDrawnWithin(changes);
+}
+
 TEST_F(Damage, ABoxOverAStillScreenMovesOverACopyOfWhatLiesBeneathUntilThatChanges) {
   for (float x = 100; x < 1800; x += 150) {
     place<Sprite>({x, 540}, "halves.png")->setScale(4);

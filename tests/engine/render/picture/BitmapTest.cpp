@@ -57,5 +57,71 @@ TEST(DecodedBitmap, HoldsThePictureOnceWhateverTheDecoderKeepsItIn) {
   }
 }
 
+constexpr Color PAINT = Color::hex(0x2040C0);
+
+/// A picture whose pixels outside `opaque` have `alpha`, save for those that `clear` picks.
+struct Outline {
+  const char* what;
+  int width;
+  int height;
+  PixelRect opaque;
+  int alpha;
+  bool (*clear)(int x, int y);
+  PixelRect inside;
+};
+
+Bitmap pictureOf(const Outline& outline) {
+  Bitmap picture(outline.width, outline.height, Pixel::of(PAINT, outline.alpha));
+  const PixelRect& opaque = outline.opaque;
+  for (int y = opaque.y; y < opaque.y + opaque.height; ++y) {
+    for (int x = opaque.x; x < opaque.x + opaque.width; ++x) {
+      if (!outline.clear(x, y)) picture.at(x, y) = Pixel::of(PAINT, OPAQUE);
+    }
+  }
+  return picture;
+}
+
+TEST(Coverage, FindsAnOpaqueInsideRoundTheMiddleInWhichEveryPixelIsOpaque) {
+  const auto none = [](int, int) { return false; };
+  const Outline outlines[] = {
+      {"all opaque", 64, 48, {0, 0, 64, 48}, OPAQUE, none, {0, 0, 64, 48}},
+      {"corners cut, more lost across than down",
+       64,
+       48,
+       {0, 0, 64, 48},
+       0,
+       [](int x, int y) { return (x < 8 || x >= 56) && (y < 8 || y >= 40); },
+       {8, 0, 48, 48}},
+      {"a margin that is nearly opaque", 64, 48, {4, 6, 50, 40}, OPAQUE - 1, none, {4, 6, 50, 40}},
+      {"one pixel not quite opaque, above the middle",
+       64,
+       48,
+       {0, 0, 64, 48},
+       0,
+       [](int x, int y) { return x == 40 && y == 10; },
+       {0, 11, 64, 37}},
+      {"a middle that is not opaque",
+       64,
+       48,
+       {0, 0, 64, 48},
+       0,
+       [](int x, int y) { return x == 32 && y == 24; },
+       {}},
+      {"clear", 64, 48, {}, 0, none, {}},
+      {"too small to be worth it", 12, 12, {1, 1, 10, 10}, 0, none, {}},
+  };
+  for (const Outline& outline : outlines) {
+    const Bitmap picture = pictureOf(outline);
+    const Coverage coverage = Coverage::of(picture);
+    EXPECT_EQ(coverage.inside, outline.inside) << outline.what;
+    const PixelRect& inside = coverage.inside;
+    for (int y = inside.y; y < inside.y + inside.height; ++y) {
+      for (int x = inside.x; x < inside.x + inside.width; ++x) {
+        ASSERT_EQ(picture.at(x, y).a, OPAQUE) << outline.what << " at " << x << ", " << y;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vorla::test
