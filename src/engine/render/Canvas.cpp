@@ -35,27 +35,6 @@ bool texelOnPixel(float pixelFrom, float pixelTo, float texelFrom, float texelTo
   return std::abs(shift - std::round(shift)) <= SLACK;
 }
 
-/// Adds the parts of `rect` outside `hole`: up to four, the bands above and below it and the two
-/// beside it.
-void cutOut(const PixelRect& rect, const PixelRect& hole, std::vector<PixelRect>& pieces) {
-  const PixelRect cut = intersectionOf(rect, hole);
-  if (isEmpty(cut)) {
-    pieces.push_back(rect);
-    return;
-  }
-  const int right = rect.x + rect.width;
-  const int bottom = rect.y + rect.height;
-  const int cutRight = cut.x + cut.width;
-  const int cutBottom = cut.y + cut.height;
-  const PixelRect around[] = {{rect.x, rect.y, rect.width, cut.y - rect.y},
-                              {rect.x, cutBottom, rect.width, bottom - cutBottom},
-                              {rect.x, cut.y, cut.x - rect.x, cut.height},
-                              {cutRight, cut.y, right - cutRight, cut.height}};
-  for (const PixelRect& piece : around) {
-    if (!isEmpty(piece)) pieces.push_back(piece);
-  }
-}
-
 PixelRect toPixels(const Rect& rect) {
   const auto pixel = [](float value) { return static_cast<int>(std::lround(value)); };
   const int x = pixel(rect.left());

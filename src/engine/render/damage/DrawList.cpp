@@ -304,18 +304,59 @@ struct Cover {
 
 constexpr std::size_t NOWHERE = std::numeric_limits<std::size_t>::max();
 
-/// Whether a shape that changed within `bounds`, drawn at `now` in the new frame and at `before`
-/// in the old one (either may be nowhere), lies there under one cover in both frames: then
-/// neither frame shows it, and its change shows nothing.
-bool isCovered(const std::vector<Cover>& covers, const PixelRect& bounds, std::size_t now,
-               std::size_t before) {
-  for (auto cover = covers.rbegin(); cover != covers.rend(); ++cover) {
-    if (now != NOWHERE && cover->now <= now) return false;
-    if ((before == NOWHERE || cover->before > before) && encloses(cover->hides, bounds)) {
-      return true;
+/// A cover that hides so much of a change, as a box's panel does of a picture that turns behind
+/// it, cuts it into the pieces round what it hides, as each piece is one more pass.
+constexpr std::int64_t LEAST_CUT = 4 * Region::PIXELS_PER_PASS;
+
+/// The parts of `pieces` that `hides` leaves: it drops those that it holds and cuts those of
+/// which it hides much.
+void cutAround(const std::vector<PixelRect>& pieces, const PixelRect& hides,
+               std::vector<PixelRect>& left) {
+  left.clear();
+  for (const PixelRect& piece : pieces) {
+    if (encloses(hides, piece)) continue;
+    if (areaOf(intersectionOf(hides, piece)) >= LEAST_CUT) {
+      cutOut(piece, hides, left);
+    } else {
+      left.push_back(piece);
     }
   }
-  return false;
+}
+
+/// Adds where a shape that changed within `bounds`, drawn at `now` in the new frame and at
+/// `before` in the old one (either may be nowhere), does not lie under one cover in both frames:
+/// where it does, neither frame shows it, and its change shows nothing.
+void addUncovered(const std::vector<Cover>& covers, const PixelRect& bounds, std::size_t now,
+                  std::size_t before, Region& changed) {
+  // Those that lie above it in both frames, from the top.
+  const auto first = covers.rbegin();
+  const auto end = std::find_if(first, covers.rend(), [now](const Cover& cover) {
+    return now != NOWHERE && cover.now <= now;
+  });
+  const auto over = [before](const Cover& cover) {
+    return before == NOWHERE || cover.before > before;
+  };
+  // Most changes lie under no cover, and are added whole without a list of pieces.
+  bool cuts = false;
+  for (auto cover = first; cover != end; ++cover) {
+    if (!over(*cover)) continue;
+    if (encloses(cover->hides, bounds)) return;
+    cuts = cuts || areaOf(intersectionOf(cover->hides, bounds)) >= LEAST_CUT;
+  }
+  if (!cuts) {
+    changed.add(bounds);
+    return;
+  }
+  std::vector<PixelRect> pieces{bounds};
+  std::vector<PixelRect> left;
+  for (auto cover = first; cover != end && !pieces.empty(); ++cover) {
+    if (!over(*cover)) continue;
+    cutAround(pieces, cover->hides, left);
+    std::swap(pieces, left);
+  }
+  for (const PixelRect& piece : pieces) {
+    changed.add(piece);
+  }
 }
 
 /// For each shape of `now`, where in `before` the same was drawn, each found at most once.
@@ -371,17 +412,13 @@ void addChanges(const DrawList& before, const DrawList& now, Region& changed) {
   for (std::size_t at = 0; at < places.size(); ++at) {
     if (inOrder[at]) continue;
     const std::size_t place = foundShapes[at];
-    if (!isCovered(covers, fresh[place].bounds, place, static_cast<std::size_t>(places[at]))) {
-      changed.add(fresh[place].bounds);
-    }
+    addUncovered(covers, fresh[place].bounds, place, static_cast<std::size_t>(places[at]), changed);
   }
   for (std::size_t at = 0; at < fresh.size(); ++at) {
-    if (oldPlace[at] == NOWHERE && !isCovered(covers, fresh[at].bounds, at, NOWHERE)) {
-      changed.add(fresh[at].bounds);
-    }
+    if (oldPlace[at] == NOWHERE) addUncovered(covers, fresh[at].bounds, at, NOWHERE, changed);
   }
   for (std::size_t at = 0; at < old.size(); ++at) {
-    if (!found[at] && !isCovered(covers, old[at].bounds, NOWHERE, at)) changed.add(old[at].bounds);
+    if (!found[at]) addUncovered(covers, old[at].bounds, NOWHERE, at, changed);
   }
 }
 

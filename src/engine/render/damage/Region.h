@@ -47,6 +47,27 @@ inline bool encloses(const PixelRect& outer, const PixelRect& inner) {
   return intersectionOf(outer, inner) == inner;
 }
 
+/// Adds the parts of `rect` outside `hole`: up to four, the bands above and below it and the two
+/// beside it.
+inline void cutOut(const PixelRect& rect, const PixelRect& hole, std::vector<PixelRect>& pieces) {
+  const PixelRect cut = intersectionOf(rect, hole);
+  if (isEmpty(cut)) {
+    pieces.push_back(rect);
+    return;
+  }
+  const int right = rect.x + rect.width;
+  const int bottom = rect.y + rect.height;
+  const int cutRight = cut.x + cut.width;
+  const int cutBottom = cut.y + cut.height;
+  const PixelRect around[] = {{rect.x, rect.y, rect.width, cut.y - rect.y},
+                              {rect.x, cutBottom, rect.width, bottom - cutBottom},
+                              {rect.x, cut.y, cut.x - rect.x, cut.height},
+                              {cutRight, cut.y, right - cutRight, cut.height}};
+  for (const PixelRect& piece : around) {
+    if (!isEmpty(piece)) pieces.push_back(piece);
+  }
+}
+
 /// The parts of the window that are drawn anew: a few rectangles, merged where one that holds two
 /// costs little more than both. They may overlap, and each is drawn whole. Beyond most of the
 /// window, it is the whole window.

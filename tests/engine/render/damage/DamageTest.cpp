@@ -40,6 +40,19 @@ struct Change {
   std::int64_t mostPixels;
 };
 
+/// Opaque within a clear margin of 10 texels, with corners cut from the opaque part: the inside
+/// that it finds is as wide as that part, 100 by 54, and borders the margin on the left and right.
+Bitmap clearCorneredPanel() {
+  Bitmap panel(120, 80);
+  for (int y = 10; y < 70; ++y) {
+    for (int x = 10; x < 110; ++x) {
+      const bool corner = (x < 30 || x >= 90) && (y < 13 || y >= 67);
+      if (!corner) panel.at(x, y) = Pixel::of(BLUE, OPAQUE);
+    }
+  }
+  return panel;
+}
+
 class Damage : public DrawingTest {
 protected:
   Damage() {
@@ -264,16 +277,7 @@ TEST_F(Damage, ShapesUnderAnOpaqueCoverStayUnseenAndItsRemovalShowsThemAgain) {
 }
 
 TEST_F(Damage, APanelWithClearCornersAndMarginsHidesWhatChangesUnderItsOpaqueInsideOnly) {
-  // Opaque within a clear margin of 10 texels, with corners cut from the opaque part: the inside
-  // that it finds is as wide as that part, and borders the margin on the left and right.
-  Bitmap panel(120, 80);
-  for (int y = 10; y < 70; ++y) {
-    for (int x = 10; x < 110; ++x) {
-      const bool corner = (x < 30 || x >= 90) && (y < 13 || y >= 67);
-      if (!corner) panel.at(x, y) = Pixel::of(BLUE, OPAQUE);
-    }
-  }
-  provide("panel.png", panel);
+  provide("panel.png", clearCorneredPanel());
   provide("dot.png", Bitmap(2, 2, Pixel::of(GREEN, OPAQUE)));
   const auto under = place<Sprite>({500, 500}, "halves.png");
   // Twice the size, the panel's opaque part begins at x = 400, where filtering still mixes in the
@@ -319,6 +323,27 @@ TEST_F(Damage, APanelWithClearCornersAndMarginsHidesWhatChangesUnderItsOpaqueIns
        },
        2 * 300 * 300},
       {"a tint under it see-through", retint, UNDER_PIXELS},
+  };
+  expectEachDrawnWithin(changes);
+}
+
+TEST_F(Damage, AChangeThatReachesOutFromUnderAPanelIsDrawnOnlyRoundWhatThePanelHides) {
+  provide("panel.png", clearCorneredPanel());
+  provide("large.png", Bitmap(300, 200, Pixel::of(RED, OPAQUE)));
+  const auto under = place<Sprite>({500, 500}, "large.png");
+  const auto cover = place<Sprite>({500, 500}, "panel.png");
+  cover->setScale(2);
+  look();
+
+  // Twice the size, the panel hides its inside less a texel round it: 196 by 104.
+  constexpr std::int64_t AROUND = 300 * 200 - 196 * 104;
+  const Change changes[] = {
+      {"a tint", [&] { under->setColor(GREEN); }, AROUND},
+      {"a move that stays under the panel's inside in part",
+       [&] {
+         under->setPosition({510, 500});
+       },
+       310 * 200 - 196 * 104},
   };
   expectEachDrawnWithin(changes);
 }
