@@ -17,10 +17,9 @@ constexpr int RAYS = 12;
 /// A ray's half width at the rim, over the radius.
 constexpr double RAY_SLOPE = 34.0 / 256;
 
-/// What the outline of the rays keeps clear of their sides, and of the rim, where they have faded
-/// out, in radii: more than a pixel of filtering and of the smoothing of edges, as they are baked.
+/// What the outline of the rays keeps clear of their sides, in radii: more than a pixel of
+/// filtering and of the smoothing of edges, as they are baked.
 constexpr double RAY_MARGIN = 4.0 / 256;
-constexpr double RIM_MARGIN = 2.0 / 256;
 
 /// How far from the centre the outline turns between two rays, in radii: far enough that it keeps
 /// the margin from both.
@@ -44,14 +43,15 @@ Outline DiscOutline() {
 }
 
 /// A star round the centre: between each two rays a turning point near it, and at each ray's end
-/// two sides that keep outside the rim, no further out than the corners of the disc. The turning
-/// points make a polygon, a fan round the centre; each ray is a fan round the end of its side that
-/// comes last, so that only one of the edges that it shares runs the length of the ray.
+/// three corners on the rim. The turning points make a polygon, a fan round the centre; each ray
+/// is a fan round the end of its side that comes last, so that only one of the edges that it
+/// shares runs the length of the ray. The rays have faded out at the rim: what the short sides
+/// between its corners leave out lies within a texel of it and is less than a level, while a
+/// turning burst whose corners reached beyond the rim would be drawn anew over a larger square.
 Mesh RaysMesh() {
   const double turn = 2 * std::numbers::pi / RAYS;
-  const double rim = 1 + RIM_MARGIN;
-  const double side = std::atan(RAY_SLOPE) + std::asin(RAY_MARGIN / rim);
-  const double corner = rim / std::cos(side / 2);
+  const double side = std::atan(RAY_SLOPE) + std::asin(RAY_MARGIN);
+  constexpr double RIM = 1;
   const auto turning = [&](int ray) { return PointAt(turn * (ray % RAYS) - turn / 2, RAYS_PART); };
   Mesh mesh;
   for (int ray = 0; ray < RAYS; ++ray) {
@@ -59,9 +59,9 @@ Mesh RaysMesh() {
   }
   for (int ray = 0; ray < RAYS; ++ray) {
     const double angle = turn * ray;
-    const Vec2 before = PointAt(angle - side, corner);
-    const Vec2 end = PointAt(angle, corner);
-    const Vec2 after = PointAt(angle + side, corner);
+    const Vec2 before = PointAt(angle - side, RIM);
+    const Vec2 end = PointAt(angle, RIM);
+    const Vec2 after = PointAt(angle + side, RIM);
     mesh.insert(mesh.end(), {after, turning(ray + 1), turning(ray), after, turning(ray), before,
                              after, before, end});
   }

@@ -123,6 +123,23 @@ TEST_F(RoundPictureTest, ShowsWithTheOpacityAndColourOfItsHolder) {
   EXPECT_EQ(colorAt(PLACE), (Color{0, 0, 0}));
 }
 
+/// A burst of rays that turns is drawn anew within the square round its circle, and no further, as
+/// the Hold'em winner's and the Doudizhu result's are in every frame that they show.
+TEST_F(RoundPictureTest, TurningRaysRedrawOnlyTheSquareOfTheirCircle) {
+  constexpr float SHOWN_RAYS = 820;
+  const auto holder = place<Node>(PLACE);
+  holder->setSize({SHOWN_RAYS, SHOWN_RAYS});
+  holder->setAnchor(ANCHOR_CENTER);
+  RoundPicture::Fill(*holder, "kit/rays.png", RoundPicture::Rays());
+  look();
+  for (const float degrees : {7.0F, 15.0F, 22.5F, 30.0F}) {
+    holder->setRotation(degrees);
+    look();
+    // Rounded out to whole pixels on either side.
+    EXPECT_LE(G_Display->stats().drawnPixels, (SHOWN_RAYS + 2) * (SHOWN_RAYS + 2)) << degrees;
+  }
+}
+
 TEST_F(RoundPictureTest, TurningRedrawsLittleMoreThanItsCircle) {
   const auto round = placeRound(0);
   look();
