@@ -19,18 +19,36 @@ std::shared_ptr<Picture> Picture::masked(const Frame& frame, const Frame& mask) 
 }
 
 void Picture::prefetch() {
+  prefetch(/*onlyHalved=*/false);
+}
+
+bool Picture::prefetchForAnotherDraw() {
+  // A large one would be decoded whole again for little, at a time when much else is.
+  if (_prefetched.valid() || !_showsWhole || !_texture || _reducedTexture || _loadsBothSizes ||
+      !_texture->isSmallInTheAtlas()) {
+    return false;
+  }
+  prefetch(/*onlyHalved=*/true);
+  return true;
+}
+
+void Picture::prefetch(bool onlyHalved) {
+  _prefetchesOnlyHalved = onlyHalved;
   _prefetched = DecodingThreads::shared().run<Pixels>(
-      [source = _source, halves = _loadsBothSizes, size = _size] {
+      [source = _source, halves = _loadsBothSizes || onlyHalved, onlyHalved, size = _size] {
         Pixels pixels{source(), {}};
         if (halves && pixels.whole && pixels.whole->size() == size) {
           pixels.halved = pixels.whole->halved();
+          // The whole is shown already, from its own texture.
+          if (onlyHalved) pixels.whole.reset();
         }
         return pixels;
       });
 }
 
 Bitmap Picture::pixels() {
-  return checked(_prefetched.valid() ? _prefetched.get().whole : _source());
+  std::optional<Bitmap> whole = _prefetched.valid() ? _prefetched.get().whole : std::nullopt;
+  return checked(whole ? std::move(whole) : _source());
 }
 
 Bitmap Picture::checked(std::optional<Bitmap> bitmap) const {
@@ -41,6 +59,7 @@ Bitmap Picture::checked(std::optional<Bitmap> bitmap) const {
 
 const Texture& Picture::texture(Canvas& canvas) {
   if (!_texture) load(canvas, /*reduced=*/false);
+  _showsWhole = true;
   return *_texture;
 }
 
@@ -57,7 +76,8 @@ bool Picture::holdsOnlyRoomInTheAtlas() const {
 }
 
 bool Picture::waitsForFirstDraw() const {
-  return _prefetched.valid() && !_texture && !_reducedTexture;
+  if (!_prefetched.valid()) return false;
+  return _prefetchesOnlyHalved ? !_reducedTexture : !_texture && !_reducedTexture;
 }
 
 void Picture::letGoOfPixelsAhead() {
@@ -66,12 +86,15 @@ void Picture::letGoOfPixelsAhead() {
 }
 
 void Picture::load(Canvas& canvas, bool reduced) {
-  const bool prefetches = _prefetched.valid();
-  Pixels fetched = prefetches ? _prefetched.get() : Pixels{_source(), {}};
-  const Bitmap bitmap = checked(std::move(fetched.whole));
-  if (!reduced || _loadsBothSizes) _texture = canvas.makeTexture(bitmap);
+  const bool prefetches = _prefetched.valid() && !_prefetchesOnlyHalved;
+  Pixels fetched = _prefetched.valid() ? _prefetched.get() : Pixels{};
+  const bool wantsWhole = !reduced || _loadsBothSizes;
+  if (!fetched.whole && (wantsWhole || !fetched.halved)) fetched.whole = _source();
+  std::optional<Bitmap> bitmap;
+  if (fetched.whole) bitmap = checked(std::move(fetched.whole));
+  if (wantsWhole) _texture = canvas.makeTexture(*bitmap);
   if (reduced || _loadsBothSizes) {
-    _reducedTexture = canvas.makeTexture(fetched.halved ? *fetched.halved : bitmap.halved());
+    _reducedTexture = canvas.makeTexture(fetched.halved ? *fetched.halved : bitmap->halved());
   }
   // What shows small at first, as in a box that grows in, soon shows whole.
   if (prefetches && !_texture) prefetch();

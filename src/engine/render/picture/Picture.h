@@ -33,6 +33,14 @@ public:
   /// Runs the source on another thread from now on, so that the first draw has less to wait for.
   void prefetch();
 
+  /// For a small picture that shows whole on the screen beneath a box being built: decodes its
+  /// half size on another thread, as the box may well grow in and show it small at first. True
+  /// if it was sent.
+  bool prefetchForAnotherDraw();
+
+  /// As a screen goes: what comes next may show the picture at any size, or not at all.
+  void forgetShowingWhole() { _showsWhole = false; }
+
   /// Transparent when the source fails.
   Bitmap pixels();
   const Texture& texture(Canvas& canvas);
@@ -43,7 +51,7 @@ public:
   /// True when it holds no pixels but a small room in the atlas.
   bool holdsOnlyRoomInTheAtlas() const;
 
-  /// Decoded, or being decoded, ahead of a first draw that has not come yet.
+  /// Decoded, or being decoded, ahead of a first draw, at the size asked, that has not come yet.
   bool waitsForFirstDraw() const;
 
   /// Lets go of the pixels decoded ahead of a first draw that has not come: they are decoded
@@ -57,12 +65,16 @@ private:
   };
 
   Bitmap checked(std::optional<Bitmap> bitmap) const;
+  void prefetch(bool onlyHalved);
   void load(Canvas& canvas, bool reduced);
 
   Size _size;
   Source _source;
   std::string _file;
   std::future<Pixels> _prefetched;
+  /// The pixels on their way are only those of the half size.
+  bool _prefetchesOnlyHalved = false;
+  bool _showsWhole = false;
   bool _loadsBothSizes = false;
   std::shared_ptr<Texture> _texture;
   std::shared_ptr<Texture> _reducedTexture;

@@ -92,6 +92,9 @@ void PictureCache::purgeUnused() {
 
 void PictureCache::purgeBeforeDrawing() {
   _purgeDue = true;
+  for (const auto& [path, picture] : _pictures) {
+    picture->forgetShowingWhole();
+  }
   G_Display->forgetScreen();
 }
 
@@ -136,6 +139,10 @@ std::shared_ptr<Picture> PictureCache::picture(std::string_view name, bool bothS
   std::shared_ptr<Picture>& cached = _pictures[*path];
   if (cached) {
     if (bothSizes) cached->loadBothSizesAtOnce();
+    // Asked for again by a box being built over the screen that shows it, not yet drawn.
+    if (G_Display->hasWindow() && cached->prefetchForAnotherDraw()) {
+      _aheadSince[*path] = G_Clock->frame();
+    }
     return cached;
   }
   if (const auto size = measureFile(*path)) {

@@ -4,6 +4,7 @@
 #include "engine/render/nodes/Sprite.h"
 #include "engine/render/picture/Picture.h"
 #include "engine/render/picture/PictureCache.h"
+#include "engine/scene/Director.h"
 #include "engine/window/Window.h"
 #include "support/engine/DrawingTest.h"
 
@@ -16,6 +17,7 @@ protected:
   PicturesAhead() {
     provide("hidden.png", Bitmap(64, 64, Pixel::of(RED, OPAQUE)));
     provide("next.png", Bitmap(64, 64, Pixel::of(GREEN, OPAQUE)));
+    provide("shown.png", halves(64, 64));
   }
 
   Window window{{.size = {480, 360}}};
@@ -36,6 +38,37 @@ TEST_F(PicturesAhead, ThoseThatWaitedThroughAScreenUnshownLetGoOfTheirPixelsUnti
   EXPECT_FALSE(waiting->waitsForFirstDraw());
   EXPECT_TRUE(G_Pictures->frame("next.png").picture->waitsForFirstDraw());
   EXPECT_EQ(waiting->pixels().at(0, 0), Pixel::of(RED, OPAQUE)) << "decoded again";
+}
+
+/// A box that grows in shows the pictures of the screen beneath it small at first.
+TEST_F(PicturesAhead, AShownPictureAskedForAgainHasItsHalfSizeDecodedAheadOfItsFirstSmallDraw) {
+  const Size window = G_Director->visibleRect().size;
+  const float whole = 2 / G_Director->pixelsPerUnit();
+  place<Sprite>(Vec2{window.width / 4, window.height / 2}, "shown.png")->setScale(whole);
+  look();
+  const Vec2 box{window.width * 3 / 4, window.height / 2};
+  place<Sprite>(box, "shown.png")->setScale(whole / 8);
+  const std::shared_ptr<Picture> shown = G_Pictures->frame("shown.png").picture;
+  EXPECT_TRUE(shown->waitsForFirstDraw());
+
+  look();
+  EXPECT_FALSE(shown->waitsForFirstDraw());
+  const float quarter = 4 / G_Director->pixelsPerUnit();
+  EXPECT_EQ(colorAt(box - Vec2{quarter, 0}), RED);
+  EXPECT_EQ(colorAt(box + Vec2{quarter, 0}), GREEN);
+  EXPECT_FALSE(G_Pictures->frame("shown.png").picture->waitsForFirstDraw()) << "holds both sizes";
+
+  // Read whole, as a masked picture reads it, while only its half size is on the way.
+  place<Sprite>(Vec2{window.width / 4, window.height / 4}, "next.png")->setScale(whole);
+  look();
+  const std::shared_ptr<Picture> next = G_Pictures->frame("next.png").picture;
+  ASSERT_TRUE(next->waitsForFirstDraw());
+  EXPECT_EQ(next->pixels().at(63, 63), Pixel::of(GREEN, OPAQUE));
+
+  // The next screen may show it at any size, or not at all: it is halved if it shows small.
+  G_Pictures->purgeBeforeDrawing();
+  place<Sprite>(box, "next.png")->setScale(whole);
+  EXPECT_FALSE(next->waitsForFirstDraw());
 }
 
 }  // namespace
