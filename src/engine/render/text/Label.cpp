@@ -121,8 +121,15 @@ void Label::paintAheadOnceLaidOut() {
     label->_paintingDue = false;
     if (label->_texture || !label->showsInTheScene()) return;
     label->paintAhead();
-    G_Director->atEndOfStep([label] {
+    const bool clear = label->isClearInTheScene();
+    G_Director->atEndOfStep([label, clear] {
       if (!label) return;
+      // One that fades in from the next step on is drawn first in this frame, with what was
+      // painted for it if its scale is still the same.
+      if (clear && !label->_texture && label->showsInTheScene() && !label->isClearInTheScene()) {
+        label->paintAheadAsItComesIntoSight();
+        return;
+      }
       label->_ahead.reset();
       if (!label->_texture && label->isClearInTheScene()) label->paintAheadOnceSeen();
     });
@@ -152,14 +159,19 @@ void Label::paintAheadOnceSeen() {
       label->paintAheadOnceSeen();
       return;
     }
-    if (!label->showsInTheScene()) return;
-    const float window = G_Director->pixelsPerUnit();
-    label->_ahead = std::make_unique<TextPaintedAhead>(
-        label->_layout, label->_style,
-        label->unsettledScale(scaleOf(label->worldTransform()) * window, window));
-    G_Director->atEndOfStep([label] {
-      if (label) label->_ahead.reset();
-    });
+    if (label->showsInTheScene()) label->paintAheadAsItComesIntoSight();
+  });
+}
+
+/// At the scale of its first draw, which follows this step.
+void Label::paintAheadAsItComesIntoSight() {
+  const float window = G_Director->pixelsPerUnit();
+  const float scale = unsettledScale(scaleOf(worldTransform()) * window, window);
+  if (!_ahead || !isSameScale(_ahead->scale(), scale)) {
+    _ahead = std::make_unique<TextPaintedAhead>(_layout, _style, scale);
+  }
+  G_Director->atEndOfStep([label = Handle<Label>(*this)] {
+    if (label) label->_ahead.reset();
   });
 }
 

@@ -59,6 +59,7 @@ private:
   bool showsInTheScene() const;
   bool isClearInTheScene() const;
   void paintAheadOnceSeen();
+  void paintAheadAsItComesIntoSight();
   /// The scale at which a label is painted while its scale moves, or when it is first drawn.
   float unsettledScale(float scale, float windowScale) const;
   void keepSharp(Canvas& canvas, float scale);

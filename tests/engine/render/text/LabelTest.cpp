@@ -205,6 +205,26 @@ TEST_F(LabelsInAWindow, ALabelThatFadesInIsPaintedAheadAtTheScaleAtWhichItFirstS
   EXPECT_EQ(G_Display->stats().texturesMade, madeBefore + 1);
 }
 
+/// One that begins to fade in at the step after it was laid out, as the rows of a result box that
+/// fades in as it is built, takes what was painted after that step: it was not drawn in between.
+TEST_F(LabelsInAWindow, ALabelThatFadesInAtTheNextStepTakesWhatWasPaintedAheadOfIt) {
+  G_Display->draw();
+  const auto row = place<Label>({240, 180}, "机器人乙", TextStyle{.size = 48});
+  row->setOpacity(0);
+  G_Director->step();
+  const auto paintedAt = row->scaleAhead();
+  ASSERT_TRUE(paintedAt);
+  G_Display->draw();
+
+  row->setOpacity(OPAQUE / 12);
+  G_Director->step();
+  EXPECT_EQ(row->scaleAhead(), paintedAt) << "kept for its first draw";
+  const auto madeBefore = G_Display->stats().texturesMade;
+  G_Display->draw();
+  EXPECT_FALSE(row->scaleAhead()) << "taken by its first draw";
+  EXPECT_EQ(G_Display->stats().texturesMade, madeBefore + 1);
+}
+
 /// Finding which of a text's pixels are clear reads all of them, so whoever paints it does that
 /// too, which is mostly one of the other threads.
 TEST_F(LabelsInAWindow, ATextPaintedAheadComesMeasured) {
