@@ -96,18 +96,29 @@ bool runsAlongSides(std::span<const Vertex> vertices) {
 }
 
 /// Along one side of such a quad, running from `from` to `to` as its texels run from `texelFrom`
-/// to `texelTo`, the stretch that draws from the texels between `first` and `last`; none when none
-/// of its texels lie there.
-std::optional<std::pair<float, float>> stretchOf(float from, float to, float texelFrom,
-                                                 float texelTo, float first, float last) {
-  const float low = std::max(first, std::min(texelFrom, texelTo));
-  const float high = std::min(last, std::max(texelFrom, texelTo));
-  if (low > high) return {};
-  if (texelFrom == texelTo) return std::pair(std::min(from, to), std::max(from, to));
+/// to `texelTo`, the stretch that draws from the texels between `first` and `last`, each held to
+/// the side's texels.
+std::pair<float, float> heldStretchOf(float from, float to, float texelFrom, float texelTo,
+                                      float first, float last) {
+  if (texelFrom == texelTo) return {std::min(from, to), std::max(from, to)};
   const auto at = [&](float texel) {
     return from + (texel - texelFrom) * (to - from) / (texelTo - texelFrom);
   };
-  return std::pair(std::min(at(low), at(high)), std::max(at(low), at(high)));
+  const float one =
+      at(std::clamp(first, std::min(texelFrom, texelTo), std::max(texelFrom, texelTo)));
+  const float other =
+      at(std::clamp(last, std::min(texelFrom, texelTo), std::max(texelFrom, texelTo)));
+  return {std::min(one, other), std::max(one, other)};
+}
+
+/// The same, or none when none of the side's texels lie between `first` and `last`.
+std::optional<std::pair<float, float>> stretchOf(float from, float to, float texelFrom,
+                                                 float texelTo, float first, float last) {
+  if (std::max(first, std::min(texelFrom, texelTo)) >
+      std::min(last, std::max(texelFrom, texelTo))) {
+    return {};
+  }
+  return heldStretchOf(from, to, texelFrom, texelTo, first, last);
 }
 
 /// The pixels of an upright quad, whose texels run along its sides, that draw from `ink`; or all
@@ -119,24 +130,12 @@ PixelRect inkedBoundsOf(std::span<const Vertex> vertices, const Rect& ink) {
   const Vertex& bottomLeft = vertices[0];
   const Vertex& bottomRight = vertices[1];
   const Vertex& topLeft = vertices[5];
-  // Along one side, running from `from` to `to` as its texels run from `texelFrom` to `texelTo`,
-  // the stretch that draws from the ink's `inkFirst` to its `inkLast`.
-  const auto span = [](float from, float to, float texelFrom, float texelTo, float inkFirst,
-                       float inkLast) -> std::pair<float, float> {
-    if (texelFrom == texelTo) return {std::min(from, to), std::max(from, to)};
-    const auto at = [&](float texel) {
-      return from + (texel - texelFrom) * (to - from) / (texelTo - texelFrom);
-    };
-    const float one =
-        at(std::clamp(inkFirst, std::min(texelFrom, texelTo), std::max(texelFrom, texelTo)));
-    const float other =
-        at(std::clamp(inkLast, std::min(texelFrom, texelTo), std::max(texelFrom, texelTo)));
-    return {std::min(one, other), std::max(one, other)};
-  };
-  const auto [left, right] = span(bottomLeft.position.x, bottomRight.position.x, bottomLeft.texel.x,
-                                  bottomRight.texel.x, ink.left(), ink.right());
-  const auto [top, bottom] = span(topLeft.position.y, bottomLeft.position.y, topLeft.texel.y,
-                                  bottomLeft.texel.y, ink.bottom(), ink.top());
+  const auto [left, right] =
+      heldStretchOf(bottomLeft.position.x, bottomRight.position.x, bottomLeft.texel.x,
+                    bottomRight.texel.x, ink.left(), ink.right());
+  const auto [top, bottom] =
+      heldStretchOf(topLeft.position.y, bottomLeft.position.y, topLeft.texel.y, bottomLeft.texel.y,
+                    ink.bottom(), ink.top());
   const int x = static_cast<int>(std::floor(left));
   const int y = static_cast<int>(std::floor(top));
   return intersectionOf(
