@@ -37,10 +37,16 @@ void Picture::prefetch(bool onlyHalved) {
   _prefetched = DecodingThreads::shared().run<Pixels>(
       [source = _source, halves = _loadsBothSizes || onlyHalved, onlyHalved, size = _size] {
         Pixels pixels{source(), {}};
-        if (halves && pixels.whole && pixels.whole->size() == size) {
+        if (!pixels.whole || pixels.whole->size() != size) return pixels;
+        if (halves) {
           pixels.halved = pixels.whole->halved();
-          // The whole is shown already, from its own texture.
-          if (onlyHalved) pixels.whole.reset();
+          pixels.halvedCoverage = Coverage::of(*pixels.halved);
+        }
+        // The whole is shown already, from its own texture.
+        if (onlyHalved) {
+          pixels.whole.reset();
+        } else {
+          pixels.wholeCoverage = Coverage::of(*pixels.whole);
         }
         return pixels;
       });
@@ -91,10 +97,12 @@ void Picture::load(Canvas& canvas, bool reduced) {
   const bool wantsWhole = !reduced || _loadsBothSizes;
   if (!fetched.whole && (wantsWhole || !fetched.halved)) fetched.whole = _source();
   std::optional<Bitmap> bitmap;
+  // Measured ahead only where the size was right: a damaged picture is replaced by a clear one.
   if (fetched.whole) bitmap = checked(std::move(fetched.whole));
-  if (wantsWhole) _texture = canvas.makeTexture(*bitmap);
+  if (wantsWhole) _texture = canvas.makeTexture(*bitmap, fetched.wholeCoverage);
   if (reduced || _loadsBothSizes) {
-    _reducedTexture = canvas.makeTexture(fetched.halved ? *fetched.halved : bitmap->halved());
+    _reducedTexture = fetched.halved ? canvas.makeTexture(*fetched.halved, fetched.halvedCoverage)
+                                     : canvas.makeTexture(bitmap->halved());
   }
   // What shows small at first, as in a box that grows in, soon shows whole.
   if (prefetches && !_texture) prefetch();

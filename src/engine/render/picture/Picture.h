@@ -62,6 +62,9 @@ private:
   struct Pixels {
     std::optional<Bitmap> whole;
     std::optional<Bitmap> halved;
+    /// Of each, where it was decoded or halved ahead: finding it reads every pixel.
+    std::optional<Coverage> wholeCoverage;
+    std::optional<Coverage> halvedCoverage;
   };
 
   Bitmap checked(std::optional<Bitmap> bitmap) const;

@@ -40,6 +40,28 @@ TEST_F(PicturesAhead, ThoseThatWaitedThroughAScreenUnshownLetGoOfTheirPixelsUnti
   EXPECT_EQ(waiting->pixels().at(0, 0), Pixel::of(RED, OPAQUE)) << "decoded again";
 }
 
+/// Finding which of a picture's pixels are opaque or clear reads all of them, so that is done where
+/// it was decoded: for both sizes of a sheet's picture too, and for a half size decoded ahead.
+TEST_F(PicturesAhead, AreMeasuredWhereTheyAreDecoded) {
+  provide("sheet.png", halves(64, 32));
+  provide("sheet.plist", R"({"texture":"sheet.png","frames":{"left":[0,0,32,32]}})");
+  look();
+  const DrawStats before = G_Display->stats();
+  const float whole = 2 / G_Director->pixelsPerUnit();
+  place<Sprite>({100, 100}, "next.png")->setScale(whole);
+  G_Pictures->addSheet("sheet.plist");
+  place<Sprite>({300, 100}, "left")->setScale(whole);
+  look();
+  EXPECT_EQ(G_Display->stats().texturesMade, before.texturesMade + 3);
+
+  place<Sprite>({300, 300}, "next.png")->setScale(whole / 8);
+  look();
+  EXPECT_EQ(G_Display->stats().texturesMade, before.texturesMade + 4);
+  EXPECT_EQ(G_Display->stats().texturesMeasured, before.texturesMeasured);
+  EXPECT_EQ(colorAt({100, 100}), GREEN);
+  EXPECT_EQ(colorAt({300, 300}), GREEN);
+}
+
 /// A box that grows in shows the pictures of the screen beneath it small at first.
 TEST_F(PicturesAhead, AShownPictureAskedForAgainHasItsHalfSizeDecodedAheadOfItsFirstSmallDraw) {
   const Size window = G_Director->visibleRect().size;
