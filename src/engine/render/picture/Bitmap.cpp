@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <span>
 
 #include <SDL_image.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/core/Fault.h"
 #include "engine/core/Heap.h"
@@ -62,6 +66,47 @@ Pixel meanOf(Pixel first, Pixel second) {
   };
   return {mean(first.r, second.r), mean(first.g, second.g), mean(first.b, second.b),
           mean(first.a, second.a)};
+}
+
+/// One row of a halving: each pixel the mean of a pair in the upper row and the pair beneath it.
+void halveRow(const Pixel* upper, const Pixel* lower, Pixel* halved, int pairs) {
+  int x = 0;
+#if defined(__SSE2__)
+  // Four at a time, with the same rounding: the rounded-up mean, less one where it rounds the
+  // other way. A box's first frame halves a screenful of pictures on this thread.
+  const auto mean = [](__m128i first, __m128i second) {
+    const __m128i up = _mm_avg_epu8(first, second);
+    const __m128i notAbove = _mm_cmpeq_epi8(_mm_min_epu8(first, second), first);
+    const __m128i odd = _mm_and_si128(_mm_xor_si128(first, second), _mm_set1_epi8(1));
+    return _mm_sub_epi8(up, _mm_and_si128(odd, notAbove));
+  };
+  // Even pixels to the low half, odd ones to the high half.
+  const auto pairsOf = [](const Pixel* row, __m128i& even, __m128i& odd) {
+    __m128i first;
+    __m128i second;
+    std::memcpy(&first, row, sizeof first);
+    std::memcpy(&second, row + 4, sizeof second);
+    constexpr int EVEN_THEN_ODD = _MM_SHUFFLE(3, 1, 2, 0);
+    first = _mm_shuffle_epi32(first, EVEN_THEN_ODD);
+    second = _mm_shuffle_epi32(second, EVEN_THEN_ODD);
+    even = _mm_unpacklo_epi64(first, second);
+    odd = _mm_unpackhi_epi64(first, second);
+  };
+  for (; x + 4 <= pairs; x += 4) {
+    __m128i upperEven;
+    __m128i upperOdd;
+    __m128i lowerEven;
+    __m128i lowerOdd;
+    pairsOf(upper + 2 * x, upperEven, upperOdd);
+    pairsOf(lower + 2 * x, lowerEven, lowerOdd);
+    const __m128i four = mean(mean(upperEven, upperOdd), mean(lowerEven, lowerOdd));
+    std::memcpy(static_cast<void*>(halved + x), &four, sizeof four);
+  }
+#endif
+  for (; x < pairs; ++x) {
+    halved[x] =
+        meanOf(meanOf(upper[2 * x], upper[2 * x + 1]), meanOf(lower[2 * x], lower[2 * x + 1]));
+  }
 }
 
 /// The mean of the pixels under a rectangle, in row coordinates, by how much of each it covers.
@@ -209,10 +254,7 @@ Bitmap Bitmap::halved() const {
     const Pixel* lower = data() + std::ptrdiff_t{_width} * below;
     const Pixel* upper = data() + std::ptrdiff_t{_width} * std::max(below - 1, 0);
     Pixel* halved = result.data() + std::ptrdiff_t{result._width} * y;
-    for (int x = 0; x < pairs; ++x) {
-      halved[x] =
-          meanOf(meanOf(upper[2 * x], upper[2 * x + 1]), meanOf(lower[2 * x], lower[2 * x + 1]));
-    }
+    halveRow(upper, lower, halved, pairs);
     if (_width % 2 != 0) halved[pairs] = meanOf(upper[_width - 1], lower[_width - 1]);
   }
   return result;

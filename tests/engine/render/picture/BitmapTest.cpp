@@ -123,5 +123,70 @@ TEST(Coverage, FindsAnOpaqueInsideRoundTheMiddleInWhichEveryPixelIsOpaque) {
   }
 }
 
+/// Each channel halfway between, rounded towards the first.
+std::uint8_t halfway(unsigned first, unsigned second) {
+  return static_cast<std::uint8_t>((first + second + (first > second ? 1 : 0)) / 2);
+}
+
+Pixel halfway(Pixel first, Pixel second) {
+  return {halfway(first.r, second.r), halfway(first.g, second.g), halfway(first.b, second.b),
+          halfway(first.a, second.a)};
+}
+
+TEST(Halving, TakesEachPixelFromTheFourAboveItRoundedTowardsTheUpperLeft) {
+  // Rows pair from the bottom, as areas are counted, so the top row of an odd height stands alone;
+  // so does the right column of an odd width.
+  Bitmap bitmap(3, 3);
+  const std::uint8_t values[3][3] = {{10, 20, 30}, {201, 100, 7}, {0, 255, 255}};
+  for (int y = 0; y < 3; ++y) {
+    for (int x = 0; x < 3; ++x) {
+      bitmap.at(x, y) = Pixel{values[y][x], values[y][x], 0, OPAQUE};
+    }
+  }
+  const Bitmap half = bitmap.halved();
+  ASSERT_EQ(half.size(), (Size{2, 2}));
+  EXPECT_EQ(half.at(0, 0).r, 15) << "the top row with itself";
+  EXPECT_EQ(half.at(1, 0).r, 30);
+  EXPECT_EQ(half.at(0, 1).r, halfway(halfway(201, 100), halfway(0, 255)));
+  EXPECT_EQ(half.at(0, 1).r, 139);
+  EXPECT_EQ(half.at(1, 1).r, 131);
+}
+
+TEST(Halving, GivesTheSameAtEveryWidth) {
+  std::uint32_t seed = 7;
+  const auto next = [&seed] {
+    seed = seed * 1664525 + 1013904223;
+    // Extremes often, where a carry or a rounding would go wrong.
+    const std::uint8_t extremes[] = {0, 1, 127, 128, 254, 255};
+    const std::uint32_t pick = seed >> 24;
+    return pick < 96 ? extremes[pick % 6] : static_cast<std::uint8_t>(seed >> 16);
+  };
+  for (const Size size : {Size{1, 1}, Size{2, 2}, Size{7, 3}, Size{8, 2}, Size{9, 4}, Size{16, 5},
+                          Size{17, 6}, Size{40, 9}}) {
+    Bitmap bitmap(static_cast<int>(size.width), static_cast<int>(size.height));
+    for (int y = 0; y < bitmap.height(); ++y) {
+      for (int x = 0; x < bitmap.width(); ++x) {
+        bitmap.at(x, y) = Pixel{next(), next(), next(), next()};
+      }
+    }
+    const Bitmap half = bitmap.halved();
+    const int rows = half.height();
+    for (int y = 0; y < rows; ++y) {
+      const int below = bitmap.height() - 1 - 2 * (rows - 1 - y);
+      const int above = std::max(below - 1, 0);
+      for (int x = 0; x < half.width(); ++x) {
+        const int right = std::min(2 * x + 1, bitmap.width() - 1);
+        const Pixel expected =
+            2 * x + 1 < bitmap.width()
+                ? halfway(halfway(bitmap.at(2 * x, above), bitmap.at(right, above)),
+                          halfway(bitmap.at(2 * x, below), bitmap.at(right, below)))
+                : halfway(bitmap.at(2 * x, above), bitmap.at(2 * x, below));
+        ASSERT_EQ(half.at(x, y), expected)
+            << size.width << "x" << size.height << " at " << x << "," << y;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vorla::test
