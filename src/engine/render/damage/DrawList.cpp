@@ -358,19 +358,48 @@ void addUncovered(const std::vector<Cover>& covers, const PixelRect& bounds, std
   }
 }
 
-/// For each shape of `now`, where in `before` the same was drawn, each found at most once.
-std::vector<std::size_t> placesBefore(const DrawList& before, const DrawList& now) {
+/// The shapes that two frames share at their start and at their end, where each is drawn where the
+/// other was: most frames begin and end so, as a desk of chips at rest beneath those that fly and
+/// the buttons above them.
+struct Ends {
+  std::size_t head = 0;
+  std::size_t tail = 0;
+};
+
+Ends sharedEnds(const DrawList& before, const DrawList& now) {
   const auto& old = before.shapes();
   const auto& fresh = now.shapes();
+  Ends ends{.head = now.samePrefix(before)};
+  const std::size_t most = std::min(old.size(), fresh.size()) - ends.head;
+  while (ends.tail < most &&
+         now.same(fresh[fresh.size() - 1 - ends.tail], before, old[old.size() - 1 - ends.tail])) {
+    ++ends.tail;
+  }
+  return ends;
+}
+
+/// For each shape of `now` between the shared ends, where in `before` the same was drawn, each
+/// found at most once; those of the ends are where they are.
+std::vector<std::size_t> placesBefore(const DrawList& before, const DrawList& now, Ends ends) {
+  const auto& old = before.shapes();
+  const auto& fresh = now.shapes();
+  const std::size_t oldEnd = old.size() - ends.tail;
+  const std::size_t freshEnd = fresh.size() - ends.tail;
   std::vector<std::pair<std::uint64_t, std::size_t>> byHash;
-  byHash.reserve(old.size());
-  for (std::size_t at = 0; at < old.size(); ++at) {
+  byHash.reserve(oldEnd - ends.head);
+  for (std::size_t at = ends.head; at < oldEnd; ++at) {
     byHash.emplace_back(old[at].hash, at);
   }
   std::ranges::sort(byHash);
   std::vector<bool> found(old.size(), false);
   std::vector<std::size_t> places(fresh.size(), NOWHERE);
-  for (std::size_t at = 0; at < fresh.size(); ++at) {
+  for (std::size_t at = 0; at < ends.head; ++at) {
+    places[at] = at;
+  }
+  for (std::size_t at = 0; at < ends.tail; ++at) {
+    places[freshEnd + at] = oldEnd + at;
+  }
+  for (std::size_t at = ends.head; at < freshEnd; ++at) {
     const Shape& shape = fresh[at];
     auto candidate = std::ranges::lower_bound(byHash, std::pair(shape.hash, std::size_t{0}));
     for (; candidate != byHash.end() && candidate->first == shape.hash; ++candidate) {
@@ -389,11 +418,15 @@ std::vector<std::size_t> placesBefore(const DrawList& before, const DrawList& no
 void addChanges(const DrawList& before, const DrawList& now, Region& changed) {
   const auto& old = before.shapes();
   const auto& fresh = now.shapes();
-  const std::vector<std::size_t> oldPlace = placesBefore(before, now);
+  const Ends ends = sharedEnds(before, now);
+  if (ends.head + ends.tail == old.size() && old.size() == fresh.size()) return;
+  const std::vector<std::size_t> oldPlace = placesBefore(before, now, ends);
+  // The shared start lies beneath every change in both frames, so it neither moves nor covers any;
+  // only the shapes after it are weighed.
   std::vector<bool> found(old.size(), false);
   std::vector<std::int64_t> places;  // in the old list, of the new shapes found there
   std::vector<std::size_t> foundShapes;
-  for (std::size_t at = 0; at < fresh.size(); ++at) {
+  for (std::size_t at = ends.head; at < fresh.size(); ++at) {
     if (oldPlace[at] == NOWHERE) continue;
     found[oldPlace[at]] = true;
     places.push_back(static_cast<std::int64_t>(oldPlace[at]));
@@ -413,10 +446,10 @@ void addChanges(const DrawList& before, const DrawList& now, Region& changed) {
     const std::size_t place = foundShapes[at];
     addUncovered(covers, fresh[place].bounds, place, static_cast<std::size_t>(places[at]), changed);
   }
-  for (std::size_t at = 0; at < fresh.size(); ++at) {
+  for (std::size_t at = ends.head; at < fresh.size(); ++at) {
     if (oldPlace[at] == NOWHERE) addUncovered(covers, fresh[at].bounds, at, NOWHERE, changed);
   }
-  for (std::size_t at = 0; at < old.size(); ++at) {
+  for (std::size_t at = ends.head; at < old.size(); ++at) {
     if (!found[at]) addUncovered(covers, old[at].bounds, NOWHERE, at, changed);
   }
 }

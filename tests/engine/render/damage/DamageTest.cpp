@@ -121,6 +121,15 @@ TEST_F(Damage, EachChangeIsDrawnWhereItWasAndWhereItIsAndNowhereElse) {
          front->setRotation(30);
        },
        2 * SQUARE_PIXELS + 140 * 140 * 2},
+      // The shapes that both frames end with are matched where they lie, so a copy of the top
+      // one, hidden under the backdrop, is not taken for it.
+      {"a copy of the top one beneath the backdrop",
+       [&] {
+         const auto copy = place<Sprite>(far->position(), "blue.png");
+         copy->setOpacity(far->opacity());
+         copy->setZOrder(-1);
+       },
+       0},
       {"a removal", [&] { far->removeFromParent(); }, SQUARE_PIXELS},
   };
   expectEachDrawnWithin(changes);
