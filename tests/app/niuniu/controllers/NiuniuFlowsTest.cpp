@@ -271,6 +271,43 @@ TEST_P(NiuniuTableLife, ChipsFromTheCrowdShowAsTheyLeaveItsPicture) {
   EXPECT_EQ(chipsShowing().size(), driver.controller()->ChipCount());
 }
 
+// The pile that the payout takes off the desk keeps its order as it begins to move: the chip that
+// showed on top stays on top.
+TEST_P(NiuniuTableLife, ThePayoutTakesThePileOffTheDeskInTheOrderInWhichItLay) {
+  TableDriver driver(*this);
+  driver.enter();
+  driver.table.newGame();
+  advance(2.5);
+  driver.table.othersBet(5'000);
+  advance(3);
+  const auto golden = [] {
+    std::vector<Handle<Sprite>> chips = allShowing<Sprite>();
+    std::erase_if(chips, [](const Handle<Sprite>& chip) {
+      return chip->picture() != "niuniu/images/sp_gold.png";
+    });
+    return chips;
+  };
+  const std::vector<Handle<Sprite>> resting = golden();
+  ASSERT_GT(resting.size(), 20U);
+  ASSERT_TRUE(std::ranges::none_of(resting, &Sprite::runningActionCount));
+  driver.table.pushCards();
+  driver.table.account();
+  for (int frame = 0; frame < 600; ++frame) {
+    advance(1.0 / 60);
+    if (std::ranges::any_of(resting, &Sprite::runningActionCount)) break;
+  }
+  std::vector<Handle<Sprite>> moving = golden();
+  std::erase_if(moving, [&](const Handle<Sprite>& chip) {
+    return std::ranges::find(resting, chip) == resting.end();
+  });
+  ASSERT_GT(moving.size(), 20U);
+  std::vector<Handle<Sprite>> before = resting;
+  std::erase_if(before, [&](const Handle<Sprite>& chip) {
+    return std::ranges::find(moving, chip) == moving.end();
+  });
+  EXPECT_TRUE(before == moving) << "the pile turned over";
+}
+
 TEST_P(NiuniuTableLife, ChipsThatHaveNotSetOffWhenTheRoundMovesOnDoNotLandInTheNext) {
   TableDriver driver(*this);
   driver.enter();

@@ -322,9 +322,10 @@ NiuNiuGold* NiuNiuController::FlyingChip(int area, std::size_t index,
   return index < chips.size() && chips[index].sprite == sprite ? &chips[index] : nullptr;
 }
 
+/// Among those that move, chips keep the order in which they lay, so the pile does not turn over as
+/// the payout takes it off the desk from the top down.
 void NiuNiuController::TakeOff(const Handle<Sprite>& chip) {
-  if (!chip || chip->zOrder() == MOVING_Z) return;
-  if (auto moving = chip->detach()) _chipLayer->addChild(std::move(moving), MOVING_Z);
+  if (chip) chip->setZOrder(MOVING_Z);
 }
 
 void NiuNiuController::LayDown(const Handle<Sprite>& chip) {
