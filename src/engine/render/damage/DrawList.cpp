@@ -22,13 +22,20 @@ std::uint64_t mixed(std::uint64_t hash, std::uint64_t value) {
   return hash ^ (hash >> SHIFT);
 }
 
+/// Taken eight bytes at a time, as every shape of every frame is hashed.
 std::uint64_t hashOf(std::span<const Vertex> vertices, std::uint64_t seed) {
   static_assert(sizeof(Vertex) % sizeof(std::uint32_t) == 0);
-  const auto words = std::as_bytes(vertices);
+  const auto bytes = std::as_bytes(vertices);
   std::uint64_t hash = seed;
-  for (std::size_t at = 0; at < words.size(); at += sizeof(std::uint32_t)) {
+  std::size_t at = 0;
+  for (; at + sizeof(std::uint64_t) <= bytes.size(); at += sizeof(std::uint64_t)) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, &bytes[at], sizeof word);
+    hash = mixed(hash, word);
+  }
+  if (at < bytes.size()) {
     std::uint32_t word = 0;
-    std::memcpy(&word, &words[at], sizeof word);
+    std::memcpy(&word, &bytes[at], sizeof word);
     hash = mixed(hash, word);
   }
   return hash;
