@@ -119,7 +119,11 @@ void Label::paintAheadOnceLaidOut() {
   G_Director->atEndOfStep([label = Handle<Label>(*this)] {
     if (!label) return;
     label->_paintingDue = false;
-    if (label->_texture || !label->showsInTheScene()) return;
+    if (label->_texture) return;
+    if (!label->showsInTheScene()) {
+      label->paintAheadOnceShown();
+      return;
+    }
     label->paintAhead();
     const bool clear = label->isClearInTheScene();
     G_Director->atEndOfStep([label, clear] {
@@ -160,6 +164,25 @@ void Label::paintAheadOnceSeen() {
       return;
     }
     if (label->showsInTheScene()) label->paintAheadAsItComesIntoSight();
+  });
+}
+
+/// A label laid out hidden, as a hint that shows once a list has come, is painted on the other
+/// threads at the end of the step after which it first shows, rather than by its first draw.
+void Label::paintAheadOnceShown() {
+  if (_layout.size.width <= 0 || _layout.size.height <= 0 || !isRunning()) return;
+  if (std::exchange(_awaitingShow, true)) return;
+  G_Director->atEndOfStep([label = Handle<Label>(*this)] {
+    if (!label) return;
+    label->_awaitingShow = false;
+    if (label->_texture || label->_ahead || label->_paintingDue) return;
+    if (!label->showsInTheScene()) {
+      label->paintAheadOnceShown();
+    } else if (label->isClearInTheScene()) {
+      label->paintAheadOnceSeen();
+    } else {
+      label->paintAheadAsItComesIntoSight();
+    }
   });
 }
 
