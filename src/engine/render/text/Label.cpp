@@ -121,7 +121,7 @@ void Label::paintAheadOnceLaidOut() {
     label->_paintingDue = false;
     if (label->_texture) return;
     if (!label->showsInTheScene()) {
-      label->paintAheadOnceShown();
+      label->paintAheadOnceInSight();
       return;
     }
     label->paintAhead();
@@ -135,7 +135,7 @@ void Label::paintAheadOnceLaidOut() {
         return;
       }
       label->_ahead.reset();
-      if (!label->_texture && label->isClearInTheScene()) label->paintAheadOnceSeen();
+      if (!label->_texture && label->isClearInTheScene()) label->paintAheadOnceInSight();
     });
   });
 }
@@ -150,36 +150,19 @@ bool Label::isClearInTheScene() const {
   return drawnOpacity(*this) == 0;
 }
 
-/// A label that waits unseen, as one that fades in, is painted on the other threads at the end of
-/// the step after which it first shows, at the scale at which it then does: its first scale may
-/// be any that an animation gives.
-void Label::paintAheadOnceSeen() {
+/// A label that waits out of sight, at an opacity of 0 as one that fades in, or hidden as a hint
+/// that shows once a list has come, is painted on the other threads at the end of the step after
+/// which it first shows, at the scale at which it then does: its first scale may be any that an
+/// animation gives.
+void Label::paintAheadOnceInSight() {
+  if (_layout.size.width <= 0 || _layout.size.height <= 0 || !isRunning()) return;
   if (std::exchange(_awaitingSight, true)) return;
   G_Director->atEndOfStep([label = Handle<Label>(*this)] {
     if (!label) return;
     label->_awaitingSight = false;
-    if (label->_texture || label->_ahead) return;
-    if (label->isClearInTheScene()) {
-      label->paintAheadOnceSeen();
-      return;
-    }
-    if (label->showsInTheScene()) label->paintAheadAsItComesIntoSight();
-  });
-}
-
-/// A label laid out hidden, as a hint that shows once a list has come, is painted on the other
-/// threads at the end of the step after which it first shows, rather than by its first draw.
-void Label::paintAheadOnceShown() {
-  if (_layout.size.width <= 0 || _layout.size.height <= 0 || !isRunning()) return;
-  if (std::exchange(_awaitingShow, true)) return;
-  G_Director->atEndOfStep([label = Handle<Label>(*this)] {
-    if (!label) return;
-    label->_awaitingShow = false;
     if (label->_texture || label->_ahead || label->_paintingDue) return;
-    if (!label->showsInTheScene()) {
-      label->paintAheadOnceShown();
-    } else if (label->isClearInTheScene()) {
-      label->paintAheadOnceSeen();
+    if (!label->showsInTheScene() || label->isClearInTheScene()) {
+      label->paintAheadOnceInSight();
     } else {
       label->paintAheadAsItComesIntoSight();
     }

@@ -58,8 +58,7 @@ private:
   void paintAheadOnceLaidOut();
   bool showsInTheScene() const;
   bool isClearInTheScene() const;
-  void paintAheadOnceSeen();
-  void paintAheadOnceShown();
+  void paintAheadOnceInSight();
   void paintAheadAsItComesIntoSight();
   /// The scale at which a label is painted while its scale moves, or when it is first drawn.
   float unsettledScale(float scale, float windowScale) const;
@@ -80,7 +79,6 @@ private:
   bool _paintingDue = false;
   bool _sharpeningDue = false;
   bool _awaitingSight = false;
-  bool _awaitingShow = false;
   float _textureScale = 0;    ///< pixels of the texture to one unit of the node
   float _lastScale = 0;       ///< pixels of the window to one unit, when last drawn
   float _lastWorldScale = 0;  ///< units of the world to one unit, when last drawn
