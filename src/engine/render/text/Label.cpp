@@ -119,11 +119,7 @@ void Label::paintAheadOnceLaidOut() {
   G_Director->atEndOfStep([label = Handle<Label>(*this)] {
     if (!label) return;
     label->_paintingDue = false;
-    if (label->_texture) return;
-    if (!label->showsInTheScene()) {
-      label->paintAheadOnceInSight();
-      return;
-    }
+    if (label->_texture || !label->showsInTheScene()) return;
     label->paintAhead();
     const bool clear = label->isClearInTheScene();
     G_Director->atEndOfStep([label, clear] {
@@ -135,7 +131,7 @@ void Label::paintAheadOnceLaidOut() {
         return;
       }
       label->_ahead.reset();
-      if (!label->_texture && label->isClearInTheScene()) label->paintAheadOnceInSight();
+      if (!label->_texture && label->isClearInTheScene()) label->paintAheadOnceSeen();
     });
   });
 }
@@ -150,22 +146,20 @@ bool Label::isClearInTheScene() const {
   return drawnOpacity(*this) == 0;
 }
 
-/// A label that waits out of sight, at an opacity of 0 as one that fades in, or hidden as a hint
-/// that shows once a list has come, is painted on the other threads at the end of the step after
-/// which it first shows, at the scale at which it then does: its first scale may be any that an
-/// animation gives.
-void Label::paintAheadOnceInSight() {
-  if (_layout.size.width <= 0 || _layout.size.height <= 0 || !isRunning()) return;
+/// A label that waits unseen, as one that fades in, is painted on the other threads at the end of
+/// the step after which it first shows, at the scale at which it then does: its first scale may
+/// be any that an animation gives.
+void Label::paintAheadOnceSeen() {
   if (std::exchange(_awaitingSight, true)) return;
   G_Director->atEndOfStep([label = Handle<Label>(*this)] {
     if (!label) return;
     label->_awaitingSight = false;
-    if (label->_texture || label->_ahead || label->_paintingDue) return;
-    if (!label->showsInTheScene() || label->isClearInTheScene()) {
-      label->paintAheadOnceInSight();
-    } else {
-      label->paintAheadAsItComesIntoSight();
+    if (label->_texture || label->_ahead) return;
+    if (label->isClearInTheScene()) {
+      label->paintAheadOnceSeen();
+      return;
     }
+    if (label->showsInTheScene()) label->paintAheadAsItComesIntoSight();
   });
 }
 

@@ -58,7 +58,7 @@ private:
   void paintAheadOnceLaidOut();
   bool showsInTheScene() const;
   bool isClearInTheScene() const;
-  void paintAheadOnceInSight();
+  void paintAheadOnceSeen();
   void paintAheadAsItComesIntoSight();
   /// The scale at which a label is painted while its scale moves, or when it is first drawn.
   float unsettledScale(float scale, float windowScale) const;

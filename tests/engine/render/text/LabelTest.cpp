@@ -237,25 +237,5 @@ TEST_F(LabelsInAWindow, ATextPaintedAheadComesMeasured) {
   EXPECT_EQ(G_Display->stats().texturesMeasured, before.texturesMeasured);
 }
 
-/// One laid out hidden, as a hint that shows once a list has come, is painted on the other threads
-/// at the end of the step after which it shows, not by its first draw.
-TEST_F(LabelsInAWindow, ALabelLaidOutHiddenIsPaintedAheadOnceItShows) {
-  G_Display->draw();
-  const auto hint = place<Label>({240, 180}, "按下键选中", TextStyle{.size = 48});
-  hint->setVisible(false);
-  G_Director->step();
-  G_Display->draw();
-  G_Director->step();
-  EXPECT_FALSE(hint->scaleAhead()) << "not painted while hidden";
-
-  hint->setVisible(true);
-  G_Director->step();
-  EXPECT_TRUE(hint->scaleAhead());
-  const DrawStats before = G_Display->stats();
-  G_Display->draw();
-  EXPECT_EQ(G_Display->stats().texturesMade, before.texturesMade + 1);
-  EXPECT_EQ(G_Display->stats().texturesMeasured, before.texturesMeasured) << "painted ahead";
-}
-
 }  // namespace
 }  // namespace vorla::test
