@@ -15,12 +15,14 @@ namespace vorla::test {
 namespace {
 
 void readMarkup(std::string_view text) {
+  // A notice too long for the ticker is cut, and its last segment then ends in an ellipsis.
+  constexpr std::string_view cutMark = "…";
   std::size_t length = 0;
   for (const MarqueeSegment& segment : ParseMarqueeMarkup(text)) {
     check(!segment.text.empty(), "every segment has a text");
     length += segment.text.size();
   }
-  check(length <= text.size(), "markup only ever removes text");
+  check(length <= text.size() + cutMark.size(), "markup adds no text but a cut's mark");
 }
 
 void readCharacters(std::string_view text) {
