@@ -296,16 +296,16 @@ TEST_P(NiuniuTableLife, ThePayoutTakesThePileOffTheDeskInTheOrderInWhichItLay) {
     advance(1.0 / 60);
     if (std::ranges::any_of(resting, &Sprite::runningActionCount)) break;
   }
-  std::vector<Handle<Sprite>> moving = golden();
-  std::erase_if(moving, [&](const Handle<Sprite>& chip) {
-    return std::ranges::find(resting, chip) == resting.end();
-  });
+  const auto alsoIn = [](std::vector<Handle<Sprite>> chips,
+                         const std::vector<Handle<Sprite>>& others) {
+    std::erase_if(chips, [&](const Handle<Sprite>& chip) {
+      return std::ranges::find(others, chip) == others.end();
+    });
+    return chips;
+  };
+  const std::vector<Handle<Sprite>> moving = alsoIn(golden(), resting);
   ASSERT_GT(moving.size(), 20U);
-  std::vector<Handle<Sprite>> before = resting;
-  std::erase_if(before, [&](const Handle<Sprite>& chip) {
-    return std::ranges::find(moving, chip) == moving.end();
-  });
-  EXPECT_TRUE(before == moving) << "the pile turned over";
+  EXPECT_TRUE(alsoIn(resting, moving) == moving) << "the pile turned over";
 }
 
 TEST_P(NiuniuTableLife, ChipsThatHaveNotSetOffWhenTheRoundMovesOnDoNotLandInTheNext) {
