@@ -2,7 +2,7 @@
 #include "app/niuniu/configs/NNCommand.h"
 #include "app/niuniu/configs/NNEvent.h"
 #include "app/niuniu/controllers/TableDriver.h"
-#include "app/niuniu/controllers/boxes/NiuniuBoxes.h"
+#include "app/niuniu/controllers/boxes/NiuniuBoxKeys.h"
 #include "engine/audio/Audio.h"
 #include "engine/input/EventBus.h"
 #include "engine/render/nodes/Sprite.h"

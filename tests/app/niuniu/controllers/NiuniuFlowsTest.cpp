@@ -3,7 +3,7 @@
 #include "app/lobby/network/VorlaNetworkMgr.h"
 #include "app/niuniu/configs/NNCommand.h"
 #include "app/niuniu/controllers/TableDriver.h"
-#include "app/niuniu/controllers/boxes/NiuniuBoxes.h"
+#include "app/niuniu/controllers/boxes/NiuniuBoxKeys.h"
 #include "app/niuniu/userdata/NNData.h"
 #include "engine/input/Input.h"
 #include "engine/render/Display.h"

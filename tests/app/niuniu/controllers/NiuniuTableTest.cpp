@@ -4,7 +4,7 @@
 #include "app/lobby/mainmgr/module/VorlaModuleMgr.h"
 #include "app/niuniu/configs/NNCommand.h"
 #include "app/niuniu/controllers/TableDriver.h"
-#include "app/niuniu/controllers/boxes/NiuniuBoxes.h"
+#include "app/niuniu/controllers/boxes/NiuniuBoxKeys.h"
 #include "app/niuniu/controllers/table/NiuNiuController.h"
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/lobby/mainmgr/box/VorlaMsgBox.h"
-#include "app/niuniu/controllers/boxes/NiuniuBoxes.h"
+#include "app/niuniu/controllers/boxes/NiuniuBoxKeys.h"
 
 namespace vorla {
 class DigitLabel;

@@ -12,7 +12,7 @@
 #include "app/niuniu/configs/NNCommand.h"
 #include "app/niuniu/configs/NNEvent.h"
 #include "app/niuniu/controllers/NiuNiuBroadcast.h"
-#include "app/niuniu/controllers/boxes/NiuniuBoxes.h"
+#include "app/niuniu/controllers/boxes/NiuniuBoxKeys.h"
 #include "app/niuniu/userdata/NNData.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/nodes/NineSlice.h"

@@ -6,7 +6,7 @@
 #include "app/lobby/network/VorlaNetworkMgr.h"
 #include "app/niuniu/configs/AudioHelper.h"
 #include "app/niuniu/configs/NNCommand.h"
-#include "app/niuniu/controllers/boxes/NiuniuBoxes.h"
+#include "app/niuniu/controllers/boxes/NiuniuBoxKeys.h"
 #include "app/niuniu/controllers/table/NiuNiuController.h"
 #include "app/niuniu/models/Amounts.h"
 #include "engine/render/nodes/Sprite.h"

@@ -2,7 +2,7 @@
 
 #include "app/lobby/mainmgr/box/Boxes.h"
 #include "app/niuniu/configs/AudioHelper.h"
-#include "app/niuniu/controllers/boxes/NiuniuBoxes.h"
+#include "app/niuniu/controllers/boxes/NiuniuBoxKeys.h"
 #include "app/niuniu/controllers/table/NiuNiuController.h"
 #include "engine/action/Actions.h"
 #include "engine/render/nodes/Sprite.h"
