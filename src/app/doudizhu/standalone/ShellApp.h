@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/doudizhu/standalone/models/KeptList.h"
 #include "app/doudizhu/standalone/scenes/GameState.h"
 #include "engine/core/Global.h"
 #include "engine/core/encoding/Json.h"
@@ -42,9 +43,9 @@ inline Global<ShellApp> G_ShellApp{"G_ShellApp"};
 /// What the shell keeps while it runs: the server's lists, the opened game state, and whether the
 /// sign-up board is still to open by itself.
 struct ShellState {
-  std::vector<Json> MailData;
-  std::vector<Json> ActivityData;
-  std::vector<Json> AnnouncementData;
+  KeptList MailData{"mail"};
+  KeptList ActivityData{"activities"};
+  KeptList AnnouncementData{"announcements"};
 
   /// Empty until the loading scene opens it.
   std::unique_ptr<GameState> GameStateStorage;
@@ -53,9 +54,5 @@ struct ShellState {
 };
 
 inline Global<ShellState> G_ShellState{"G_ShellState"};
-
-/// Sorts ascending by `sort` as the shell always has: each place takes the least of those after
-/// it by exchange, so entries of equal `sort` may change places among themselves.
-void sortBySort(std::vector<Json>& entries);
 
 }  // namespace vorla::ddz

@@ -26,9 +26,9 @@ std::size_t count() {
   return allShowing<T>().size();
 }
 
-std::vector<std::int64_t> sortsOf(const std::vector<Json>& list) {
+std::vector<std::int64_t> sortsOf(const KeptList& list) {
   std::vector<std::int64_t> sorts;
-  for (const Json& entry : list)
+  for (const Json& entry : list.entries())
     sorts.push_back(entry["sort"].integerOr(-1));
   return sorts;
 }
@@ -106,7 +106,7 @@ TEST_P(ShellHall, NewMailJoinsTheKeptMailInOrder) {
   EXPECT_EQ(G_PlayerDetailModel->mailUnread, 2);
   EXPECT_TRUE(G_ShellState->MailData.empty()) << "only the count, while none is kept";
 
-  G_ShellState->MailData = withSorts({2}).items();
+  G_ShellState->MailData.assign(withSorts({2}).items());
   chooseMenu(2);
   ASSERT_EQ(count<InfoAndMailController>(), 1u);
   push(112, Json::object({{"errno", 0}, {"mail_unread", 3}, {"list", withSorts({3, 1})}}));
@@ -118,6 +118,25 @@ TEST_P(ShellHall, NewMailJoinsTheKeptMailInOrder) {
   closePage();
   push(112, Json::object({{"errno", 0}, {"mail_unread", 4}, {"list", Json::array()}}));
   EXPECT_EQ(G_PlayerDetailModel->mailUnread, 4) << "a closed page is left alone";
+}
+
+TEST_P(ShellHall, AFloodOfMailKeepsOnlyTheNewestInOrder) {
+  G_ShellState->MailData.assign(withSorts({0}).items());
+  for (int notice = 0; notice < 100; ++notice) {
+    Json list = Json::array();
+    for (int entry = 0; entry < 10; ++entry)
+      list.push(Json::object({{"sort", (notice * 7 + entry * 13) % 50}, {"id", notice}}));
+    doudizhu.push(DoudizhuPeer::System, 112,
+                  Json::object({{"errno", 0}, {"mail_unread", notice}, {"list", list}}));
+  }
+  advance();
+  EXPECT_EQ(G_PlayerDetailModel->mailUnread, 99);
+  const std::vector<Json>& mail = G_ShellState->MailData.entries();
+  ASSERT_EQ(mail.size(), KeptList::LONGEST);
+  EXPECT_TRUE(std::ranges::is_sorted(sortsOf(G_ShellState->MailData)));
+  EXPECT_TRUE(std::ranges::all_of(mail, [](const Json& kept) {
+    return kept["id"].integerOr(0) >= 90;
+  })) << "the newest ten notices";
 }
 
 TEST_P(ShellHall, RefusedPagesSayWhyAndPushedRewardsOpenNothing) {

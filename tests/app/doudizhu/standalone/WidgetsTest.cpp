@@ -268,17 +268,6 @@ TEST_P(Pages, OnlyTheSelectedDotShowsAsSelected) {
   EXPECT_FLOAT_EQ(single->position().x, 0);
 }
 
-TEST(ShellSort, EqualSortsMayChangePlacesAsTheyAlwaysHave) {
-  std::vector<Json> entries{Json::object({{"sort", 2}, {"id", "a"}}),
-                            Json::object({{"sort", 2}, {"id", "b"}}),
-                            Json::object({{"sort", 1}, {"id", "c"}})};
-  sortBySort(entries);
-  std::vector<std::string> order;
-  for (const Json& entry : entries)
-    order.push_back(entry["id"].textOr());
-  EXPECT_THAT(order, ElementsAre("c", "b", "a"));
-}
-
 TEST(ContestModels, NewModelsStandAtTheirFirstStateWithTheirDefaults) {
   PlayerContestModel seat;
   EXPECT_EQ(seat.getState(), PlayerState::idle);

@@ -45,16 +45,6 @@ void logEvent(std::string_view name) {
   if (!name.empty()) logDebug("analytics event {}", name);
 }
 
-void prepend(std::vector<Json>& list, const std::vector<Json>& entries) {
-  if (list.empty()) return;
-  list.insert(list.begin(), entries.rbegin(), entries.rend());
-}
-
-void append(std::vector<Json>& list, const std::vector<Json>& entries) {
-  if (list.empty()) return;
-  list.insert(list.end(), entries.begin(), entries.end());
-}
-
 }  // namespace
 
 template <class T, class... Args>
@@ -176,9 +166,7 @@ void HallScene::handleLoginRewardViewResult(const ReplyEvent& event) {
 void HallScene::handleActivityResult(const ReplyEvent& event) {
   UIHelper::hideWaiting();
   if (!event.ok) return alertRefusal(event);
-  std::vector<Json> list = event.data["list"].items();
-  sortBySort(list);
-  G_ShellState->ActivityData = std::move(list);
+  G_ShellState->ActivityData.assign(event.data["list"].items());
   openActivityBar();
 }
 
@@ -191,9 +179,9 @@ void HallScene::handleActivityBarResult(const ReplyEvent& event) {
 void HallScene::handleGetNewMailResult(const ReplyEvent& event) {
   if (!event.ok) return;
   G_PlayerDetailModel->mailUnread = event.data["mail_unread"].smallIntegerOr(0);
-  std::vector<Json>& mail = G_ShellState->MailData;
-  prepend(mail, event.data["list"].items());
-  sortBySort(mail);
+  // New mail joins only mail that is kept already.
+  KeptList& mail = G_ShellState->MailData;
+  if (!mail.empty()) mail.prepend(event.data["list"].items());
   if (!infoAndMailController_) return;
   infoAndMailController_->updateMailNum();
   if (MailListController* list = infoAndMailController_->mailController()) list->refreshTableView();
@@ -201,8 +189,8 @@ void HallScene::handleGetNewMailResult(const ReplyEvent& event) {
 
 void HallScene::handleGetNewActivityResult(const ReplyEvent& event) {
   if (!event.ok) return;
-  append(G_ShellState->ActivityData, event.data["list"].items());
-  sortBySort(G_ShellState->ActivityData);
+  KeptList& activities = G_ShellState->ActivityData;
+  if (!activities.empty()) activities.append(event.data["list"].items());
   if (activityBarController_ && !activityBarController_->tableViewName_.empty()) {
     activityBarController_->refreshTableView();
   }
@@ -210,8 +198,8 @@ void HallScene::handleGetNewActivityResult(const ReplyEvent& event) {
 
 void HallScene::handleGetNewAnnouncementResult(const ReplyEvent& event) {
   if (!event.ok) return;
-  append(G_ShellState->AnnouncementData, event.data["list"].items());
-  sortBySort(G_ShellState->AnnouncementData);
+  KeptList& announcements = G_ShellState->AnnouncementData;
+  if (!announcements.empty()) announcements.append(event.data["list"].items());
   if (activityBarController_ && !activityBarController_->tableViewName_.empty()) {
     activityBarController_->refreshTableView();
   }
