@@ -283,6 +283,9 @@ std::variant<Options, Printout> ReadOptions(std::span<const std::string> argumen
     throw Fault(std::string(mistake.what()) + " (see --help)");
   }
   CompleteServers(options.settings);
+  const bool dataFolderNamed = parser.get_option("--data-dir")->count() > 0;
+  options.cacheFolder =
+      dataFolderNamed ? options.dataFolder + "/cache" : UserFolder("XDG_CACHE_HOME", ".cache");
   return options;
 }
 

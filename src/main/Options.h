@@ -14,6 +14,8 @@ namespace vorla {
 struct Options {
   Settings settings;
   std::string dataFolder;
+  /// What may be made again: under the data folder where one is named, else the user's cache.
+  std::string cacheFolder;
   Size windowSize{1280, 720};
   bool fullscreen = false;
   std::optional<std::uint64_t> seed;

@@ -42,7 +42,10 @@ void Play(const Options& options) {
     return std::make_unique<host::DesktopHost>(options.settings.CORE_VERSION);
   };
   Application application(engine, options.settings, makeHost, BuiltInGames());
-  Window window({.title = "Vorla", .size = options.windowSize, .fullscreen = options.fullscreen});
+  Window window({.title = "Vorla",
+                 .size = options.windowSize,
+                 .fullscreen = options.fullscreen,
+                 .cacheFolder = options.cacheFolder});
   application.Start();
   runMainLoop(window);
 }

@@ -1,7 +1,7 @@
 import shutil
 import subprocess
 
-from program import BUILD, LOBBY, LOGIN, PATIENCE, ProgramTest
+from program import BUILD, LOBBY, LOGIN, PATIENCE, ProgramTest, wait_until
 
 
 class Start(ProgramTest):
@@ -47,3 +47,21 @@ class Start(ProgramTest):
         settings.parent.mkdir(parents=True)
         settings.write_text("hall-prot = 1\n")
         self.assert_refuses("settings file.*hall-prot")
+
+    def test_compiled_shaders_are_kept_in_the_programs_own_cache(self):
+        """Where the user says, else under the data folder where one is named, else in the user's
+        cache; never where the user did not say."""
+        data, chosen, own = self.home / "data", self.home / "chosen", self.home / ".cache/vorla"
+        cases = [((), {"MESA_SHADER_CACHE_DIR": str(chosen)}, chosen),
+                 (("--data-dir", data), {}, data / "cache"),
+                 ((), {}, own)]
+        for options, variables, folder in cases:
+            with self.subTest(folder=folder.relative_to(self.home)):
+                self.environment.update(variables)
+                with self.start(*options) as run:
+                    run.wait_for(LOGIN)
+                    wait_until(lambda: folder.is_dir() and any(folder.iterdir()), f"shaders in {folder}")
+                    if folder != own:
+                        self.assertFalse(own.exists())
+                for variable in variables:
+                    del self.environment[variable]

@@ -8,6 +8,7 @@
 #include "engine/render/Display.h"
 #include "engine/scene/Director.h"
 #include "engine/window/KeyMap.h"
+#include "engine/window/ShaderCache.h"
 
 namespace vorla {
 namespace {
@@ -19,9 +20,15 @@ void closeController(SDL_JoystickID id) {
   if (auto* controller = SDL_GameControllerFromInstanceID(id)) SDL_GameControllerClose(controller);
 }
 
+/// What the driver reads from the environment is set before it starts with the window.
+Device& OpenWindow(const WindowOptions& options) {
+  PointShaderCacheAt(options.cacheFolder);
+  return G_Display->openWindow(options);
+}
+
 }  // namespace
 
-Window::Window(const WindowOptions& options) : _device(G_Display->openWindow(options)) {
+Window::Window(const WindowOptions& options) : _device(OpenWindow(options)) {
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
     logWarning("game controllers are not available: {}", SDL_GetError());
   }

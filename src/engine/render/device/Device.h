@@ -17,6 +17,7 @@ struct WindowOptions {
   std::string title;
   Size size{1280, 720};
   bool fullscreen = false;
+  std::string cacheFolder;  ///< what the driver compiles is kept there; empty for its own place
 };
 
 struct Vertex {
