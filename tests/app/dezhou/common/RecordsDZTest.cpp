@@ -161,6 +161,38 @@ TEST(HandsDZ, MapsAcceptAnEmptyListAndCheckTheirKeys) {
   EXPECT_EQ(settlement.winners[1].side_pot, (std::array<Chips, SIDE_POTS>{}));
 }
 
+TEST(HandsDZ, ListsHoldOneEntryASeatHoweverManyAreSent) {
+  // The first entry that names a seat holds; an entry without a usable seat takes none.
+  Json shown = Json::array();
+  Json seats = Json::array();
+  shown.push(Json::object({{"sit_id", 9}, {"card_type_str", "none"}}));
+  for (int index = 0; index < 10'000; ++index) {
+    const int seat = index % 3 + 1 + (index >= 6 ? 2 : 0);
+    const auto name = std::to_string(index);
+    shown.push(Json::object({{"sit_id", seat}, {"player_id", index}, {"card_type_str", name}}));
+    seats.push(Json::object({{"sit_id", seat}, {"player_id", index}, {"nickname", name}}));
+  }
+  const auto settlement = SettlementDZ::From(
+      Json::object({{"show_cards", shown}, {"winners", shown}, {"public_cards", Json::array()}}));
+  const auto named = [](const auto& entries) {
+    std::vector<std::pair<int, IdDZ>> seats;
+    for (const auto& entry : entries)
+      seats.emplace_back(entry.sit_id, entry.player_id);
+    return seats;
+  };
+  const std::vector<std::pair<int, IdDZ>> firsts{{1, IdDZ::From(Json(0))},
+                                                 {2, IdDZ::From(Json(1))},
+                                                 {3, IdDZ::From(Json(2))},
+                                                 {4, IdDZ::From(Json(7))},
+                                                 {5, IdDZ::From(Json(8))}};
+  EXPECT_EQ(named(settlement.show_cards), firsts);
+  EXPECT_EQ(named(settlement.winners), firsts);
+  EXPECT_EQ(named(OpenCardsDZ::From(Json::object({{"show_cards", shown}})).show_cards), firsts);
+  const auto seating = SitDownRecordDZ::From(Json::object({{"sits", seats}, {"sit_id", 2}}));
+  EXPECT_EQ(named(seating.seating.sits), firsts);
+  EXPECT_EQ(seating.seating.sits[3].nickname, "7");
+}
+
 TEST(HandsDZ, GoldChangeNeedsBothSides) {
   EXPECT_FALSE(GoldChangeDZ::From(parsed(R"({"new": {"gold": 5}})")));
   EXPECT_FALSE(GoldChangeDZ::From(parsed(R"({"old": {}})")));

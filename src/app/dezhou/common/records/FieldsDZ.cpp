@@ -1,6 +1,12 @@
 #include "app/dezhou/common/records/FieldsDZ.h"
 
+#include "engine/core/Log.h"
+
 namespace vorla::dz {
+
+DroppedEntries::~DroppedEntries() {
+  if (_dropped > 0) logWarning("dropped {} entries of {}: a seat shows one", _dropped, _list);
+}
 
 Chips ChipsOf(const Json& value) {
   return value.integerOr(0);

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/doudizhu/utils/CardCode.h"
@@ -48,6 +50,49 @@ auto EntriesOf(const Json& list, Decode decode) {
   std::vector<typename std::invoke_result_t<Decode, const Json&>::value_type> entries;
   for (const Json& item : list.items()) {
     if (auto entry = decode(item)) entries.push_back(std::move(*entry));
+  }
+  return entries;
+}
+
+/// Counts what `OnePerSeat` drops, and logs it once the list is read.
+class DroppedEntries {
+public:
+  explicit DroppedEntries(std::string_view list) : _list(list) {}
+  DroppedEntries(const DroppedEntries&) = delete;
+  DroppedEntries& operator=(const DroppedEntries&) = delete;
+  ~DroppedEntries();
+
+  void Count(std::size_t entries = 1) { _dropped += entries; }
+
+private:
+  std::string_view _list;
+  std::size_t _dropped = 0;
+};
+
+/// The items that decode, each for a seat that no earlier item took, so at most one a seat: a
+/// table shows no more, however many the server sends. What goes is logged, in one line.
+template <class Decode>
+auto OnePerSeat(const Json& list, std::string_view name, Decode decode) {
+  std::vector<typename std::invoke_result_t<Decode, const Json&>::value_type> entries;
+  std::vector<int> seats;
+  DroppedEntries dropped(name);
+  std::size_t read = 0;
+  for (const Json& item : list.items()) {
+    if (seats.size() == SEAT_COUNT) {
+      dropped.Count(list.size() - read);
+      break;
+    }
+    ++read;
+    const auto seat = SeatOf(item["sit_id"]);
+    if (!seat) continue;
+    if (std::find(seats.begin(), seats.end(), *seat) != seats.end()) {
+      dropped.Count();
+      continue;
+    }
+    if (auto entry = decode(item)) {
+      seats.push_back(*seat);
+      entries.push_back(std::move(*entry));
+    }
   }
   return entries;
 }

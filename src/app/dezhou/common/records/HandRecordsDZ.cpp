@@ -158,7 +158,7 @@ std::optional<ShownHandDZ> ShownHandDZ::From(const Json& json) {
 }
 
 OpenCardsDZ OpenCardsDZ::From(const Json& json) {
-  return {.show_cards = EntriesOf(json["show_cards"], ShownHandDZ::From)};
+  return {.show_cards = OnePerSeat(json["show_cards"], "show_cards", ShownHandDZ::From)};
 }
 
 std::optional<WinnerRecordDZ> WinnerRecordDZ::From(const Json& json) {
@@ -185,8 +185,8 @@ SettlementDZ SettlementDZ::From(const Json& json) {
     board.push_back({.state = slot["state"].flag(), .value = CardOf(slot["value"])});
   }
   return {.public_cards = std::move(board),
-          .show_cards = EntriesOf(json["show_cards"], ShownHandDZ::From),
-          .winners = EntriesOf(json["winners"], WinnerRecordDZ::From)};
+          .show_cards = OnePerSeat(json["show_cards"], "show_cards", ShownHandDZ::From),
+          .winners = OnePerSeat(json["winners"], "winners", WinnerRecordDZ::From)};
 }
 
 std::optional<TopUpRecordDZ> TopUpRecordDZ::From(const Json& json) {

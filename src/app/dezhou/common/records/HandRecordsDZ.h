@@ -167,7 +167,7 @@ struct ShownHandDZ {
 };
 
 struct OpenCardsDZ {
-  std::vector<ShownHandDZ> show_cards;
+  std::vector<ShownHandDZ> show_cards;  ///< one a seat
 
   static OpenCardsDZ From(const Json& json);
 };
@@ -192,8 +192,8 @@ struct WinnerRecordDZ {
 /// The end of a hand.
 struct SettlementDZ {
   std::vector<BoardSlotDZ> public_cards;  ///< in board order, at most five
-  std::vector<ShownHandDZ> show_cards;
-  std::vector<WinnerRecordDZ> winners;  ///< in payout order
+  std::vector<ShownHandDZ> show_cards;    ///< one a seat
+  std::vector<WinnerRecordDZ> winners;    ///< in payout order, one a seat
 
   static SettlementDZ From(const Json& json);
 };

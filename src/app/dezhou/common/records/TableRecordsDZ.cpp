@@ -43,13 +43,7 @@ std::optional<SeatRecordDZ> SeatRecordDZ::From(const Json& json) {
 }
 
 std::vector<SeatRecordDZ> SeatsOf(const Json& list) {
-  std::vector<SeatRecordDZ> seats;
-  for (auto& seat : EntriesOf(list, SeatRecordDZ::From)) {
-    if (std::ranges::find(seats, seat.sit_id, &SeatRecordDZ::sit_id) == seats.end()) {
-      seats.push_back(std::move(seat));
-    }
-  }
-  return seats;
+  return OnePerSeat(list, "sits", SeatRecordDZ::From);
 }
 
 ActionButtonDZ ActionButtonDZ::From(const Json& json) {

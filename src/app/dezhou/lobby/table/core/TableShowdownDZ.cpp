@@ -86,11 +86,13 @@ void TableShowdownDZ::Reveal(const SettlementDZ& record) {
   if (onReveal) onReveal();
   DispatchCustomEvent(TableEvent::CLOSECOUNTDOWNTIMER);
   for (const ShownHandDZ& hand : record.show_cards) {
+    // A plate names the hand of a player who sits there.
+    const ServerSeat seat = ServerSeat::From(hand.sit_id);
+    if (!_seats.ViewOf(seat)) continue;
     if (!_seats.IsMine(hand.player_id) && !_cards._isShowCardsEnd) TurnUp(hand);
     const bool won =
         std::any_of(record.winners.begin(), record.winners.end(),
                     [&](const WinnerRecordDZ& w) { return w.player_id == hand.player_id; });
-    const ServerSeat seat = ServerSeat::From(hand.sit_id);
     auto plate = create<Sprite>("dezhou/table/dz_settlementword_bg.png");
     plate->setAnchor(ANCHOR_CENTER);
     plate->setPosition(PlateAt(seat));
