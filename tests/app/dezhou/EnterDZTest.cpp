@@ -1,5 +1,6 @@
 #include "app/dezhou/common/CommonDZ.h"
 #include "app/dezhou/lobby/BoxesDZ.h"
+#include "app/lobby/common/view/VorlaMyListView.h"
 #include "engine/audio/Audio.h"
 #include "support/Hall.h"
 
@@ -61,6 +62,11 @@ TEST_P(EnterDZ, BackAndOkLeaveForTheLobbyWithItsMusic) {
   EXPECT_EQ(server.received(VorlaCommand::EXIT_GAME).at(0), Json::object({{"gtype", 2}}));
   EXPECT_EQ(G_Audio->music(), "vl_bgMusic.mp3");
   EXPECT_FALSE(dezhou.isConnected());
+  // The lobby comes back to the card of the game left.
+  EXPECT_EQ(showing("List_games").as<VorlaMyListView>()->GetCurSelectedCellIndex(), 1);
+  if (settings.IsTv()) {
+    EXPECT_EQ(focused(), "List_games");
+  }
 }
 
 TEST_P(EnterDZ, CancellingTheWayOutSendsNothing) {

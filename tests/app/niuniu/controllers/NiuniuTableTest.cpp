@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "app/lobby/common/view/VorlaMyListView.h"
 #include "app/lobby/mainmgr/VorlaMainMgr.h"
 #include "app/lobby/mainmgr/module/VorlaModuleMgr.h"
 #include "app/niuniu/configs/NNCommand.h"
@@ -102,6 +103,8 @@ TEST_P(NiuniuRound, AJoinDuringTheDealWaitsAndTheExitNeedsTheServersConsent) {
   leave();
   EXPECT_FALSE(driver.controller());
   EXPECT_EQ(G_Audio->music(), "vl_bgMusic.mp3");
+  ASSERT_TRUE(waitUntil([] { return static_cast<bool>(showing("List_games")); }));
+  EXPECT_EQ(showing("List_games").as<VorlaMyListView>()->GetCurSelectedCellIndex(), 3);
 }
 
 TEST_P(NiuniuRound, ThePlayerAppliesToBankLeavesTheQueueAndIsAskedBackAfterBanking) {

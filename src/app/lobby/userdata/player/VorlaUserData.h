@@ -70,6 +70,9 @@ public:
   /// A game that the player left unfinished.
   std::optional<DesignatedGame> designatedgame;
 
+  /// The `type` of the game whose card the player chose last: the lobby comes back to it.
+  std::optional<int> lastGameType;
+
 private:
   void HandleRecordChanges();
   void RelayNotices();

@@ -49,6 +49,7 @@ void GameEntrance::OnCreate() {
                            .OnSuccess = [this] { OnSuccess(); },
                            .closeDownLoading = [this] { closeDownLoading(); }});
   ReloadHallListView();
+  SelectGameLeft();
 
   AddCustomEvent(*this, VorlaEvent::ENTER_DESIGNATEDGAME, OfferDesignatedGame);
   AddCustomEvent(*this, VorlaEvent::ENTER_GAME,
@@ -66,8 +67,23 @@ void GameEntrance::ReloadHallListView() {
   _hallListView->jumpToItem(selected);
 }
 
+void GameEntrance::SelectGameLeft() {
+  const auto& left = G_VorlaAllData->GetUserData().lastGameType;
+  if (!left) return;
+  const auto entry = std::ranges::find(_roomList, *left, &GameListEntry::type);
+  if (entry == _roomList.end()) return;
+  const auto index = static_cast<int>(entry - _roomList.begin());
+  _hallListView->SetCurSelectedCellIndex(index);
+  _hallListView->jumpToItem(index);
+}
+
 void GameEntrance::Choose(int index) const {
-  if (const auto cell = _hallListView->item<VorlaHallRoomCell>(index)) cell->OnGetButtonClick();
+  const auto cell = _hallListView->item<VorlaHallRoomCell>(index);
+  if (!cell) return;
+  if (static_cast<std::size_t>(index) < _roomList.size()) {
+    G_VorlaAllData->GetUserData().lastGameType = _roomList[static_cast<std::size_t>(index)].type;
+  }
+  cell->OnGetButtonClick();
 }
 
 std::vector<Handle<VorlaHallRoomCell>> GameEntrance::Cells() const {

@@ -25,6 +25,8 @@ protected:
   void OnCreate() override;
 
 private:
+  /// Puts the selection back on the card of the game that the player came back from.
+  void SelectGameLeft();
   std::vector<Handle<VorlaHallRoomCell>> Cells() const;
   void OnProgress(int percent) const;
   void closeDownLoading() const;
