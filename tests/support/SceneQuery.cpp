@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "engine/render/nodes/Sprite.h"
 #include "engine/render/text/DigitLabel.h"
 #include "engine/render/text/Label.h"
@@ -88,6 +90,32 @@ std::string textOf(std::string_view path) {
   const auto text = textIn(showing(path));
   expect(text.has_value(), "no label shows under the name " + std::string(path));
   return *text;
+}
+
+testing::AssertionResult insideSafeArea(std::string_view path) {
+  const auto node = showing(path);
+  if (!node) return testing::AssertionFailure() << path << " does not show";
+  return insideSafeArea(*node);
+}
+
+testing::AssertionResult insideSafeArea(const Node& node) {
+  constexpr float SIDE = 96;
+  constexpr float END = 54;
+  const Rect box = node.worldBox();
+  std::string crossed;
+  const auto check = [&](bool inside, std::string_view edge, float at) {
+    if (!inside) crossed += fmt::format(" {} at {}", edge, at);
+  };
+  check(box.left() >= SIDE, "left", box.left());
+  check(box.right() <= DESIGN_RESOLUTION.width - SIDE, "right", box.right());
+  check(box.bottom() >= END, "bottom", box.bottom());
+  check(box.top() <= DESIGN_RESOLUTION.height - END, "top", box.top());
+  if (crossed.empty()) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << node.name() << " crosses the safe area:" << crossed;
+}
+
+bool overlap(const Rect& one, const Rect& other) {
+  return !one.intersection(other).empty();
 }
 
 }  // namespace vorla::test

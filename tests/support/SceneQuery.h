@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/scene/Node.h"
 #include "engine/widget/Widget.h"
 
@@ -39,5 +41,13 @@ bool uncovered(const Node& node);
 
 /// The text of the showing label of this name; a fault if there is none.
 std::string textOf(std::string_view path);
+
+/// Whether the showing node of this name keeps to the safe area of the 1920 by 1080 screen: 96
+/// from either side and 54 from the top and the bottom. Else it says which edge it crosses.
+testing::AssertionResult insideSafeArea(std::string_view path);
+testing::AssertionResult insideSafeArea(const Node& node);
+
+/// Whether two boxes share any pixels.
+bool overlap(const Rect& one, const Rect& other);
 
 }  // namespace vorla::test

@@ -27,6 +27,36 @@ std::string HandName() {
   return Tutorial().Core().cards._cardTypeText->text();
 }
 
+/// The lesson's panel, its buttons and its chart of hands lie over nothing that a step talks of:
+/// the pot, the bets, the players' names and stacks, the names of the hands and the clock.
+void ExpectTheLessonHidesNothing(std::string_view step) {
+  SCOPED_TRACE(step);
+  auto& core = Tutorial().Core();
+  std::vector<std::pair<std::string, Handle<Node>>> table{
+      {"the pot", core.chips._chipsTotalPool.spot}, {"the clock", showing("Text_current_time")}};
+  for (const auto& bet : core.chips._chipsNumSpriteList) {
+    table.emplace_back("a bet", bet.spot);
+  }
+  for (const auto& view : allShowing<dz::PlayerViewDZ>()) {
+    table.emplace_back(view->_nickNameText->text(), view->_nickNameText);
+    table.emplace_back(view->_nickNameText->text() + "'s stack", view->_chipText);
+  }
+  for (const auto& mark : core.showdown._cardsTypeList) {
+    table.emplace_back("a hand's name", mark.node);
+  }
+  table.emplace_back("the hand's name", core.cards._cardTypeText);
+  for (const char* part : {"Sprite_panel", "Button_next", "Button_close", "Sprite_paixing"}) {
+    const auto shown = showing(part);
+    if (!shown) continue;
+    EXPECT_TRUE(insideSafeArea(*shown));
+    for (const auto& [what, node] : table) {
+      if (node && node->isShowing()) {
+        EXPECT_FALSE(overlap(shown->worldBox(), node->worldBox())) << part << " covers " << what;
+      }
+    }
+  }
+}
+
 TEST_P(TutorialDZ, AFirstVisitPlaysTheScriptedHandAndReturnsToTheHall) {
   offerHoldemTutorial = true;
   enterLobby();
@@ -45,6 +75,7 @@ TEST_P(TutorialDZ, AFirstVisitPlaysTheScriptedHandAndReturnsToTheHall) {
   EXPECT_EQ(core.chips._chipsNumSpriteList[4].text->text(), "10");
   EXPECT_TRUE(shows("房间   盲注 5/10"));
   picture("dz_tutorial_start");
+  ExpectTheLessonHidesNothing("before the first lesson");
 
   const auto next = [this](Seconds wait) {
     if (settings.IsTv()) {
@@ -54,9 +85,13 @@ TEST_P(TutorialDZ, AFirstVisitPlaysTheScriptedHandAndReturnsToTheHall) {
     }
   };
   next(1);  // the rules
+  ASSERT_TRUE(showing("Sprite_paixing"));
+  picture("dz_tutorial_rules");
+  ExpectTheLessonHidesNothing("the rules");
   next(3);  // the deal and the first turn
   EXPECT_EQ(core.seats._myCards.size(), 2U);
   picture("dz_tutorial_call");
+  ExpectTheLessonHidesNothing("the first turn");
   next(8);  // call; the flop
   EXPECT_EQ(HandName(), "一对");
   next(5);  // check; the turn
@@ -64,10 +99,14 @@ TEST_P(TutorialDZ, AFirstVisitPlaysTheScriptedHandAndReturnsToTheHall) {
   next(4);  // call; the river
   EXPECT_EQ(HandName(), "葫芦");
   picture("dz_tutorial_river");
-  next(11);  // all in; the showdown
+  ExpectTheLessonHidesNothing("the river");
+  next(5);  // all in; the hands turned up
+  ExpectTheLessonHidesNothing("the showdown");
+  advance(6);
   EXPECT_EQ(core.seats._myPlayerView->_chipText->text(), "2010");
   EXPECT_EQ(core._tableState, dz::TableStateDZ::Waiting);
   picture("dz_tutorial_showdown");
+  ExpectTheLessonHidesNothing("the end");
 
   if (settings.IsTv()) {
     press(Ok);
