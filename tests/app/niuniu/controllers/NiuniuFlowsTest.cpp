@@ -489,6 +489,47 @@ TEST_P(NiuniuFaults, IdleRoundsUpToTheLimitSendThePlayerBack) {
   EXPECT_EQ(driver.sent(NNCommand::NiuNiu_Exit).size(), 1U);
 }
 
+// A server that sends in one write what a round sends once leaves the table as it would be after
+// the last of it: the latest desk totals under as many chips as can be told apart, one settlement
+// board, one deal.
+TEST_P(NiuniuFaults, AFloodOfWhatARoundSendsOnceLeavesTheTableAsAfterTheLast) {
+  TableDriver driver(*this);
+  driver.enter();
+  driver.table.newGame();
+  advance(2.5);
+  constexpr int PUSHES = 300;
+  for (int push = 1; push <= PUSHES; ++push) {
+    Json deposits = Json::object();
+    for (int area = 1; area <= 4; ++area)
+      deposits.set(fmt::format("{}", area), push * 100 * area);
+    server.push(NNCommand::NiuNiu_B_BetChanged,
+                Json::object({{"maxbet", 20}, {"deposits", deposits}}));
+  }
+  advance(3);
+  EXPECT_EQ(driver.controller()->GetDesktopBet(),
+            (AreaAmounts{PUSHES * 100, PUSHES * 200, PUSHES * 300, PUSHES * 400}));
+  EXPECT_EQ(driver.digits("alb_bet_desktop4"), fmt::format("{}", PUSHES * 400));
+  EXPECT_LE(driver.controller()->ChipCount(), 4U * MAX_CHIPS_PER_AREA);
+  EXPECT_GT(driver.controller()->ChipCount(), 4U * 20);
+
+  for (int deal = 0; deal < 100; ++deal)
+    driver.table.pushCards();
+  advance(0.5);
+  EXPECT_EQ(driver.controller()->GetState(), NiuNiuTableState::PushCard);
+  EXPECT_LT(driver.controller()->runningActionCount(), 60) << "the steps of replaced deals wait on";
+  advance(6);
+
+  for (int settlement = 0; settlement < 30; ++settlement)
+    driver.table.account();
+  advance(3);
+  EXPECT_EQ(boxCount(), 1U);
+  EXPECT_TRUE(onTop(NNBox::ACCOUNT));
+  EXPECT_EQ(driver.controller()->GetState(), NiuNiuTableState::Account);
+  advance(6);
+  EXPECT_EQ(boxCount(), 0U);
+  EXPECT_EQ(driver.controller()->GetState(), NiuNiuTableState::WaitNextround);
+}
+
 VORLA_ON_BOTH_DEVICES(NiuniuTableLife);
 VORLA_ON_BOTH_DEVICES(NiuniuFaults);
 

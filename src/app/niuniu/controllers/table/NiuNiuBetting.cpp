@@ -277,17 +277,16 @@ void NiuNiuController::createDesktopBet(const ChipFlight& flight) {
     const Seconds time = std::max(std::abs(origin.x - target.x) / 1360 * 0.7, 0.35);
     const auto handle = _chipLayer->addChild(std::move(sprite), MOVING_Z);
     Ani_bets[area - 1].push_back({handle, false, sound});
-    const std::size_t index = Ani_bets[area - 1].size() - 1;
     std::vector<ActionPtr> flightSteps =
-        WaitToSetOff(area, index, flight.from == CROWD_SPOT, 1.2 * i / count);
+        WaitToSetOff(area, handle, flight.from == CROWD_SPOT, 1.2 * i / count);
     if (sound.empty()) {
       flightSteps.push_back(spawn(moveTo(time, target), fadeTo(time, 254), scaleTo(time, 1.1F)));
       flightSteps.push_back(scaleTo(time, 1.F));
     } else {
       flightSteps.push_back(spawn(moveTo(time, target), fadeTo(time, 254)));
     }
-    flightSteps.push_back(call([this, area, index, handle] {
-      if (NiuNiuGold* chip = FlyingChip(area, index, handle)) {
+    flightSteps.push_back(call([this, area, handle] {
+      if (NiuNiuGold* chip = FlyingChip(area, handle)) {
         chip->actionOver = true;
         if (!chip->sound.empty()) playEffect(chip->sound);
       }
@@ -295,17 +294,28 @@ void NiuNiuController::createDesktopBet(const ChipFlight& flight) {
     }));
     handle->runAction(sequence(std::move(flightSteps)));
   }
+  KeepChipsCountable(area);
   updateDesktopBet();
+}
+
+void NiuNiuController::KeepChipsCountable(int area) {
+  constexpr auto MOST = static_cast<std::size_t>(MAX_CHIPS_PER_AREA);
+  auto& chips = Ani_bets[area - 1];
+  if (chips.size() <= MOST) return;
+  const auto oldest = chips.begin() + static_cast<std::ptrdiff_t>(chips.size() - MOST);
+  for (auto chip = chips.begin(); chip != oldest; ++chip) {
+    if (chip->sprite) chip->sprite->removeFromParent();
+  }
+  chips.erase(chips.begin(), oldest);
 }
 
 // Beneath the crowd's picture the chips that wait to set off cannot be seen; they fade as they
 // wait, for one that is called away early, but are drawn only once they leave it.
-std::vector<ActionPtr> NiuNiuController::WaitToSetOff(int area, std::size_t index, bool fromCrowd,
-                                                      Seconds wait) {
-  const Handle<Sprite> handle = Ani_bets[area - 1][index].sprite;
-  const auto hideUnderCrowd = [this, area, index, handle](bool hidden) {
-    return call([this, area, index, handle, hidden] {
-      if (NiuNiuGold* chip = FlyingChip(area, index, handle)) chip->underCrowd = hidden;
+std::vector<ActionPtr> NiuNiuController::WaitToSetOff(int area, const Handle<Sprite>& handle,
+                                                      bool fromCrowd, Seconds wait) {
+  const auto hideUnderCrowd = [this, area, handle](bool hidden) {
+    return call([this, area, handle, hidden] {
+      if (NiuNiuGold* chip = FlyingChip(area, handle)) chip->underCrowd = hidden;
       if (handle && !hidden) handle->setVisible(true);
     });
   };
@@ -316,10 +326,11 @@ std::vector<ActionPtr> NiuNiuController::WaitToSetOff(int area, std::size_t inde
   return steps;
 }
 
-NiuNiuGold* NiuNiuController::FlyingChip(int area, std::size_t index,
-                                         const Handle<Sprite>& sprite) {
+NiuNiuGold* NiuNiuController::FlyingChip(int area, const Handle<Sprite>& sprite) {
   auto& chips = Ani_bets[area - 1];
-  return index < chips.size() && chips[index].sprite == sprite ? &chips[index] : nullptr;
+  // The newest chips are the ones that fly.
+  const auto found = std::ranges::find(chips.rbegin(), chips.rend(), sprite, &NiuNiuGold::sprite);
+  return found == chips.rend() ? nullptr : &*found;
 }
 
 /// Among those that move, chips keep the order in which they lay, so the pile does not turn over as
@@ -334,6 +345,7 @@ void NiuNiuController::LayDown(const Handle<Sprite>& chip) {
 }
 
 void NiuNiuController::removeAllBet() {
+  deskPacer.cancel();
   for (auto& chips : Ani_bets) {
     for (NiuNiuGold& chip : chips) {
       if (chip.sprite) chip.sprite->removeFromParent();

@@ -16,6 +16,8 @@ constexpr Seconds DEAL_STEP = 0.15;
 constexpr Seconds FIRST_REVEAL = 4.5;
 constexpr Seconds REVEAL_STEP = 1.2;
 constexpr int FLYING_DEPTH = 29;
+/// The deal's delayed steps, which end with its cards.
+constexpr int DEAL_TAG = 17'060;
 
 }  // namespace
 
@@ -60,26 +62,33 @@ void NiuNiuController::setPushCards(const Hands& hands) {
   const int deal = cardsTakenAway;
   for (std::size_t n = 0; n < pileList->size(); ++n) {
     const std::size_t hand = n % 5;
-    after(FIRST_DEAL + DEAL_STEP * static_cast<double>(n), [this, pileList, slots, hand, deal] {
-      if (state != NiuNiuTableState::PushCard || deal != cardsTakenAway || pileList->empty())
-        return;
-      const Dealt dealt = pileList->back();
-      pileList->pop_back();
-      playEffect(AudioHelper::SEND_CARD);
-      NiuNiuPlayer& player = *players[hand];
-      const int slot = (*slots)[hand]++;
-      const Vec2 target = player.cardPlace(slot);
-      dealt.card->setZOrder(FLYING_DEPTH);
-      const bool last = slot == 4;
-      if (last) player.setLastCard(dealt.card);
-      dealt.card->setAction(spawn(moveTo(DEAL_STEP, target), rotateBy(DEAL_STEP, 1080)), !last,
-                            target);
-    });
+    after(
+        FIRST_DEAL + DEAL_STEP * static_cast<double>(n),
+        [this, pileList, slots, hand, deal] {
+          if (state != NiuNiuTableState::PushCard || deal != cardsTakenAway || pileList->empty())
+            return;
+          const Dealt dealt = pileList->back();
+          pileList->pop_back();
+          playEffect(AudioHelper::SEND_CARD);
+          NiuNiuPlayer& player = *players[hand];
+          const int slot = (*slots)[hand]++;
+          const Vec2 target = player.cardPlace(slot);
+          dealt.card->setZOrder(FLYING_DEPTH);
+          const bool last = slot == 4;
+          if (last) player.setLastCard(dealt.card);
+          dealt.card->setAction(spawn(moveTo(DEAL_STEP, target), rotateBy(DEAL_STEP, 1080)), !last,
+                                target);
+        },
+        DEAL_TAG);
   }
   for (std::size_t hand = 0; hand < players.size(); ++hand) {
-    after(FIRST_REVEAL + REVEAL_STEP * static_cast<double>(hand), [this, hand, deal] {
-      if (state == NiuNiuTableState::PushCard && deal == cardsTakenAway) players[hand]->flipCards();
-    });
+    after(
+        FIRST_REVEAL + REVEAL_STEP * static_cast<double>(hand),
+        [this, hand, deal] {
+          if (state == NiuNiuTableState::PushCard && deal == cardsTakenAway)
+            players[hand]->flipCards();
+        },
+        DEAL_TAG);
   }
 }
 
@@ -92,6 +101,8 @@ void NiuNiuController::showPushCards(const Hands& hands) {
 
 void NiuNiuController::removeAllCards() {
   ++cardsTakenAway;
+  dealPacer.cancel();
+  stopAction(DEAL_TAG);
   for (auto& player : players) {
     player->removeCards();
   }

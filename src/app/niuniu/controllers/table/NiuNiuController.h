@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/lobby/mainmgr/module/VorlaModuleLayer.h"
+#include "app/niuniu/controllers/table/FramePacer.h"
 #include "app/niuniu/controllers/table/NiuNiuTableState.h"
 #include "app/niuniu/userdata/records/NiuNiuRecords.h"
 #include "app/niuniu/views/NiuNiuPlayer.h"
@@ -122,6 +123,7 @@ private:
   void handleNiuNiu_Wager(const WagerReply& reply);
   void handleNiuNiu_B_Wagered_seat(const WageredSeatPush& push);
   void handleNiuNiu_B_BetChanged(const BetChangedPush& push);
+  void FlyDeskTotals(const BetChangedPush& push);
   void handleNiuNiu_B_PushCards(const PushCardsPush& push);
   void handleNiuNiu_DesktopInfo(const PushCardsPush& push);
   void handleNiuNiu_B_Account(const NiuNiuAccount& account);
@@ -181,9 +183,12 @@ private:
   void DropHiddenChips();
   /// The first steps of the chip at `index` of an area's list: it shows and fades in where it
   /// waits, or only once it sets off, from beneath the crowd's picture.
-  std::vector<ActionPtr> WaitToSetOff(int area, std::size_t index, bool fromCrowd, Seconds wait);
-  /// The chip that a flight put at `index` of an area's list, unless it has gone since.
-  NiuNiuGold* FlyingChip(int area, std::size_t index, const Handle<Sprite>& sprite);
+  std::vector<ActionPtr> WaitToSetOff(int area, const Handle<Sprite>& handle, bool fromCrowd,
+                                      Seconds wait);
+  /// The chip that a flight put on an area's list, unless it has gone since.
+  NiuNiuGold* FlyingChip(int area, const Handle<Sprite>& sprite);
+  /// The oldest chips of an area go where it holds more than can be told apart.
+  void KeepChipsCountable(int area);
   void TakeOff(const Handle<Sprite>& chip);
   void LayDown(const Handle<Sprite>& chip);
   bool hasBetRunning() const;
@@ -209,6 +214,7 @@ private:
   void moveBet(NiuNiuGold& chip, Vec2 target, Seconds wait);
   void WhenChipsRest(std::function<void()> next);
   void showAccountController();
+  void OpenAccountBoard();
   void ShowSeatResults();
   void setTopThreeFlag();
   void removeAllTop_Account_Ani();
@@ -301,6 +307,13 @@ private:
   std::optional<std::int64_t> account_bankerbet;
   std::optional<std::array<std::optional<SeatResult>, SEAT_COUNT>> sitdown_player_data;
   std::optional<NiuNiuAccount> accountData;
+  /// While a new settlement board takes the place of the last, whose closing ends nothing.
+  bool replacingBoard = false;
+
+  // A burst of pushes redraws the desk, the board and the deal once a frame, with the latest.
+  FramePacer deskPacer{*this, 17'050};
+  FramePacer boardPacer{*this, 17'051};
+  FramePacer dealPacer{*this, 17'052};
 };
 
 }  // namespace vorla::nn

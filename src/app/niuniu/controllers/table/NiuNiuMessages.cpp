@@ -201,6 +201,11 @@ void NiuNiuController::handleNiuNiu_B_BetChanged(const BetChangedPush& push) {
   if (state == NiuNiuTableState::MidRound) return;
   showError(push.texts);
   if (state != NiuNiuTableState::Wager) setState(NiuNiuTableState::Wager);
+  // The totals are the desk's whole: the latest of a burst carries the rises of those before it.
+  deskPacer.request([this, push] { FlyDeskTotals(push); });
+}
+
+void NiuNiuController::FlyDeskTotals(const BetChangedPush& push) {
   if (push.deposits) {
     BeginBatch(std::string(AudioHelper::OTHER_BET), 1000);
     for (int area = 1; area <= AREA_COUNT; ++area) {
@@ -223,7 +228,10 @@ void NiuNiuController::handleNiuNiu_B_PushCards(const PushCardsPush& push) {
   if (push.handful_cards) {
     handful_cards = push.handful_cards;
     setState(NiuNiuTableState::PushCard);
-    setPushCards(*handful_cards);
+    // A deal that comes while another plays takes its place.
+    dealPacer.request([this] {
+      if (state == NiuNiuTableState::PushCard && handful_cards) setPushCards(*handful_cards);
+    });
     setMenuIndex(1);
   }
   setCountdown(count_card_cd);
@@ -253,6 +261,7 @@ void NiuNiuController::handleNiuNiu_B_Account(const NiuNiuAccount& account) {
 }
 
 void NiuNiuController::handAccountClosed() {
+  if (replacingBoard) return;
   removeAllTop_Account_Ani();
   accountController = {};
   if (state == NiuNiuTableState::Account) setState(NiuNiuTableState::WaitNextround);

@@ -50,6 +50,8 @@ void NiuNiuController::moveBet(NiuNiuGold& chip, Vec2 target, Seconds wait) {
 }
 
 void NiuNiuController::WhenChipsRest(std::function<void()> next) {
+  // One wait at a time: a settlement that comes while the last one's chips move takes its place.
+  stopAction(POLL_TAG);
   if (!hasBetRunning()) return next();
   after(
       POLL, [this, next = std::move(next)] { WhenChipsRest(next); }, POLL_TAG);
@@ -175,6 +177,10 @@ void NiuNiuController::ShowSeatResults() {
 }
 
 void NiuNiuController::showAccountController() {
+  boardPacer.request([this] { OpenAccountBoard(); });
+}
+
+void NiuNiuController::OpenAccountBoard() {
   if (state != NiuNiuTableState::Account || !accountData) return;
   if (account_mybet) setMyBet(*account_mybet);
   if (account_bankerbet) setBankerBet(*account_bankerbet);
@@ -185,6 +191,12 @@ void NiuNiuController::showAccountController() {
       if (!result || !result->free_gold || !top.beSeated || IsMe(top.player_id)) continue;
       top.tb_gold_player->setText(SeatAmount(*result->free_gold));
     }
+  }
+  // One board at a time: a new settlement's takes the place of the last.
+  if (accountController) {
+    replacingBoard = true;
+    CloseBoxOfType(NNBox::ACCOUNT);
+    replacingBoard = false;
   }
   accountController =
       OpenBox(NNBox::ACCOUNT,

@@ -21,6 +21,8 @@ constexpr Seconds BETS_OPEN_DELAY = 2;
 
 void NiuNiuController::setState(NiuNiuTableState next) {
   lock = false;
+  // Desk totals still waiting for their frame belong to the state that they came in.
+  deskPacer.flush();
   switch (state) {
     case NiuNiuTableState::Wager: exitWager(); break;
     case NiuNiuTableState::Account: exitAccount(); break;

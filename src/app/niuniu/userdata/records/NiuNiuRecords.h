@@ -268,7 +268,8 @@ struct CountdownPush {
   static CountdownPush From(const Json& json);
 };
 
-/// The most chips that one area's rise may fly with; enough for the whole batch.
+/// The most chips that one area holds, at rest or on their way, and so the most that one rise may
+/// fly with: enough for the whole batch, and as many as the eye can tell apart.
 inline constexpr int MAX_CHIPS_PER_AREA = 250;
 
 }  // namespace vorla::nn
