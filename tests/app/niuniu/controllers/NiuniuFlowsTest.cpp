@@ -530,6 +530,40 @@ TEST_P(NiuniuFaults, AFloodOfWhatARoundSendsOnceLeavesTheTableAsAfterTheLast) {
   EXPECT_EQ(driver.controller()->GetState(), NiuNiuTableState::WaitNextround);
 }
 
+// "确定全下?" asks about the bets of one round: it goes when they close, by the clock or by the
+// deal, and a yes stakes the gold on the area that it named.
+TEST_P(NiuniuFaults, TheAllInQuestionEndsWithTheBetsThatItAsksAbout) {
+  TableDriver driver(*this);
+  driver.enter();
+  const auto ask = [&] {
+    driver.table.newGame();
+    advance(2.5);
+    press(Up);
+    ASSERT_TRUE(onTop(NNBox::TIP));
+    ASSERT_TRUE(shows("确定全下?"));
+  };
+  ask();
+  driver.table.pushCards();
+  advance(1);
+  EXPECT_FALSE(shows("确定全下?")) << "the deal closed the bets";
+  driver.table.account();
+  advance(8);
+
+  ask();
+  advance(16);
+  EXPECT_FALSE(shows("确定全下?")) << "the clock closed the bets";
+  driver.table.pushCards();
+  driver.table.account();
+  advance(8);
+  EXPECT_TRUE(driver.sent(NNCommand::NiuNiu_Wager).empty());
+
+  ask();
+  const std::int64_t gold = driver.table.gold;
+  Confirm(*this, "btn_single_ok");
+  EXPECT_EQ(driver.sent(NNCommand::NiuNiu_Wager),
+            std::vector<Json>{Json::object({{"position", 1}, {"num", gold}})});
+}
+
 VORLA_ON_BOTH_DEVICES(NiuniuTableLife);
 VORLA_ON_BOTH_DEVICES(NiuniuFaults);
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/lobby/mainmgr/box/BoxKey.h"
@@ -23,6 +24,9 @@ enum TipType {
   TYPE_BANKER_ALLIN = 9,
   TYPE_BACKTOHALL = 10,
 };
+
+/// The tag of a tip that asks about a bet of the round under way.
+inline constexpr std::string_view BET_QUESTION = "bet";
 
 /// What the banker queue box is opened with.
 struct BankerQueue {

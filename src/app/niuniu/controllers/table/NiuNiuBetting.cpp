@@ -86,7 +86,8 @@ void NiuNiuController::chipIn(std::int64_t amount, bool allIn) {
   }
   if (lock) return;
   if (allIn) {
-    showPopTip(TYPE_CHIP_ALLIN, "确定全下?", betPosition, amount);
+    showPopTip(TYPE_CHIP_ALLIN, "确定全下?", betPosition, amount)
+        ->SetBoxTag(std::string(BET_QUESTION));
     return;
   }
   SendWager(betPosition, amount);

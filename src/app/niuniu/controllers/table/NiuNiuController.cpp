@@ -233,9 +233,15 @@ void NiuNiuController::showError(const ReplyTexts& texts) {
   if (!texts.error.empty()) ShowTips(texts.error);
 }
 
-void NiuNiuController::showPopTip(int type, const std::string& text, int position,
-                                  std::int64_t amount) {
-  OpenBox(NNBox::TIP, type, text, position, amount);
+Handle<VorlaMsgBox> NiuNiuController::showPopTip(int type, const std::string& text, int position,
+                                                 std::int64_t amount) {
+  return OpenBox(NNBox::TIP, type, text, position, amount);
+}
+
+void NiuNiuController::CloseBetQuestions() {
+  while (const auto question = MsgBoxMgr().FindTaggedBox(NNBox::TIP, BET_QUESTION)) {
+    question->Close();
+  }
 }
 
 void NiuNiuController::playEffect(std::string_view name) const {

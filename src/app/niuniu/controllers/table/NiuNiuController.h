@@ -17,6 +17,7 @@ namespace vorla {
 class DigitLabel;
 class Label;
 class Sprite;
+class VorlaMsgBox;
 }  // namespace vorla
 
 namespace vorla::nn {
@@ -107,7 +108,11 @@ private:
   void showTip(const std::string& text, Seconds seconds, int kind, bool silent = false);
   void showTexts(const ReplyTexts& texts);
   void showError(const ReplyTexts& texts);
-  void showPopTip(int type, const std::string& text, int position = 0, std::int64_t amount = 0);
+  Handle<VorlaMsgBox> showPopTip(int type, const std::string& text, int position = 0,
+                                 std::int64_t amount = 0);
+  /// The questions about this round's bets go when its bets close, so that none stakes on a later
+  /// round.
+  void CloseBetQuestions();
   void playEffect(std::string_view name) const;
   void setMusic();
   void hideMenu();

@@ -105,6 +105,7 @@ void NiuNiuController::betsOpen() {
 void NiuNiuController::exitWager() {
   // A step that is still waiting would open the bets of a round that has moved on.
   stopAction(BETS_OPEN_TAG);
+  CloseBetQuestions();
   HideClock();
   if (!IsPhone()) {
     _layout->find<Sprite>("sp_op_tip")->setPicture("niuniu/images/sp_op_tip1.png");
@@ -201,6 +202,7 @@ void NiuNiuController::ClockTick(int left, bool betting) {
   }
   if (left != 0) return;
   allowChipin = false;
+  CloseBetQuestions();
   if (state != NiuNiuTableState::Wager) return;
   playEffect(AudioHelper::STOP_BET);
   showTip("停止下注", 2, 1);
