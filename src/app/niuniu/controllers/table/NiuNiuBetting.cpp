@@ -34,10 +34,7 @@ constexpr int MOVING_Z = 6;
 }  // namespace
 
 std::int64_t NiuNiuController::GetCanBetNum() const {
-  BetLimit limit{
-      .goldAtStart = goldAtStart, .myInvestment = myInvestment, .desktopBet = desktopBet};
-  if (banker) limit.bankerGold = banker->bet;
-  return limit.getCanBetNum();
+  return desk.getCanBetNum(banker ? std::optional(banker->bet) : std::nullopt);
 }
 
 void NiuNiuController::updateCanBet() {
@@ -49,7 +46,7 @@ void NiuNiuController::updateCanBet() {
 
 bool NiuNiuController::setBetPosition(int area) {
   if (area > 0) betRemPosition = area;
-  if (area > 0 && state != NiuNiuTableState::Wager) return false;
+  if (area > 0 && round.state() != NiuNiuTableState::Wager) return false;
   if (area == betPosition) return false;
   for (int i = 1; i <= AREA_COUNT; ++i) {
     _layout->find(fmt::format("sp_bet_sel{}", i))->setVisible(false);
@@ -101,8 +98,9 @@ void NiuNiuController::SendWager(int area, std::int64_t amount) {
 }
 
 bool NiuNiuController::checkGoldEnough(std::int64_t amount) {
-  if (Sum(myInvestment) == 0 && myCoin < limitGold) {
-    showPopTip(TYPE_GOTOSHOP, fmt::format("您的金币不足{}\r\n是否立即获取", limitGold), 0, myCoin);
+  if (!desk.HasOwnBets() && myCoin < desk.limitGold) {
+    showPopTip(TYPE_GOTOSHOP, fmt::format("您的金币不足{}\r\n是否立即获取", desk.limitGold), 0,
+               myCoin);
     return false;
   }
   if (myCoin < amount) {
@@ -120,7 +118,7 @@ void NiuNiuController::chipInByTouch(int area) {
 
 void NiuNiuController::TouchBetStep() {
   if (heldArea == 0) return;
-  if (state != NiuNiuTableState::Wager || betPosition < 1) return ReleaseTouch();
+  if (round.state() != NiuNiuTableState::Wager || betPosition < 1) return ReleaseTouch();
   const std::int64_t amount = betAmount > 0 ? betAmount : GetCanBetNum();
   // One box for a held finger, and the finger lets go.
   if (!checkGoldEnough(amount)) return ReleaseTouch();
@@ -139,12 +137,11 @@ void NiuNiuController::ReleaseTouch() {
 }
 
 void NiuNiuController::continueWager() {
-  if (state != NiuNiuTableState::Wager || Sum(myInvestment) != 0) return;
-  const auto bets = ContinueBets(preInvestment, myCoin);
+  if (round.state() != NiuNiuTableState::Wager || desk.HasOwnBets()) return;
+  const auto bets = desk.TakeContinueBets(myCoin);
   for (const RepeatedBet& bet : bets) {
     SendWager(bet.area, bet.amount);
   }
-  preInvestment = {};
   if (!bets.empty() && IsPhone()) _layout->find("p_amount/sp_amount6")->setOpacity(255);
 }
 
@@ -197,19 +194,19 @@ void NiuNiuController::setAmount(int button) {
       _layout->find(fmt::format("p_amount/alb_amount{}_0", i))->setVisible(chosen);
     }
   } else if (button == 6) {
-    if (!continueBet && (Sum(preInvestment) > 0 || Sum(myInvestment) > 0)) {
-      continueBet = true;
+    if (!desk.continueBet && desk.MayRepeat()) {
+      desk.continueBet = true;
       setContinueBet();
       continueWager();
-    } else if (continueBet) {
-      continueBet = false;
+    } else if (desk.continueBet) {
+      desk.continueBet = false;
       setContinueBet();
     }
   }
 }
 
 void NiuNiuController::setContinueBet() {
-  if (IsPhone()) _layout->find("p_amount/sp_amount6_sel")->setVisible(continueBet);
+  if (IsPhone()) _layout->find("p_amount/sp_amount6_sel")->setVisible(desk.continueBet);
 }
 
 void NiuNiuController::ShowChipTip(bool shown) {
@@ -232,7 +229,7 @@ Vec2 NiuNiuController::SpotPosition(int spot) const {
 
 void NiuNiuController::setDesktopBet(int area, std::int64_t total) {
   if (total <= 0) return;
-  desktopBet[area - 1] = total;
+  desk.desktopBet[area - 1] = total;
   for (int i = bet2SpriteNum(total); i > 0; --i) {
     auto chip = create<Sprite>(CHIP);
     chip->setPosition(RandomPointOf(area));
@@ -261,9 +258,9 @@ std::string NiuNiuController::ChipSound(const ChipFlight& flight, int chip) {
 
 void NiuNiuController::createDesktopBet(const ChipFlight& flight) {
   const int area = flight.area;
-  const std::int64_t rise = flight.newTotal - desktopBet[area - 1];
+  const std::int64_t rise = flight.newTotal - desk.desktopBet[area - 1];
   if (flight.newTotal <= 0 || rise <= 0) return;
-  if (!flight.keepTotal) desktopBet[area - 1] = flight.newTotal;
+  if (!flight.keepTotal) desk.desktopBet[area - 1] = flight.newTotal;
   const Vec2 origin = SpotPosition(flight.from);
   int count = bet2SpriteNum(rise, flight.mostChips);
   if (flight.mostChips && *flight.mostChips < count) count = *flight.mostChips;
@@ -353,7 +350,7 @@ void NiuNiuController::removeAllBet() {
     }
     chips.clear();
   }
-  desktopBet = {};
+  desk.desktopBet = {};
   for (int area = 1; area <= AREA_COUNT; ++area) {
     _layout->find<DigitLabel>(fmt::format("alb_putted{}", area))->setText("0");
   }
@@ -380,7 +377,7 @@ bool NiuNiuController::hasBetRunning() const {
 
 void NiuNiuController::updateDesktopBet() {
   for (int area = 1; area <= AREA_COUNT; ++area) {
-    const auto [text, big] = DeskAmount(desktopBet[area - 1]);
+    const auto [text, big] = DeskAmount(desk.desktopBet[area - 1]);
     const auto number = _layout->find<DigitLabel>(fmt::format("alb_bet_desktop{}", area));
     const auto mark = _layout->find(fmt::format("sp_bet_w_desktop{}", area));
     const auto background = _layout->find(fmt::format("sp_bet_bg_desktop{}", area));

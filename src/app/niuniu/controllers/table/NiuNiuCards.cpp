@@ -65,7 +65,8 @@ void NiuNiuController::setPushCards(const Hands& hands) {
     after(
         FIRST_DEAL + DEAL_STEP * static_cast<double>(n),
         [this, pileList, slots, hand, deal] {
-          if (state != NiuNiuTableState::PushCard || deal != cardsTakenAway || pileList->empty())
+          if (round.state() != NiuNiuTableState::PushCard || deal != cardsTakenAway ||
+              pileList->empty())
             return;
           const Dealt dealt = pileList->back();
           pileList->pop_back();
@@ -85,7 +86,7 @@ void NiuNiuController::setPushCards(const Hands& hands) {
     after(
         FIRST_REVEAL + REVEAL_STEP * static_cast<double>(hand),
         [this, hand, deal] {
-          if (state == NiuNiuTableState::PushCard && deal == cardsTakenAway)
+          if (round.state() == NiuNiuTableState::PushCard && deal == cardsTakenAway)
             players[hand]->flipCards();
         },
         DEAL_TAG);

@@ -102,6 +102,7 @@ void NiuNiuController::OnCreate() {
   hideMenu();
   if (phone) setMusic();
   BuildHands();
+  ListenToTheRound();
   ListenForTouches();
 }
 

@@ -8,7 +8,8 @@
 
 #include "app/lobby/mainmgr/module/VorlaModuleLayer.h"
 #include "app/niuniu/controllers/table/FramePacer.h"
-#include "app/niuniu/controllers/table/NiuNiuTableState.h"
+#include "app/niuniu/models/NiuNiuDesk.h"
+#include "app/niuniu/models/NiuNiuRound.h"
 #include "app/niuniu/userdata/records/NiuNiuRecords.h"
 #include "app/niuniu/views/NiuNiuPlayer.h"
 #include "engine/action/Action.h"
@@ -72,12 +73,12 @@ class NiuNiuController : public VorlaModuleLayer {
 public:
   explicit NiuNiuController(VorlaModuleMgr& moduleMgr) : VorlaModuleLayer(moduleMgr) {}
 
-  NiuNiuTableState GetState() const { return state; }
+  NiuNiuTableState GetState() const { return round.state(); }
   int GetBetPosition() const { return betPosition; }
   int GetMenuIndex() const { return menuIndex; }
   std::int64_t GetCanBetNum() const;
-  const AreaAmounts& GetDesktopBet() const { return desktopBet; }
-  const AreaAmounts& GetInvestment() const { return myInvestment; }
+  const AreaAmounts& GetDesktopBet() const { return desk.desktopBet; }
+  const AreaAmounts& GetInvestment() const { return desk.myInvestment; }
   std::int64_t GetBetAmount() const { return betAmount; }
   bool IsLocked() const { return lock; }
   std::size_t ChipCount() const;
@@ -150,6 +151,8 @@ private:
 
   // States and the clock
   void setState(NiuNiuTableState next);
+  void ListenToTheRound();
+  void EnterState(NiuNiuTableState entered);
   void initWaitNextround();
   void initWager();
   void betsOpen();
@@ -252,10 +255,8 @@ private:
   Handle<Node> _csbTip;
   std::array<Handle<Widget>, 3> _menuButtons;
 
-  NiuNiuTableState state = NiuNiuTableState::Normal;
-  AreaAmounts desktopBet{};
-  AreaAmounts myInvestment{};
-  AreaAmounts preInvestment{};
+  NiuNiuRound round;
+  NiuNiuDesk desk;
   std::array<std::vector<NiuNiuGold>, AREA_COUNT> Ani_bets;
   std::optional<Hands> handful_cards;
   std::vector<std::unique_ptr<NiuNiuPlayer>> players;
@@ -273,15 +274,10 @@ private:
   AreaMap subTotal{};
   Handle<Node> accountController;
   int accountBetCount = 0;
-  std::int64_t limitGold = 20'000;
   bool allowChipin = true;
-  int count_NoBet = 1;
-  bool continueBet = false;
   std::int64_t betAmount = 0;
   int betAmountIdx = 5;
   int betAmountType = 1;
-  std::int64_t goldAtStart = 0;
-  bool cannotClearBet = false;
   bool showChipTip = true;
   Vec2 clockRest;
   bool lock = false;
@@ -298,15 +294,9 @@ private:
   std::optional<SeatMap> seat_info;
   std::optional<NiuNiuBanker> banker;
 
-  int count_card_cd = 0;
-  int send_card_cd = 0;
-  int account_new_cd = 0;
-  int totalTime = 0;
-  int config_round_limit = 0;
   std::optional<std::vector<std::int64_t>> config_candidate_options;
   std::vector<WagerGear> wager_gear;
   std::int64_t config_sitdown_min_limit = 200'000;
-  std::optional<int> wager_cd;
 
   std::optional<std::int64_t> account_mybet;
   std::optional<std::int64_t> account_bankerbet;

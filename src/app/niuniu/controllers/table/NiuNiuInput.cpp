@@ -31,7 +31,7 @@ void NiuNiuController::setMenuIndex(int index) {
 
 void NiuNiuController::OnKeypadLeft() {
   playEffect(AudioHelper::OK);
-  if (state == NiuNiuTableState::Account) return;
+  if (round.state() == NiuNiuTableState::Account) return;
   if (betPosition > 0) {
     setBetPosition(betPosition == 1 ? AREA_COUNT : betPosition - 1);
   } else {
@@ -41,7 +41,7 @@ void NiuNiuController::OnKeypadLeft() {
 
 void NiuNiuController::OnKeypadRight() {
   playEffect(AudioHelper::OK);
-  if (state == NiuNiuTableState::Account) return;
+  if (round.state() == NiuNiuTableState::Account) return;
   if (betPosition > 0) {
     setBetPosition(betPosition == AREA_COUNT ? 1 : betPosition + 1);
   } else {
@@ -51,12 +51,12 @@ void NiuNiuController::OnKeypadRight() {
 
 void NiuNiuController::OnKeypadUp() {
   playEffect(AudioHelper::OK);
-  if (state == NiuNiuTableState::Wager && betPosition > 0) chipIn(myCoin, true);
+  if (round.state() == NiuNiuTableState::Wager && betPosition > 0) chipIn(myCoin, true);
 }
 
 void NiuNiuController::OnKeypadDown() {
   playEffect(AudioHelper::OK);
-  if (state != NiuNiuTableState::Wager || bankerIsMe) return;
+  if (round.state() != NiuNiuTableState::Wager || bankerIsMe) return;
   setBetPosition(betRemPosition > 0 ? betRemPosition : 1);
   HideFocus();
 }
@@ -64,14 +64,14 @@ void NiuNiuController::OnKeypadDown() {
 void NiuNiuController::OnKeypadMenu() {
   if (betPosition > 0) {
     setMenuIndex(menuIndex);
-  } else if (state == NiuNiuTableState::Wager && !bankerIsMe) {
+  } else if (round.state() == NiuNiuTableState::Wager && !bankerIsMe) {
     setBetPosition(betRemPosition > 0 ? betRemPosition : 1);
     HideFocus();
   }
 }
 
 void NiuNiuController::OnKeypadConfirm() {
-  if (state == NiuNiuTableState::Wager && betPosition > 0) {
+  if (round.state() == NiuNiuTableState::Wager && betPosition > 0) {
     chipIn(betAmount > 0 ? betAmount : GetCanBetNum(), false);
     playEffect(AudioHelper::OK);
     return;
@@ -90,7 +90,7 @@ void NiuNiuController::OnKeypadBack() {
 
 void NiuNiuController::onBtnBankerUpClicked() {
   playEffect(AudioHelper::OK);
-  if (state == NiuNiuTableState::Account) return;
+  if (round.state() == NiuNiuTableState::Account) return;
   setMenuIndex(0);
   if (bankerIsMe) {
     showPopTip(TYPE_UNBANKER, "确定下庄?");
@@ -127,7 +127,7 @@ int NiuNiuController::touchInPlayerIndex(Vec2 world) const {
 
 bool NiuNiuController::OnTouchBegan(const Touch& touch) {
   sitDown(touchInPlayerIndex(touch.location));
-  if (state != NiuNiuTableState::Account && betPosition > 0 && !bankerIsMe) {
+  if (round.state() != NiuNiuTableState::Account && betPosition > 0 && !bankerIsMe) {
     if (const int area = AreaAt(touch.location)) {
       setBetPosition(area);
       chipInByTouch(area);
@@ -137,7 +137,7 @@ bool NiuNiuController::OnTouchBegan(const Touch& touch) {
 }
 
 void NiuNiuController::OnTouchMoved(const Touch& touch) {
-  if (state == NiuNiuTableState::Account || betPosition < 1 || bankerIsMe) return;
+  if (round.state() == NiuNiuTableState::Account || betPosition < 1 || bankerIsMe) return;
   if (const int area = AreaAt(touch.location)) {
     setBetPosition(area);
     chipInByTouch(area);
@@ -146,7 +146,7 @@ void NiuNiuController::OnTouchMoved(const Touch& touch) {
 
 void NiuNiuController::OnTouchEnded(const Touch& touch) {
   ReleaseTouch();
-  if (state != NiuNiuTableState::Account && betPosition > 0 && !bankerIsMe) {
+  if (round.state() != NiuNiuTableState::Account && betPosition > 0 && !bankerIsMe) {
     if (const int area = AreaAt(touch.location)) {
       setBetPosition(area);
       return;

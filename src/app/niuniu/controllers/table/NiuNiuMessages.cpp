@@ -21,13 +21,9 @@ constexpr int REAPPLY_TAG = 17'001;
 }  // namespace
 
 void NiuNiuController::TakeConfigs(const NiuNiuConfigs& configs, bool atEntry) {
-  count_card_cd = configs.count_card_cd.value_or(0);
-  send_card_cd = configs.send_card_cd.value_or(0) - 4;
-  account_new_cd = configs.start_new.value_or(0) - 1;
-  totalTime = count_card_cd + configs.send_card_cd.value_or(0) + account_new_cd;
+  round.TakeConfigs(configs, atEntry);
   config_candidate_options = configs.config_candidate_options;
   if (!atEntry) return;
-  config_round_limit = configs.kict_limit.value_or(0);
   wager_gear = configs.wager_gear.value_or(std::vector<WagerGear>{});
   if (configs.config_sitdown_min_limit)
     config_sitdown_min_limit = *configs.config_sitdown_min_limit;
@@ -45,14 +41,14 @@ void NiuNiuController::handleNiuNiu_Enter(const NiuNiuEnterInfo& info) {
   showTexts(info.texts);
   if (info.bet) {
     myCoin = *info.bet;
-    goldAtStart = *info.bet;
+    desk.goldAtStart = *info.bet;
   }
   nickName = info.nickname.value_or("");
   if (info.player_num) setOnLineCount(*info.player_num);
   if (info.player_id) myId = *info.player_id;
   if (info.picture) myHeadPicture = *info.picture;
   if (info.picture2) myHeadPicture2 = *info.picture2;
-  if (info.limit_gold) limitGold = *info.limit_gold;
+  if (info.limit_gold) desk.limitGold = *info.limit_gold;
   seat_info = info.seat_info;
   updateMyInfo();
   if (info.handful_cards) {
@@ -63,13 +59,13 @@ void NiuNiuController::handleNiuNiu_Enter(const NiuNiuEnterInfo& info) {
   }
   if (info.positions) LayDesk(*info.positions);
   // The betting time left belongs to the round that is betting now, not to a later one.
-  if (info.wager_cd && !info.handful_cards) wager_cd = std::max(*info.wager_cd - 2, 0);
+  if (info.wager_cd && !info.handful_cards) round.TakeEntryBettingTime(*info.wager_cd);
   bankerIsMe = info.bankerIsMe;
   isInCandidateList = false;
   config_sitdown_min_limit = 200'000;
   if (info.configs) TakeConfigs(*info.configs, true);
   if (info.handful_cards && info.yet_start_time) {
-    const int left = totalTime - *info.yet_start_time;
+    const int left = round.LeftOfRound(*info.yet_start_time);
     if (left > 1) {
       setCountdown(left);
       showTip("正在等待下一局", 90, 2);
@@ -84,9 +80,9 @@ void NiuNiuController::handleNiuNiu_Enter(const NiuNiuEnterInfo& info) {
   if (info.investments) {
     for (int area = 1; area <= AREA_COUNT; ++area) {
       const std::int64_t amount = (*info.investments)[area - 1].value_or(0);
-      myInvestment[area - 1] = amount;
+      desk.myInvestment[area - 1] = amount;
       SetPutted(area, amount, amount != 0);
-      if (amount != 0) cannotClearBet = true;
+      if (amount != 0) desk.cannotClearBet = true;
     }
   }
   isInCandidateList = info.is_in_candidates;
@@ -125,8 +121,8 @@ void NiuNiuController::handleNiuNiu_ReConnectResult(const NiuNiuReConnectInfo& i
   if (info.positions) LayDesk(*info.positions);
   if (info.investments) {
     for (int area = 1; area <= AREA_COUNT; ++area) {
-      myInvestment[area - 1] = (*info.investments)[area - 1].value_or(0);
-      SetPutted(area, myInvestment[area - 1], std::nullopt);
+      desk.myInvestment[area - 1] = (*info.investments)[area - 1].value_or(0);
+      SetPutted(area, desk.myInvestment[area - 1], std::nullopt);
     }
   }
   setBankerButton();
@@ -162,7 +158,7 @@ void NiuNiuController::handleNiuNiu_Wager(const WagerReply& reply) {
     if (reply.num > 0 && reply.position) {
       const int area = *reply.position;
       createDesktopBet({.area = area,
-                        .newTotal = desktopBet[area - 1] + reply.num,
+                        .newTotal = desk.desktopBet[area - 1] + reply.num,
                         .from = MY_SPOT,
                         .sound = std::string(AudioHelper::MY_BET)});
     }
@@ -170,7 +166,7 @@ void NiuNiuController::handleNiuNiu_Wager(const WagerReply& reply) {
   }
   if (reply.investment && reply.position) {
     const int area = *reply.position;
-    myInvestment[area - 1] = *reply.investment;
+    desk.myInvestment[area - 1] = *reply.investment;
     _layout->find(fmt::format("sp_noBet{}", area))->setVisible(false);
     SetPutted(area, *reply.investment, true);
   }
@@ -190,7 +186,7 @@ void NiuNiuController::handleNiuNiu_B_Wagered_seat(const WageredSeatPush& push) 
   if (push.num > 0 && !IsMe(seat.player_id) && !isBanker) {
     const int area = *push.position;
     createDesktopBet({.area = area,
-                      .newTotal = desktopBet[area - 1] + push.num,
+                      .newTotal = desk.desktopBet[area - 1] + push.num,
                       .from = *push.seat_id,
                       .sound = std::string(AudioHelper::OTHER_BET)});
   }
@@ -198,9 +194,9 @@ void NiuNiuController::handleNiuNiu_B_Wagered_seat(const WageredSeatPush& push) 
 }
 
 void NiuNiuController::handleNiuNiu_B_BetChanged(const BetChangedPush& push) {
-  if (state == NiuNiuTableState::MidRound) return;
+  if (round.ignoresRoundPushes()) return;
   showError(push.texts);
-  if (state != NiuNiuTableState::Wager) setState(NiuNiuTableState::Wager);
+  if (round.state() != NiuNiuTableState::Wager) setState(NiuNiuTableState::Wager);
   // The totals are the desk's whole: the latest of a burst carries the rises of those before it.
   deskPacer.request([this, push] { FlyDeskTotals(push); });
 }
@@ -223,18 +219,19 @@ void NiuNiuController::FlyDeskTotals(const BetChangedPush& push) {
 }
 
 void NiuNiuController::handleNiuNiu_B_PushCards(const PushCardsPush& push) {
-  if (state == NiuNiuTableState::MidRound) return;
+  if (round.ignoresRoundPushes()) return;
   showError(push.texts);
   if (push.handful_cards) {
     handful_cards = push.handful_cards;
     setState(NiuNiuTableState::PushCard);
     // A deal that comes while another plays takes its place.
     dealPacer.request([this] {
-      if (state == NiuNiuTableState::PushCard && handful_cards) setPushCards(*handful_cards);
+      if (round.state() == NiuNiuTableState::PushCard && handful_cards)
+        setPushCards(*handful_cards);
     });
     setMenuIndex(1);
   }
-  setCountdown(count_card_cd);
+  setCountdown(round.timing().count_card_cd);
 }
 
 void NiuNiuController::handleNiuNiu_DesktopInfo(const PushCardsPush& push) {
@@ -242,7 +239,7 @@ void NiuNiuController::handleNiuNiu_DesktopInfo(const PushCardsPush& push) {
 }
 
 void NiuNiuController::handleNiuNiu_B_Account(const NiuNiuAccount& account) {
-  if (state == NiuNiuTableState::MidRound) return;
+  if (round.ignoresRoundPushes()) return;
   showError(account.texts);
   account_mybet =
       account.bet ? std::optional(std::max<std::int64_t>(*account.bet, 0)) : std::nullopt;
@@ -257,14 +254,14 @@ void NiuNiuController::handleNiuNiu_B_Account(const NiuNiuAccount& account) {
   accountData = account;
   setState(NiuNiuTableState::Account);
   setBankerButton();
-  setCountdown(account_new_cd);
+  setCountdown(round.timing().account_new_cd);
 }
 
 void NiuNiuController::handAccountClosed() {
   if (replacingBoard) return;
   removeAllTop_Account_Ani();
   accountController = {};
-  if (state == NiuNiuTableState::Account) setState(NiuNiuTableState::WaitNextround);
+  if (round.state() == NiuNiuTableState::Account) setState(NiuNiuTableState::WaitNextround);
   showTip("休息一下...", 90, 2, true);
 }
 
@@ -364,7 +361,7 @@ void NiuNiuController::handleNiuNiu_countdown(const CountdownPush& push) {
 }
 
 void NiuNiuController::handleNiuNiu_GoldChanged() {
-  if (state == NiuNiuTableState::Account) return;
+  if (round.state() == NiuNiuTableState::Account) return;
   setMyBet(G_VorlaAllData->GetUserData().GetGold());
 }
 

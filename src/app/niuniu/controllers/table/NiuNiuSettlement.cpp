@@ -82,7 +82,7 @@ void NiuNiuController::doAccount_step1() {
 }
 
 void NiuNiuController::doAccount_step2() {
-  if (state != NiuNiuTableState::Account) return;
+  if (round.state() != NiuNiuTableState::Account) return;
   if (!handful_cards) return doAccount_step3();
   for (int area = 1; area <= AREA_COUNT; ++area) {
     if (!Won(handful_cards, area)) Ani_bets[area - 1].clear();
@@ -92,7 +92,7 @@ void NiuNiuController::doAccount_step2() {
   for (int area = 1; area <= AREA_COUNT; ++area) {
     if (!Won(handful_cards, area)) continue;
     createDesktopBet({.area = area,
-                      .newTotal = desktopBet[area - 1] + subTotal[area - 1].value_or(0),
+                      .newTotal = desk.desktopBet[area - 1] + subTotal[area - 1].value_or(0),
                       .from = BANKER_SPOT,
                       .mostChips = PAYOUT_CHIPS,
                       .keepTotal = true,
@@ -120,8 +120,8 @@ std::vector<SeatStake> NiuNiuController::SeatStakesOn(int area) const {
 std::optional<double> NiuNiuController::HandOut(int area) {
   auto& chips = Ani_bets[area - 1];
   std::erase_if(chips, [](const NiuNiuGold& chip) { return !chip.sprite; });
-  const auto shares = ShareArea(static_cast<int>(chips.size()), desktopBet[area - 1],
-                                myInvestment[area - 1], SeatStakesOn(area));
+  const auto shares = ShareArea(static_cast<int>(chips.size()), desk.desktopBet[area - 1],
+                                desk.myInvestment[area - 1], SeatStakesOn(area));
   for (std::size_t i = 0; i < shares.chips.size() && i < chips.size(); ++i) {
     const ChipShare& share = shares.chips[i];
     chips[i].sound.clear();
@@ -134,7 +134,7 @@ std::optional<double> NiuNiuController::HandOut(int area) {
 }
 
 void NiuNiuController::doAccount_step3() {
-  if (state != NiuNiuTableState::Account) return;
+  if (round.state() != NiuNiuTableState::Account) return;
   if (IsPhone() && sitdown_player_data) after(0.8, [this] { ShowSeatResults(); });
   std::optional<double> smallest;
   for (int area = 1; area <= AREA_COUNT && handful_cards; ++area) {
@@ -181,7 +181,7 @@ void NiuNiuController::showAccountController() {
 }
 
 void NiuNiuController::OpenAccountBoard() {
-  if (state != NiuNiuTableState::Account || !accountData) return;
+  if (round.state() != NiuNiuTableState::Account || !accountData) return;
   if (account_mybet) setMyBet(*account_mybet);
   if (account_bankerbet) setBankerBet(*account_bankerbet);
   if (IsPhone() && sitdown_player_data) {

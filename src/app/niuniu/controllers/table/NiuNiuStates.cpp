@@ -23,13 +23,22 @@ void NiuNiuController::setState(NiuNiuTableState next) {
   lock = false;
   // Desk totals still waiting for their frame belong to the state that they came in.
   deskPacer.flush();
-  switch (state) {
-    case NiuNiuTableState::Wager: exitWager(); break;
-    case NiuNiuTableState::Account: exitAccount(); break;
-    default: break;
-  }
-  state = next;
-  switch (state) {
+  round.setState(next);
+}
+
+void NiuNiuController::ListenToTheRound() {
+  keep(round.onLeave([this](NiuNiuTableState left) {
+    switch (left) {
+      case NiuNiuTableState::Wager: exitWager(); break;
+      case NiuNiuTableState::Account: exitAccount(); break;
+      default: break;
+    }
+  }));
+  keep(round.onEnter([this](NiuNiuTableState entered) { EnterState(entered); }));
+}
+
+void NiuNiuController::EnterState(NiuNiuTableState entered) {
+  switch (entered) {
     case NiuNiuTableState::WaitNextround: initWaitNextround(); break;
     case NiuNiuTableState::Wager: initWager(); break;
     case NiuNiuTableState::PushCard: initPushCard(); break;
@@ -48,13 +57,13 @@ void NiuNiuController::initWaitNextround() {
 void NiuNiuController::initWager() {
   removeAllTop_Account_Ani();
   allowChipin = false;
-  goldAtStart = myCoin;
+  desk.goldAtStart = myCoin;
   account_mybet.reset();
   account_bankerbet.reset();
   sitdown_player_data.reset();
   if (accountController) CloseBoxOfType(NNBox::ACCOUNT);
   _chipLayer->setZOrder(5);
-  if (!wager_cd) {
+  if (!round.entryBettingTime()) {
     playEffect(AudioHelper::START_BET);
     showTip("开始下注", 2, 0);
   }
@@ -62,7 +71,7 @@ void NiuNiuController::initWager() {
   updateDesktopBet();
   if (IsPhone()) setAmountInfo();
   after(
-      wager_cd ? 0 : BETS_OPEN_DELAY, [this] { betsOpen(); }, BETS_OPEN_TAG);
+      round.entryBettingTime() ? 0 : BETS_OPEN_DELAY, [this] { betsOpen(); }, BETS_OPEN_TAG);
 }
 
 void NiuNiuController::betsOpen() {
@@ -73,12 +82,11 @@ void NiuNiuController::betsOpen() {
   } else if (!bankerIsMe && showChipTip) {
     ShowChipTip(true);
   }
-  if (continueBet && !bankerIsMe) {
-    preInvestment = myInvestment;
-    myInvestment = {};
+  if (desk.continueBet && !bankerIsMe) {
+    desk.CarryOverOwnBets();
     continueWager();
   } else if (IsPhone()) {
-    _layout->find("p_amount/sp_amount6")->setOpacity(Sum(myInvestment) > 0 ? 255 : 150);
+    _layout->find("p_amount/sp_amount6")->setOpacity(Sum(desk.myInvestment) > 0 ? 255 : 150);
   }
   setBetPosition(betRemPosition > 0 ? betRemPosition : 1);
   if (bankerIsMe) {
@@ -86,18 +94,9 @@ void NiuNiuController::betsOpen() {
   } else {
     updateCanBet();
   }
-  if (wager_cd) {
-    startBettingClock(*wager_cd);
-    wager_cd.reset();
-  } else {
-    startBettingClock(send_card_cd);
-  }
+  startBettingClock(round.UseEntryBettingTime().value_or(round.timing().send_card_cd));
   if (accountController) CloseBoxOfType(NNBox::ACCOUNT);
-  if (!cannotClearBet) {
-    preInvestment = myInvestment;
-    myInvestment = {};
-  }
-  cannotClearBet = false;
+  desk.OpenBets();
   // The label was written while last round's bets still counted.
   updateCanBet();
 }
@@ -113,14 +112,14 @@ void NiuNiuController::exitWager() {
   ShowChipTip(false);
   DropHiddenChips();
   for (int area = 1; area <= AREA_COUNT; ++area) {
-    if (myInvestment[area - 1] != 0) continue;
+    if (desk.myInvestment[area - 1] != 0) continue;
     _layout->find(fmt::format("sp_noBet{}", area))->setVisible(true);
     _layout->find(fmt::format("alb_putted{}", area))->setVisible(false);
   }
 }
 
 void NiuNiuController::initPushCard() {
-  wager_cd.reset();
+  round.ForgetEntryBettingTime();
   HideClock();
   setMenuIndex(1);
   DropHiddenChips();
@@ -128,12 +127,12 @@ void NiuNiuController::initPushCard() {
 
 void NiuNiuController::initAccount() {
   openAllCards();
-  cannotClearBet = false;
+  desk.cannotClearBet = false;
   _chipLayer->setZOrder(500);
   HideClock();
   doAccount_step1();
-  const bool idle = Sum(myInvestment) == 0 && !bankerIsMe && !isInCandidateList;
-  count_NoBet = idle && config_round_limit > 0 ? count_NoBet + 1 : 1;
+  const bool idle = !desk.HasOwnBets() && !bankerIsMe && !isInCandidateList;
+  round.CountSettledRound(idle);
 }
 
 void NiuNiuController::exitAccount() {
@@ -141,8 +140,7 @@ void NiuNiuController::exitAccount() {
   removeAllCards();
   hidePuttedInfo();
   // Only a round without bets of one's own counts towards being sent back to the hall.
-  if (config_round_limit > 0 && count_NoBet > 1 && count_NoBet >= config_round_limit) {
-    count_NoBet = 1;
+  if (round.TakeIdleLimit()) {
     showPopTip(TYPE_BACKTOHALL, "由于您长时间未下注\r\n请返回大厅休息一下!");
   }
   setTopThreeFlag();
@@ -203,7 +201,7 @@ void NiuNiuController::ClockTick(int left, bool betting) {
   if (left != 0) return;
   allowChipin = false;
   CloseBetQuestions();
-  if (state != NiuNiuTableState::Wager) return;
+  if (round.state() != NiuNiuTableState::Wager) return;
   playEffect(AudioHelper::STOP_BET);
   showTip("停止下注", 2, 1);
   HideClock();
