@@ -34,7 +34,7 @@ constexpr int MOVING_Z = 6;
 }  // namespace
 
 std::int64_t NiuNiuController::GetCanBetNum() const {
-  return desk.getCanBetNum(banker ? std::optional(banker->bet) : std::nullopt);
+  return desk.getCanBetNum(queue.bankerGold());
 }
 
 void NiuNiuController::updateCanBet() {
@@ -63,7 +63,7 @@ bool NiuNiuController::setBetPosition(int area) {
 
 bool NiuNiuController::RefuseEmptyBet() {
   if (myCoin <= 0) return true;
-  if (!banker || !banker->IsSomebody()) {
+  if (!queue.banker || !queue.banker->IsSomebody()) {
     ShowTips("没有庄家的时候不可下注");
   } else {
     ShowTips("下注总数不可超过庄家或者自己总注的五分之一");

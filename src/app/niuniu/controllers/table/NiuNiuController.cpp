@@ -205,13 +205,14 @@ void NiuNiuController::_close() {
 }
 
 void NiuNiuController::showTip(const std::string& text, Seconds seconds, int kind, bool silent) {
-  if (kind < 0 || kind > 2) {
+  if (kind < TIP_START_BET || kind > TIP_WAITING) {
     ShowTips(text);
     return;
   }
   if (_csbTip) _csbTip->removeFromParent();
-  auto tip = CreateCSBNodeWithAnimation(kind == 2 ? "niuniu/Ani_tip2.csb" : "niuniu/Ani_tip.csb");
-  if (kind != 2) {
+  auto tip = CreateCSBNodeWithAnimation(kind == TIP_WAITING ? "niuniu/Ani_tip2.csb"
+                                                            : "niuniu/Ani_tip.csb");
+  if (kind != TIP_WAITING) {
     tip->find<Sprite>("Node_1/sp_tip")->setPicture(fmt::format("niuniu/images/sp_tip{}.png", kind));
   }
   _csbTip = addCentered(std::move(tip), 20);

@@ -8,8 +8,10 @@
 
 #include "app/lobby/mainmgr/module/VorlaModuleLayer.h"
 #include "app/niuniu/controllers/table/FramePacer.h"
+#include "app/niuniu/models/NiuNiuBankerQueue.h"
 #include "app/niuniu/models/NiuNiuDesk.h"
 #include "app/niuniu/models/NiuNiuRound.h"
+#include "app/niuniu/models/NiuNiuSeats.h"
 #include "app/niuniu/userdata/records/NiuNiuRecords.h"
 #include "app/niuniu/views/NiuNiuPlayer.h"
 #include "engine/action/Action.h"
@@ -37,6 +39,9 @@ struct NiuNiuGold {
   bool isVisible() const;
   Vec2 getPosition() const;
 };
+
+/// The table's own tips, by their picture; any other kind opens the hall's tips box.
+enum TableTip { TIP_START_BET = 0, TIP_STOP_BET = 1, TIP_WAITING = 2 };
 
 /// A spot where chips start or end: top seats 1..8, the crowd, the banker, the player.
 enum Spot { CROWD_SPOT = 9, BANKER_SPOT = 10, MY_SPOT = 11 };
@@ -257,6 +262,8 @@ private:
 
   NiuNiuRound round;
   NiuNiuDesk desk;
+  NiuNiuBankerQueue queue;
+  NiuNiuSeats seats;
   std::array<std::vector<NiuNiuGold>, AREA_COUNT> Ani_bets;
   std::optional<Hands> handful_cards;
   std::vector<std::unique_ptr<NiuNiuPlayer>> players;
@@ -268,9 +275,6 @@ private:
   int betPosition = -1;
   int betRemPosition = -1;
   int menuIndex = 0;
-  bool bankerIsMe = false;
-  int bankerRound = 0;
-  bool isInCandidateList = false;
   AreaMap subTotal{};
   Handle<Node> accountController;
   int accountBetCount = 0;
@@ -291,12 +295,8 @@ private:
   std::string nickName;
   std::string myHeadPicture;
   std::string myHeadPicture2;
-  std::optional<SeatMap> seat_info;
-  std::optional<NiuNiuBanker> banker;
 
-  std::optional<std::vector<std::int64_t>> config_candidate_options;
   std::vector<WagerGear> wager_gear;
-  std::int64_t config_sitdown_min_limit = 200'000;
 
   std::optional<std::int64_t> account_mybet;
   std::optional<std::int64_t> account_bankerbet;

@@ -56,7 +56,7 @@ void NiuNiuController::OnKeypadUp() {
 
 void NiuNiuController::OnKeypadDown() {
   playEffect(AudioHelper::OK);
-  if (round.state() != NiuNiuTableState::Wager || bankerIsMe) return;
+  if (round.state() != NiuNiuTableState::Wager || queue.bankerIsMe) return;
   setBetPosition(betRemPosition > 0 ? betRemPosition : 1);
   HideFocus();
 }
@@ -64,7 +64,7 @@ void NiuNiuController::OnKeypadDown() {
 void NiuNiuController::OnKeypadMenu() {
   if (betPosition > 0) {
     setMenuIndex(menuIndex);
-  } else if (round.state() == NiuNiuTableState::Wager && !bankerIsMe) {
+  } else if (round.state() == NiuNiuTableState::Wager && !queue.bankerIsMe) {
     setBetPosition(betRemPosition > 0 ? betRemPosition : 1);
     HideFocus();
   }
@@ -92,7 +92,7 @@ void NiuNiuController::onBtnBankerUpClicked() {
   playEffect(AudioHelper::OK);
   if (round.state() == NiuNiuTableState::Account) return;
   setMenuIndex(0);
-  if (bankerIsMe) {
+  if (queue.bankerIsMe) {
     showPopTip(TYPE_UNBANKER, "确定下庄?");
   } else {
     G_VorlaNetworkMgr->SendMsg(NNCommand::NiuNiu_Candidate);
@@ -127,7 +127,7 @@ int NiuNiuController::touchInPlayerIndex(Vec2 world) const {
 
 bool NiuNiuController::OnTouchBegan(const Touch& touch) {
   sitDown(touchInPlayerIndex(touch.location));
-  if (round.state() != NiuNiuTableState::Account && betPosition > 0 && !bankerIsMe) {
+  if (round.state() != NiuNiuTableState::Account && betPosition > 0 && !queue.bankerIsMe) {
     if (const int area = AreaAt(touch.location)) {
       setBetPosition(area);
       chipInByTouch(area);
@@ -137,7 +137,7 @@ bool NiuNiuController::OnTouchBegan(const Touch& touch) {
 }
 
 void NiuNiuController::OnTouchMoved(const Touch& touch) {
-  if (round.state() == NiuNiuTableState::Account || betPosition < 1 || bankerIsMe) return;
+  if (round.state() == NiuNiuTableState::Account || betPosition < 1 || queue.bankerIsMe) return;
   if (const int area = AreaAt(touch.location)) {
     setBetPosition(area);
     chipInByTouch(area);
@@ -146,7 +146,7 @@ void NiuNiuController::OnTouchMoved(const Touch& touch) {
 
 void NiuNiuController::OnTouchEnded(const Touch& touch) {
   ReleaseTouch();
-  if (round.state() != NiuNiuTableState::Account && betPosition > 0 && !bankerIsMe) {
+  if (round.state() != NiuNiuTableState::Account && betPosition > 0 && !queue.bankerIsMe) {
     if (const int area = AreaAt(touch.location)) {
       setBetPosition(area);
       return;
@@ -171,21 +171,21 @@ void NiuNiuController::sitDown(int seat) {
     return;
   }
   if (topPlayers[seat - 1].beSeated) return;
-  if (myCoin < config_sitdown_min_limit) {
-    showPopTip(
-        TYPE_GOTOSHOP,
-        fmt::format("土豪，金币高于{}万才能坐下", getNum(config_sitdown_min_limit, 10'000, 4)), 0,
-        myCoin);
+  if (!seats.MaySitDown(myCoin)) {
+    showPopTip(TYPE_GOTOSHOP,
+               fmt::format("土豪，金币高于{}万才能坐下",
+                           getNum(seats.config_sitdown_min_limit, 10'000, 4)),
+               0, myCoin);
     return;
   }
   G_VorlaNetworkMgr->SendMsg(NNCommand::NiuNiu_SitDown, Json::object({{"position", seat}}));
 }
 
 void NiuNiuController::setTopPlayer() {
-  if (!IsPhone() || !seat_info) return;
+  if (!IsPhone() || !seats.seat_info) return;
   for (int seat = 1; seat <= SEAT_COUNT; ++seat) {
     TopSeat& top = topPlayers[seat - 1];
-    const auto& record = (*seat_info)[seat - 1];
+    const auto& record = (*seats.seat_info)[seat - 1];
     const std::array<Node*, 4> nodes{&*top.sp_gold_flag_player, &*top.sp_gold_bg_player,
                                      &*top.tb_name, &*top.tb_gold_player};
     if (!record) {

@@ -22,11 +22,9 @@ constexpr int REAPPLY_TAG = 17'001;
 
 void NiuNiuController::TakeConfigs(const NiuNiuConfigs& configs, bool atEntry) {
   round.TakeConfigs(configs, atEntry);
-  config_candidate_options = configs.config_candidate_options;
+  queue.config_candidate_options = configs.config_candidate_options;
   if (!atEntry) return;
   wager_gear = configs.wager_gear.value_or(std::vector<WagerGear>{});
-  if (configs.config_sitdown_min_limit)
-    config_sitdown_min_limit = *configs.config_sitdown_min_limit;
 }
 
 void NiuNiuController::LayDesk(const AreaMap& positions) {
@@ -49,7 +47,7 @@ void NiuNiuController::handleNiuNiu_Enter(const NiuNiuEnterInfo& info) {
   if (info.picture) myHeadPicture = *info.picture;
   if (info.picture2) myHeadPicture2 = *info.picture2;
   if (info.limit_gold) desk.limitGold = *info.limit_gold;
-  seat_info = info.seat_info;
+  seats.seat_info = info.seat_info;
   updateMyInfo();
   if (info.handful_cards) {
     setState(NiuNiuTableState::MidRound);
@@ -60,22 +58,22 @@ void NiuNiuController::handleNiuNiu_Enter(const NiuNiuEnterInfo& info) {
   if (info.positions) LayDesk(*info.positions);
   // The betting time left belongs to the round that is betting now, not to a later one.
   if (info.wager_cd && !info.handful_cards) round.TakeEntryBettingTime(*info.wager_cd);
-  bankerIsMe = info.bankerIsMe;
-  isInCandidateList = false;
-  config_sitdown_min_limit = 200'000;
+  queue.bankerIsMe = info.bankerIsMe;
+  queue.isInCandidateList = false;
+  seats.TakeSitDownFloor(info.configs);
   if (info.configs) TakeConfigs(*info.configs, true);
   if (info.handful_cards && info.yet_start_time) {
     const int left = round.LeftOfRound(*info.yet_start_time);
     if (left > 1) {
       setCountdown(left);
-      showTip("正在等待下一局", 90, 2);
+      showTip("正在等待下一局", 90, TIP_WAITING);
       ShowChipTip(false);
     }
   }
-  banker = info.banker;
-  if (banker) {
+  queue.banker = info.banker;
+  if (info.banker) {
+    queue.TakeBanker(*info.banker);
     updateBanker();
-    bankerRound = banker->round.value_or(0);
   }
   if (info.investments) {
     for (int area = 1; area <= AREA_COUNT; ++area) {
@@ -85,7 +83,7 @@ void NiuNiuController::handleNiuNiu_Enter(const NiuNiuEnterInfo& info) {
       if (amount != 0) desk.cannotClearBet = true;
     }
   }
-  isInCandidateList = info.is_in_candidates;
+  queue.isInCandidateList = info.is_in_candidates;
   setBankerButton();
   setBankerRound();
   updateDesktopBet();
@@ -104,20 +102,19 @@ void NiuNiuController::handleNiuNiu_ReConnectResult(const NiuNiuReConnectInfo& i
   ShowTips("连接已恢复");
   showError(info.texts);
   if (info.banker) {
-    banker = info.banker;
+    queue.TakeBanker(*info.banker);
     updateBanker();
-    bankerRound = banker->round.value_or(0);
   }
-  bankerIsMe = info.bankerIsMe;
+  queue.bankerIsMe = info.bankerIsMe;
   if (info.bet) setMyBet(*info.bet);
   if (info.configs) TakeConfigs(*info.configs, false);
   if (info.handful_cards) {
     handful_cards = info.handful_cards;
     showPushCards(*handful_cards);
     setMenuIndex(1);
-    showTip("请耐心等待下一轮", 30, 2);
+    showTip("请耐心等待下一轮", 30, TIP_WAITING);
   }
-  isInCandidateList = info.is_in_candidates;
+  queue.isInCandidateList = info.is_in_candidates;
   if (info.positions) LayDesk(*info.positions);
   if (info.investments) {
     for (int area = 1; area <= AREA_COUNT; ++area) {
@@ -137,11 +134,11 @@ void NiuNiuController::handleNiuNiu_Exit(const ReplyTexts& texts) {
 void NiuNiuController::handleNiuNiu_NewGame(const NewGamePush& push) {
   showTexts(push.texts);
   if (push.banker_bet) {
-    if (banker) banker->bet = *push.banker_bet;
+    if (queue.banker) queue.banker->bet = *push.banker_bet;
     _layout->find<Label>("tb_banker_gold")->setText(fmt::format("{}", *push.banker_bet));
   }
   if (push.my_bet) setMyBet(*push.my_bet);
-  bankerRound = push.banker_round.value_or(0);
+  queue.bankerRound = push.banker_round.value_or(0);
   setBankerRound();
   removeAllCards();
   removeAllBet();
@@ -182,7 +179,7 @@ void NiuNiuController::handleNiuNiu_B_Wagered_seat(const WageredSeatPush& push) 
   TopSeat& seat = topPlayers[*push.seat_id - 1];
   if (!seat.beSeated) return;
   if (push.bet) seat.tb_gold_player->setText(SeatAmount(*push.bet));
-  const bool isBanker = banker && banker->id == seat.player_id;
+  const bool isBanker = queue.banker && queue.banker->id == seat.player_id;
   if (push.num > 0 && !IsMe(seat.player_id) && !isBanker) {
     const int area = *push.position;
     createDesktopBet({.area = area,
@@ -215,7 +212,7 @@ void NiuNiuController::FlyDeskTotals(const BetChangedPush& push) {
     }
     EndBatch();
   }
-  if (!bankerIsMe) updateCanBet();
+  if (!queue.bankerIsMe) updateCanBet();
 }
 
 void NiuNiuController::handleNiuNiu_B_PushCards(const PushCardsPush& push) {
@@ -246,10 +243,10 @@ void NiuNiuController::handleNiuNiu_B_Account(const NiuNiuAccount& account) {
   account_bankerbet = account.banker_bet;
   subTotal = account.subtotal;
   if (account.banker_round) {
-    bankerRound = *account.banker_round;
+    queue.bankerRound = *account.banker_round;
     setBankerRound();
   }
-  isInCandidateList = account.is_in_candidates;
+  queue.isInCandidateList = account.is_in_candidates;
   sitdown_player_data = account.sitdown_player_data;
   accountData = account;
   setState(NiuNiuTableState::Account);
@@ -262,41 +259,32 @@ void NiuNiuController::handAccountClosed() {
   removeAllTop_Account_Ani();
   accountController = {};
   if (round.state() == NiuNiuTableState::Account) setState(NiuNiuTableState::WaitNextround);
-  showTip("休息一下...", 90, 2, true);
+  showTip("休息一下...", 90, TIP_WAITING, true);
 }
 
 void NiuNiuController::handleNiuNiu_B_ChangeBanker(const ChangeBankerPush& push) {
   showError(push.texts);
-  bankerRound = 0;
+  queue.bankerRound = 0;
   if (push.banker) {
-    banker = push.banker;
-    bankerIsMe = push.banker->bankerIsMe;
+    queue.ChangeBanker(*push.banker);
     updateBanker();
     setBankerButton();
-    if (!push.banker->is_robot) bankerRound = 1;
   }
   setBankerRound();
 }
 
 void NiuNiuController::EndOfBanking() {
-  std::string text;
-  if (bankerRound >= 10) {
-    text = "您已连续坐庄10次\r\n是否继续报名？";
-  } else if (bankerRound > 0) {
-    text = "您已下庄\r\n是否继续报名？";
-  }
-  bankerRound = 0;
-  if (text.empty()) return;
+  const auto text = queue.TakeEndOfBanking();
+  if (!text) return;
   after(
-      REAPPLY_DELAY, [this, text] { showPopTip(TYPE_FORCEUNBANKER, text); }, REAPPLY_TAG);
+      REAPPLY_DELAY, [this, text = *text] { showPopTip(TYPE_FORCEUNBANKER, text); }, REAPPLY_TAG);
 }
 
 void NiuNiuController::handleNiuNiu_B_UnBanker(const UnBankerPush& push) {
   showError(push.texts);
   if (push.bet) setMyBet(*push.bet);
   EndOfBanking();
-  bankerIsMe = false;
-  isInCandidateList = false;
+  queue.LeaveBanking();
   setBankerButton();
 }
 
@@ -304,13 +292,13 @@ void NiuNiuController::handleNiuNiu_Banker_Quit(const BankerQuitReply& reply) {
   if (!reply.texts.error.empty() || !reply.texts.msg.empty()) {
     showTexts(reply.texts);
   } else {
-    isInCandidateList = false;
+    queue.isInCandidateList = false;
     setBankerButton();
   }
   if (reply.bet) setMyBet(*reply.bet);
   if (reply.force) {
     EndOfBanking();
-    bankerIsMe = false;
+    queue.bankerIsMe = false;
     setBankerButton();
   }
 }
@@ -318,7 +306,7 @@ void NiuNiuController::handleNiuNiu_Banker_Quit(const BankerQuitReply& reply) {
 void NiuNiuController::handleNiuNiu_Banker_Apply(const BankerApplyReply& reply) {
   if (reply.bet) setMyBet(*reply.bet);
   if (!reply.texts.error.empty() || !reply.texts.msg.empty()) return showTexts(reply.texts);
-  isInCandidateList = reply.beTheCandidate;
+  queue.isInCandidateList = reply.beTheCandidate;
   setBankerButton();
 }
 
@@ -328,11 +316,11 @@ void NiuNiuController::handleNiuNiu_Candidate(const CandidateReply& reply) {
   if (!reply.texts.error.empty() || !reply.texts.msg.empty()) {
     showTexts(reply.texts);
   } else {
-    OpenBox(NNBox::BANKER, BankerQueue{.options = config_candidate_options,
+    OpenBox(NNBox::BANKER, BankerQueue{.options = queue.config_candidate_options,
                                        .candidates = reply.candidates,
-                                       .banker = banker,
+                                       .banker = queue.banker,
                                        .gold = myCoin,
-                                       .inQueue = isInCandidateList,
+                                       .inQueue = queue.isInCandidateList,
                                        .myId = myId});
   }
   after(QUEUE_LOCK, [this] { lock = false; });
@@ -351,7 +339,7 @@ void NiuNiuController::handleNiuNiu_Online(const OnlinePush& push) {
 
 void NiuNiuController::handleNiuNiu_UpdateSeat(const UpdateSeatPush& push) {
   if (!IsPhone()) return;
-  seat_info = push.seat_info;
+  seats.seat_info = push.seat_info;
   setTopPlayer();
 }
 

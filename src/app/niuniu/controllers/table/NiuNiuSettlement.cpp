@@ -109,7 +109,7 @@ std::vector<SeatStake> NiuNiuController::SeatStakesOn(int area) const {
   for (int seat = 1; seat <= SEAT_COUNT; ++seat) {
     const auto& result = (*sitdown_player_data)[seat - 1];
     const TopSeat& top = topPlayers[seat - 1];
-    const bool isBanker = banker && banker->id == top.player_id;
+    const bool isBanker = queue.banker && queue.banker->id == top.player_id;
     if (!result || !top.beSeated || isBanker || IsMe(top.player_id)) continue;
     const std::int64_t won = result->profit_position[static_cast<std::size_t>(area - 1)];
     if (won > 0) seats.push_back({seat, won});
@@ -200,7 +200,7 @@ void NiuNiuController::OpenAccountBoard() {
   }
   accountController =
       OpenBox(NNBox::ACCOUNT,
-              AccountBoard{.account = *accountData, .bankerIsMe = bankerIsMe, .myId = myId});
+              AccountBoard{.account = *accountData, .bankerIsMe = queue.bankerIsMe, .myId = myId});
 }
 
 void NiuNiuController::setTopThreeFlag() {
@@ -229,36 +229,38 @@ void NiuNiuController::removeAllTop_Account_Ani() {
 }
 
 void NiuNiuController::updateBanker() {
-  if (!banker) return;
-  const bool masked = banker->masking && !IsMe(banker->id);
-  _layout->find<Label>("tb_banker_name")->setText(masked ? banker->name2 : banker->name);
-  _layout->find<Label>("tb_banker_gold")->setText(fmt::format("{}", banker->bet));
-  setHeadImage(*_layout->find<Sprite>("sp_head_banker"), masked ? std::string() : banker->picture,
-               banker->picture2);
+  if (!queue.banker) return;
+  const bool masked = queue.banker->masking && !IsMe(queue.banker->id);
+  _layout->find<Label>("tb_banker_name")
+      ->setText(masked ? queue.banker->name2 : queue.banker->name);
+  _layout->find<Label>("tb_banker_gold")->setText(fmt::format("{}", queue.banker->bet));
+  setHeadImage(*_layout->find<Sprite>("sp_head_banker"),
+               masked ? std::string() : queue.banker->picture, queue.banker->picture2);
 }
 
 void NiuNiuController::setBankerBet(std::int64_t gold) {
   _layout->find<Label>("tb_banker_gold")->setText(fmt::format("{}", gold));
-  if (banker) banker->bet = gold;
-  if (!IsPhone() || !banker) return;
+  if (queue.banker) queue.banker->bet = gold;
+  if (!IsPhone() || !queue.banker) return;
   for (TopSeat& top : topPlayers) {
-    if (top.beSeated && top.player_id == banker->id) top.tb_gold_player->setText(SeatAmount(gold));
+    if (top.beSeated && top.player_id == queue.banker->id)
+      top.tb_gold_player->setText(SeatAmount(gold));
   }
 }
 
 void NiuNiuController::setBankerButton() {
-  const char* picture = bankerIsMe          ? "niuniu/images/sp_banker_wantdown.png"
-                        : isInCandidateList ? "niuniu/images/sp_banker_waitup.png"
-                                            : "niuniu/images/sp_banker_wantup.png";
+  const char* picture = queue.bankerIsMe          ? "niuniu/images/sp_banker_wantdown.png"
+                        : queue.isInCandidateList ? "niuniu/images/sp_banker_waitup.png"
+                                                  : "niuniu/images/sp_banker_wantup.png";
   _layout->find<Sprite>("btn_banker_up/sp_bankerState")->setPicture(picture);
 }
 
 void NiuNiuController::setBankerRound() {
-  const bool shown = banker && bankerRound > 0;
+  const bool shown = queue.showsRound();
   _layout->find("sp_banker_round_bg")->setVisible(shown);
   if (shown) {
     _layout->find<DigitLabel>("sp_banker_round_bg/alb_banker_round")
-        ->setText(fmt::format("{}", bankerRound));
+        ->setText(fmt::format("{}", queue.bankerRound));
   }
 }
 

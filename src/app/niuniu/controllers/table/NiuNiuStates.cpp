@@ -65,7 +65,7 @@ void NiuNiuController::initWager() {
   _chipLayer->setZOrder(5);
   if (!round.entryBettingTime()) {
     playEffect(AudioHelper::START_BET);
-    showTip("开始下注", 2, 0);
+    showTip("开始下注", 2, TIP_START_BET);
   }
   setBankerRound();
   updateDesktopBet();
@@ -79,17 +79,17 @@ void NiuNiuController::betsOpen() {
   HideFocus();
   if (!IsPhone()) {
     _layout->find<Sprite>("sp_op_tip")->setPicture("niuniu/images/sp_optip0.png");
-  } else if (!bankerIsMe && showChipTip) {
+  } else if (!queue.bankerIsMe && showChipTip) {
     ShowChipTip(true);
   }
-  if (desk.continueBet && !bankerIsMe) {
+  if (desk.continueBet && !queue.bankerIsMe) {
     desk.CarryOverOwnBets();
     continueWager();
   } else if (IsPhone()) {
     _layout->find("p_amount/sp_amount6")->setOpacity(Sum(desk.myInvestment) > 0 ? 255 : 150);
   }
   setBetPosition(betRemPosition > 0 ? betRemPosition : 1);
-  if (bankerIsMe) {
+  if (queue.bankerIsMe) {
     setMenuIndex(1);
   } else {
     updateCanBet();
@@ -131,7 +131,7 @@ void NiuNiuController::initAccount() {
   _chipLayer->setZOrder(500);
   HideClock();
   doAccount_step1();
-  const bool idle = !desk.HasOwnBets() && !bankerIsMe && !isInCandidateList;
+  const bool idle = !desk.HasOwnBets() && !queue.bankerIsMe && !queue.isInCandidateList;
   round.CountSettledRound(idle);
 }
 
@@ -203,7 +203,7 @@ void NiuNiuController::ClockTick(int left, bool betting) {
   CloseBetQuestions();
   if (round.state() != NiuNiuTableState::Wager) return;
   playEffect(AudioHelper::STOP_BET);
-  showTip("停止下注", 2, 1);
+  showTip("停止下注", 2, TIP_STOP_BET);
   HideClock();
   setBetPosition(-1);
   ShowChipTip(false);

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "app/niuniu/models/NiuNiuBankerQueue.h"
 #include "app/niuniu/models/NiuNiuDesk.h"
 #include "app/niuniu/models/NiuNiuRound.h"
+#include "app/niuniu/models/NiuNiuSeats.h"
 
 namespace vorla::nn {
 namespace {
@@ -89,6 +91,42 @@ TEST(NiuniuDeskModel, OwnBetsCarryOverAsBetsOpenUnlessTheyAreOfTheRoundUnderWay)
   desk.desktopBet = {19'500, 0, 0, 0};
   EXPECT_EQ(desk.getCanBetNum(std::nullopt), 1'000);
   EXPECT_EQ(desk.getCanBetNum(100'000), 500);
+}
+
+TEST(NiuniuBankerModel, APersonBanksFromTheFirstRoundAndIsAskedBackAfterTheLast) {
+  NiuNiuBankerQueue queue;
+  queue.ChangeBanker({.bet = 1'000'000, .is_robot = true});
+  EXPECT_FALSE(queue.showsRound()) << "the computer's rounds are not counted";
+  queue.ChangeBanker({.bet = 2'000'000, .bankerIsMe = true});
+  EXPECT_TRUE(queue.showsRound());
+  EXPECT_TRUE(queue.bankerIsMe);
+  EXPECT_EQ(queue.bankerGold(), 2'000'000);
+
+  for (const auto& [rounds, asked] :
+       {std::pair<int, std::optional<std::string>>{12, "您已连续坐庄10次\r\n是否继续报名？"},
+        {10, "您已连续坐庄10次\r\n是否继续报名？"},
+        {3, "您已下庄\r\n是否继续报名？"},
+        {0, std::nullopt}}) {
+    queue.bankerRound = rounds;
+    EXPECT_EQ(queue.TakeEndOfBanking(), asked) << rounds << " rounds";
+    EXPECT_EQ(queue.bankerRound, 0);
+  }
+  queue.isInCandidateList = true;
+  queue.LeaveBanking();
+  EXPECT_FALSE(queue.bankerIsMe || queue.isInCandidateList);
+  EXPECT_EQ(NiuNiuBankerQueue{}.bankerGold(), std::nullopt);
+}
+
+TEST(NiuniuSeatsModel, ASeatWantsTheFloorUnlessTheSettingsNameAnother) {
+  NiuNiuSeats seats;
+  seats.TakeSitDownFloor(NiuNiuConfigs{.config_sitdown_min_limit = 50'000});
+  EXPECT_TRUE(seats.MaySitDown(50'000));
+  EXPECT_FALSE(seats.MaySitDown(49'999));
+  seats.TakeSitDownFloor(NiuNiuConfigs{});
+  EXPECT_FALSE(seats.MaySitDown(199'999));
+  EXPECT_TRUE(seats.MaySitDown(200'000));
+  seats.TakeSitDownFloor(std::nullopt);
+  EXPECT_EQ(seats.config_sitdown_min_limit, NiuNiuSeats::SIT_DOWN_FLOOR);
 }
 
 }  // namespace
