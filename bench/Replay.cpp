@@ -301,8 +301,8 @@ int main(int argc, char** argv) {
   }
   if (argc == 5 && std::string_view(argv[1]) == "paced" && pacedScreens().contains(argv[2])) {
     const PacedScreen& screen = pacedScreens().at(argv[2]);
-    const auto servers = screen.servers ? std::make_unique<Servers>(*screen.servers) : nullptr;
-    Stage stage(argv[3], argv[4], servers.get());
+    const auto standIns = screen.servers ? std::make_unique<StandIns>(*screen.servers) : nullptr;
+    Stage stage(argv[3], argv[4], standIns.get());
     screen.play(stage);
     return EXIT_SUCCESS;
   }
@@ -313,7 +313,9 @@ int main(int argc, char** argv) {
     return EXIT_FAILURE;
   }
   // Offline, the lobby has few of its boxes.
-  const auto servers = std::string_view(argv[1]) == "lobby" ? std::make_unique<Servers>() : nullptr;
-  Stage stage(argv[2], argv[3], servers.get());
+  const auto standIns = std::string_view(argv[1]) == "lobby"
+                            ? std::make_unique<StandIns>(Servers::Games::None)
+                            : nullptr;
+  Stage stage(argv[2], argv[3], standIns.get());
   runs.at(argv[1])(stage);
 }

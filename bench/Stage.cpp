@@ -20,10 +20,11 @@ namespace {
 constexpr std::uint64_t SEED = 1;
 constexpr Seconds LONGEST_WAIT = 60;
 
-Settings settingsFor(const Servers* servers) {
+Settings settingsFor(const StandIns* standIns) {
   Settings settings;
-  settings.offline = !servers;
-  if (!servers) return settings;
+  settings.offline = !standIns;
+  if (!standIns) return settings;
+  const Servers* servers = &standIns->servers();
   settings.hallHost = test::LOOPBACK;
   settings.VORLA_SERVER_PORT = servers->hall.port();
   settings.updateUrl = servers->web.url();
@@ -46,24 +47,6 @@ double millisecondsOn(clockid_t clock) {
 
 }  // namespace
 
-Servers::Servers(Games played) {
-  if (played == Games::None) return;
-  for (const test::GamePeersRegistration& game : test::GamePeersRegistrations()) {
-    const bool dealtByTheReplay = std::string_view(game.game) == "dezhou";
-    games.push_back(game.make(
-        hall, dealtByTheReplay ? test::GamePeers::Use::Tests : test::GamePeers::Use::Program));
-  }
-}
-
-std::vector<test::Peer*> Servers::peers() {
-  std::vector<test::Peer*> all{&hall, &web};
-  for (const auto& game : games) {
-    const auto own = game->peers();
-    all.insert(all.end(), own.begin(), own.end());
-  }
-  return all;
-}
-
 Usage Usage::now() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -73,10 +56,10 @@ Usage Usage::now() {
   return {seconds(usage.ru_utime) + seconds(usage.ru_stime), millisecondsOn(CLOCK_MONOTONIC) / 1e3};
 }
 
-Stage::Stage(const std::string& resourceFolder, const std::string& dataFolder, Servers* servers)
-    : _servers(servers),
+Stage::Stage(const std::string& resourceFolder, const std::string& dataFolder, StandIns* standIns)
+    : _standIns(standIns),
       _application({.resourceFolder = resourceFolder, .writableFolder = dataFolder, .seed = SEED},
-                   settingsFor(servers), makeHost, BuiltInGames()),
+                   settingsFor(standIns), makeHost, BuiltInGames()),
       _window({.title = "Vorla", .size = DESIGN_RESOLUTION}) {
   _application.Start();
 }
@@ -111,7 +94,7 @@ void Stage::tap(Vec2 world) {
 }
 
 void Stage::runFrame(const std::function<void()>& input) {
-  if (_servers) test::settleIo(_servers->peers());
+  if (_standIns) _standIns->settle();
   _window.deliverEvents();
   const double start = millisecondsOn(CLOCK_THREAD_CPUTIME_ID);
   const double wallStart = millisecondsOn(CLOCK_MONOTONIC);

@@ -7,13 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Fault.h"
+#include "StandIns.h"
 #include "engine/input/Listeners.h"
 #include "engine/window/Window.h"
 #include "main/Application.h"
-#include "peers/GamePeers.h"
-#include "peers/HallPeer.h"
-#include "peers/WebPeer.h"
 
 namespace vorla::bench {
 
@@ -41,41 +38,16 @@ struct Usage {
   }
 };
 
-/// The hall and the update server; with `Games::Played`, each game's stand-ins too. Hold'em's then
-/// answers what it is asked and pushes only what the replay gives it, while the others play whole
-/// rounds by themselves, as they do for the stand-in program.
-struct Servers {
-  enum class Games { None, Played };
-
-  explicit Servers(Games played = Games::None);
-
-  /// Polled each frame.
-  std::vector<test::Peer*> peers();
-
-  /// A game's stand-ins: `game<test::NiuniuPeers>()`.
-  template <class Peers>
-  Peers& game() const {
-    for (const auto& peers : games) {
-      if (auto* found = dynamic_cast<Peers*>(peers.get())) return *found;
-    }
-    throw Fault("the replay has no such stand-ins");
-  }
-
-  test::HallPeer hall;
-  test::WebPeer web;
-  std::vector<std::unique_ptr<test::GamePeers>> games;
-};
-
 /// The real application in a real window, whose frames pass as fast as they can.
 class Stage {
 public:
   /// Offline without servers.
-  Stage(const std::string& resourceFolder, const std::string& dataFolder, Servers* servers);
+  Stage(const std::string& resourceFolder, const std::string& dataFolder, StandIns* standIns);
 
   Window& window() { return _window; }
-  Servers& servers() {
-    expect(_servers != nullptr, "the replay plays offline");
-    return *_servers;
+  StandIns& standIns() {
+    expect(_standIns != nullptr, "the replay plays offline");
+    return *_standIns;
   }
 
   void advance(Seconds duration);
@@ -97,7 +69,7 @@ public:
 private:
   void runFrame(const std::function<void()>& input = {});
 
-  Servers* _servers;
+  StandIns* _standIns;
   Application _application;
   Window _window;
   std::vector<FrameCost> _frames;

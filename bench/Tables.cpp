@@ -132,6 +132,49 @@ bool isPlayersTurn(const Json& push) {
          push["result"]["player_id"].integerOr(0) == PLAYER;
 }
 
+// What the replay asks the stand-ins, in their process
+
+std::size_t countOf(const std::string& answer) {
+  return std::stoul(answer);
+}
+
+void pushHoldem(Stage& stage, const Json& push) {
+  stage.standIns().ask(
+      [](Servers& servers, const std::string& text) {
+        const Json sent = Json::parse(text).value_or(Json());
+        servers.game<test::DezhouPeers>().dezhou.push(
+            static_cast<VorlaCommand>(sent["code"].integerOr(0)), sent["result"]);
+        return std::string();
+      },
+      push.dump());
+}
+
+std::size_t holdemBets(Stage& stage) {
+  return countOf(stage.standIns().ask([](Servers& servers, const std::string&) {
+    return std::to_string(servers.game<test::DezhouPeers>().dezhou.received(USER_BET).size());
+  }));
+}
+
+std::size_t wagers(Stage& stage) {
+  return countOf(stage.standIns().ask([](Servers& servers, const std::string&) {
+    return std::to_string(servers.hall.received(WAGER).size());
+  }));
+}
+
+NiuniuTable::Phase niuniuPhase(Stage& stage) {
+  return static_cast<NiuniuTable::Phase>(
+      countOf(stage.standIns().ask([](Servers& servers, const std::string&) {
+        return std::to_string(static_cast<int>(servers.game<test::NiuniuPeers>().table.phase));
+      })));
+}
+
+void crowdBets(Stage& stage) {
+  stage.standIns().ask([](Servers& servers, const std::string&) {
+    servers.game<test::NiuniuPeers>().table.othersBet(CROWD_STAKE);
+    return std::string();
+  });
+}
+
 Handle<nn::NiuNiuController> niuniuTable() {
   const auto manager = G_VorlaMainMgr ? G_VorlaMainMgr->GetCurrentModuleMgr() : nullptr;
   return manager ? manager->GetModuleLayer().as<nn::NiuNiuController>() : nullptr;
@@ -154,17 +197,16 @@ void sitAtHoldem(Stage& stage) {
 }
 
 void playHoldemHand(Stage& stage) {
-  test::DezhouPeer& dezhou = stage.servers().game<test::DezhouPeers>().dezhou;
   for (const Json& push : handAtFiveSeats()) {
-    dezhou.push(static_cast<VorlaCommand>(push["code"].integerOr(0)), push["result"]);
+    pushHoldem(stage, push);
     if (!isPlayersTurn(push)) {
       stage.advance(push["code"].smallIntegerOr(0) == SHOWDOWN ? SHOWDOWN_TIME : BETWEEN_PUSHES);
       continue;
     }
     stage.advance(BETWEEN_PUSHES);
-    const std::size_t actions = dezhou.received(USER_BET).size();
+    const std::size_t actions = holdemBets(stage);
     stage.press(KeyCode::Enter);
-    stage.advanceUntil([&] { return dezhou.received(USER_BET).size() > actions; });
+    stage.advanceUntil([&] { return holdemBets(stage) > actions; });
     stage.advance(MOMENT);
   }
 }
@@ -173,13 +215,11 @@ void sitAtNiuniu(Stage& stage) {
   enterGame(stage, NIUNIU_CELL);
   stage.advanceUntil([] { return static_cast<bool>(niuniuTable()); });
   stage.advance(LOOK);
-  const NiuniuTable& table = stage.servers().game<test::NiuniuPeers>().table;
-  stage.advanceUntil([&] { return table.phase != NiuniuTable::Phase::Betting; });
-  stage.advanceUntil([&] { return table.phase == NiuniuTable::Phase::Betting; });
+  stage.advanceUntil([&] { return niuniuPhase(stage) != NiuniuTable::Phase::Betting; });
+  stage.advanceUntil([&] { return niuniuPhase(stage) == NiuniuTable::Phase::Betting; });
 }
 
 std::size_t playNiuniuRound(Stage& stage) {
-  NiuniuTable& table = stage.servers().game<test::NiuniuPeers>().table;
   std::size_t most = 0;
   const auto watch = [&] {
     most = std::max(most, niuniuTable()->ChipCount());
@@ -187,9 +227,10 @@ std::size_t playNiuniuRound(Stage& stage) {
   };
   // The keys choose an area once the table takes bets.
   stage.advanceUntil([] { return niuniuTable()->GetBetPosition() > 0; });
-  const std::size_t wagers = stage.servers().hall.received(WAGER).size();
-  for (int bets = 0; table.phase == NiuniuTable::Phase::Betting && most < DESK_CHIPS; ++bets) {
-    table.othersBet(CROWD_STAKE);
+  const std::size_t wagered = wagers(stage);
+  for (int bets = 0; niuniuPhase(stage) == NiuniuTable::Phase::Betting && most < DESK_CHIPS;
+       ++bets) {
+    crowdBets(stage);
     if (bets < PLAYER_BETS) {
       stage.press(KeyCode::Right);
       stage.press(KeyCode::Enter);
@@ -197,10 +238,10 @@ std::size_t playNiuniuRound(Stage& stage) {
     stage.advance(MOMENT);
     watch();
   }
-  expect(stage.servers().hall.received(WAGER).size() > wagers && !MsgBoxMgr().GetTopShowingBox(),
+  expect(wagers(stage) > wagered && !MsgBoxMgr().GetTopShowingBox(),
          "the player's bets did not reach the desk");
-  stage.advanceUntil([&] { return watch() || table.phase == NiuniuTable::Phase::Settling; });
-  stage.advanceUntil([&] { return watch() || table.phase == NiuniuTable::Phase::Betting; });
+  stage.advanceUntil([&] { return watch() || niuniuPhase(stage) == NiuniuTable::Phase::Settling; });
+  stage.advanceUntil([&] { return watch() || niuniuPhase(stage) == NiuniuTable::Phase::Betting; });
   return most;
 }
 

@@ -12,15 +12,15 @@ RUNS = 5
 FLOOR_PICTURE = "res/ddz/backgrounds/bg_normal.png"
 
 # What a player pays in real time, whole process, rasteriser included: the screen, its row and the
-# mark of its processor time, in % of a core. A game's table gets its row when the replay knows
-# the way to it.
+# mark of its processor time, in % of a core. The stand-ins run in a process of their own, which
+# is not counted. A game's table gets its row when the replay knows the way to it.
 PACED = [
     ("lobby", "the still lobby", 5),
-    ("focus", "the lobby, focus on a shining button", 5),
+    ("focus", "the lobby's ticker, focus on a shining button", 8),
     ("shop", "the shop", 5),
-    ("doudizhu", "an offline Doudizhu hand by keys", 25),
-    ("holdem", "a Hold'em hand at five seats, stand-in server", 25),
-    ("niuniu", "a Niuniu round to 1000 chips, stand-in server", 25),
+    ("doudizhu", "an offline Doudizhu hand by keys", 10),
+    ("holdem", "a Hold'em hand at five seats, stand-in server", 22),
+    ("niuniu", "a Niuniu round to 1000 chips, stand-in server", 14),
 ]
 
 
