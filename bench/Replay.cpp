@@ -105,6 +105,14 @@ void reportWork(std::string_view scene, Frames frames) {
   std::ranges::sort(frames, {}, &FrameCost::milliseconds);
   report(fmt::format("{}_median_ms", scene), frames.at(frames.size() / 2).milliseconds);
   report(fmt::format("{}_p99_ms", scene), frames.at(frames.size() * 99 / 100).milliseconds);
+  // What the rasteriser's pool must fill in time, told apart from the waits of a busy machine.
+  const Size window = G_Director->windowSize();
+  std::erase_if(frames, [&window](const FrameCost& frame) {
+    return static_cast<double>(frame.drawnPixels) < window.width * window.height;
+  });
+  std::ranges::sort(frames, {}, &FrameCost::wallMilliseconds);
+  report(fmt::format("{}_whole_wall_ms", scene),
+         frames.empty() ? 0 : frames[frames.size() / 2].wallMilliseconds);
 }
 
 /// What a player pays while `play` runs in real time: the processor time of the whole process,
@@ -120,13 +128,16 @@ void reportPaced(Stage& stage, const std::function<void()>& play) {
   const Frames frames = stage.takeFrames();
   const double drawn = drawnCount(frames);
   double pixels = 0;
+  double filled = 0;
   for (const FrameCost& frame : frames) {
     pixels += static_cast<double>(frame.drawnPixels);
+    filled += static_cast<double>(frame.filledPixels);
   }
   const Size window = G_Director->windowSize();
   report("cpu_percent", 100 * used.cpuSeconds / used.wallSeconds);
   report("frames_per_second", drawn / used.wallSeconds);
   report("drawn_percent", drawn > 0 ? 100 * pixels / drawn / (window.width * window.height) : 0);
+  report("fills_per_pixel", pixels > 0 ? filled / pixels : 0);
   report("worst_wall_ms", greatest(frames, &FrameCost::wallMilliseconds));
   report("most_draw_calls", greatest(frames, &FrameCost::drawCalls));
 }

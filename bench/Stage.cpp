@@ -106,7 +106,8 @@ void Stage::runFrame(const std::function<void()>& input) {
   const double milliseconds = millisecondsOn(CLOCK_THREAD_CPUTIME_ID) - start;
   if (drawn) G_Display->present();
   _frames.push_back({milliseconds, millisecondsOn(CLOCK_MONOTONIC) - wallStart, drawn,
-                     stats.drawCalls, stats.textureBytes, drawn ? stats.drawnPixels : 0});
+                     stats.drawCalls, stats.textureBytes, drawn ? stats.drawnPixels : 0,
+                     drawn ? stats.filledPixels : 0});
   if (!_paced) return;
   _nextFrame += std::chrono::nanoseconds(std::chrono::seconds(1)) / FRAMES_PER_SECOND;
   _nextFrame =

@@ -25,6 +25,8 @@ struct FrameCost {
   int drawCalls = 0;
   std::int64_t textureBytes = 0;
   std::int64_t drawnPixels = 0;
+  /// Of those, each as often as it was filled.
+  std::int64_t filledPixels = 0;
 };
 
 /// The processor time of the whole process, every thread of it, and the time by the clock.

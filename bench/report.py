@@ -72,6 +72,7 @@ def paced_rows(figures):
         yield f"{title}: processor, % of a core", ours["cpu_percent"], mark
         yield f"{title}: frames drawn a second", ours["frames_per_second"], 0 if screen == "lobby" else None
         yield f"{title}: share of the window drawn a frame, %", ours["drawn_percent"], None
+        yield f"{title}: times each of those pixels is filled", ours["fills_per_pixel"], None
         yield f"{title}: worst frame by the clock, ms", ours["worst_wall_ms"], 50
         yield f"{title}: draw calls, most in a frame", ours["most_draw_calls"], None
         if "most_chips" in ours:
@@ -101,6 +102,7 @@ def rows(floor, ours):
         yield f"{scene}: the same, 99th percentile, ms", ours[f"{scene}_p99_ms"], 1
         yield f"{scene}: worst frame, ms", ours[f"{scene}_worst_ms"], 50
         yield f"{scene}: worst frame by the clock, rasteriser included, ms", ours[f"{scene}_worst_wall_ms"], 50
+        yield f"{scene}: frames of the whole window by the clock, median, ms", ours[f"{scene}_whole_wall_ms"], None
     yield "draw calls with a full hand", ours["full_hand_draw_calls"], 40
     yield "draw calls, most in a game", ours["most_draw_calls"], None
     yield "frames by which a key shows late", ours["key_frames_late"], 0

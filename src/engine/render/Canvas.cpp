@@ -55,10 +55,7 @@ void Canvas::begin(const Rect& visible) {
   _worldToWindow = {scale, 0, 0, -scale, -visible.left() * scale, visible.top() * scale};
   _clips = {visible};
   _window = toPixels(_worldToWindow.apply(_visible));
-  _drawCalls = 0;
-  _unfilteredCalls = 0;
-  _plainCalls = 0;
-  _shapesDrawn = 0;
+  _counters = {};
   _frame.clear();
   applyClip();
 }
@@ -95,17 +92,11 @@ void Canvas::forgetLayer() {
 }
 
 void Canvas::redrawWhole() {
-  const int calls = _drawCalls;
-  const int unfiltered = _unfilteredCalls;
-  const int plain = _plainCalls;
-  const int shapes = _shapesDrawn;
+  const DrawCounters counted = _counters;
   Region whole(_window);
   whole.addWhole();
   submit(whole, false);
-  _drawCalls = calls;
-  _unfilteredCalls = unfiltered;
-  _plainCalls = plain;
-  _shapesDrawn = shapes;
+  _counters = counted;
 }
 
 /// Where `updateLayer` cannot keep it, the layer is made again when the frame's first `unchanged`
@@ -246,7 +237,7 @@ bool Canvas::updateLayer(std::size_t unchanged) {
   }
   if (redrawing >= making) return false;
   std::swap(_layerShapes, next);
-  const int shapesDrawn = _shapesDrawn;
+  const DrawCounters counted = _counters;
   _restingCredit = 0;
   ++_layerPasses;
   _device->beginLayer();
@@ -254,7 +245,8 @@ bool Canvas::updateLayer(std::size_t unchanged) {
     drawPart(_layerShapes, part, false);
   }
   _device->returnToPicture();
-  _shapesDrawn = shapesDrawn;
+  _counters.shapesDrawn = counted.shapesDrawn;
+  _counters.filledPixels = counted.filledPixels;
   _layerChanged = std::move(changed);
   _layerMatches = true;
   return true;
@@ -549,12 +541,14 @@ void Canvas::drawPart(const DrawList& list, const PixelRect& part, bool useLayer
   } else if (start.under == Start::Under::Black) {
     _device->clear(part);
   }
+  if (start.under != Start::Under::Nothing) _counters.filledPixels += areaOf(part);
   for (auto first = shapes.begin() + static_cast<std::ptrdiff_t>(start.first);
        first != shapes.end(); ++first) {
     const PixelRect clip = intersectionOf(first->clip, part);
     if (!overlap(first->bounds, clip)) continue;
     add(batchOf(*first, clip), list.verticesOf(*first));
-    ++_shapesDrawn;
+    ++_counters.shapesDrawn;
+    _counters.filledPixels += areaOf(intersectionOf(first->bounds, clip));
   }
   flush();
 }
@@ -588,9 +582,9 @@ void Canvas::flush() {
   _device->clip(_batch.clip);
   _device->drawTriangles(_batch.page, _batchVertices, !_batch.unblended, !_batch.unfiltered);
   _batchVertices.clear();
-  ++_drawCalls;
-  if (_batch.unfiltered) ++_unfilteredCalls;
-  if (!_batch.page) ++_plainCalls;
+  ++_counters.drawCalls;
+  if (_batch.unfiltered) ++_counters.unfilteredCalls;
+  if (!_batch.page) ++_counters.plainCalls;
 }
 
 }  // namespace vorla

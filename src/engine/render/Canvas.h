@@ -19,6 +19,17 @@ class Page;
 class Texture;
 struct Atlas;
 
+/// What the drawing of a frame did, in all its parts.
+struct DrawCounters {
+  int drawCalls = 0;
+  int unfilteredCalls = 0;  ///< of those, the ones that read their pages unfiltered
+  int plainCalls = 0;       ///< and the ones that fill their shapes with their colours alone
+  int shapesDrawn = 0;
+  /// Each pixel that a part's copy of the layer, clear or shapes fill, as often as it is filled:
+  /// over the pixels drawn anew, how many times each is filled.
+  std::int64_t filledPixels = 0;
+};
+
 /// What nodes draw on. Targets are in the space that the paint's transform starts from.
 ///
 /// The picture stays between frames. A frame is compared with the one before, shape by shape, and
@@ -50,12 +61,8 @@ public:
 
   /// What the latest frame drew anew, in the window's pixels.
   const Region& drawnRegion() const { return _drawn; }
-  int drawCalls() const { return _drawCalls; }
-  /// Of those, the calls that read their pages unfiltered, as filtering would change nothing.
-  int unfilteredCalls() const { return _unfilteredCalls; }
-  /// Of those, the calls that fill their shapes with their colours alone, reading no page.
-  int plainCalls() const { return _plainCalls; }
-  int shapesDrawn() const { return _shapesDrawn; }
+  /// Of the latest frame; passes into the layer count their calls, not their shapes or pixels.
+  const DrawCounters& counters() const { return _counters; }
   /// How many times frames have drawn into the layer of what lies still, in all.
   std::int64_t layerPasses() const { return _layerPasses; }
 
@@ -190,10 +197,7 @@ private:
   /// What the frame draws from stays until it has gone out, so that no other picture takes its
   /// place on a page meanwhile.
   std::vector<std::shared_ptr<const Texture>> _textures;
-  int _drawCalls = 0;
-  int _unfilteredCalls = 0;
-  int _plainCalls = 0;
-  int _shapesDrawn = 0;
+  DrawCounters _counters;
 };
 
 }  // namespace vorla

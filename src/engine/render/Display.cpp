@@ -139,6 +139,7 @@ Bitmap Display::capture() {
 DrawStats Display::stats() const {
   if (!_device) return {};
   const Region& drawn = _canvas->drawnRegion();
+  const DrawCounters& counters = _canvas->counters();
   return {.frames = _frames,
           .texturesMade = _canvas->texturesMade(),
           .texturesMeasured = _canvas->texturesMeasured(),
@@ -146,11 +147,12 @@ DrawStats Display::stats() const {
           .mostTextureBytes = _device->mostPageBytes(),
           .layerBytes = _device->layerBytes(),
           .layerPasses = _canvas->layerPasses(),
-          .drawCalls = _canvas->drawCalls(),
-          .unfilteredCalls = _canvas->unfilteredCalls(),
-          .plainCalls = _canvas->plainCalls(),
-          .shapesDrawn = _canvas->shapesDrawn(),
+          .drawCalls = counters.drawCalls,
+          .unfilteredCalls = counters.unfilteredCalls,
+          .plainCalls = counters.plainCalls,
+          .shapesDrawn = counters.shapesDrawn,
           .drawnPixels = drawn.area(),
+          .filledPixels = counters.filledPixels,
           .windowPixels = areaOf(drawn.window()),
           .allDrawnPixels = _allDrawnPixels};
 }

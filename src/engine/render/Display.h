@@ -25,6 +25,7 @@ struct DrawStats {
   int plainCalls = 0;                 ///< and the ones that read no page, as a large fill's
   int shapesDrawn = 0;                ///< of the latest frame, in all its parts
   std::int64_t drawnPixels = 0;       ///< of the latest frame, which drew only what changed
+  std::int64_t filledPixels = 0;      ///< of those, each as often as it was filled
   std::int64_t windowPixels = 0;      ///< of the latest frame
   std::int64_t allDrawnPixels = 0;
 };
