@@ -1,5 +1,6 @@
 #include "engine/render/device/Device.h"
 
+#include <algorithm>
 #include <array>
 
 #include <SDL_opengl.h>
@@ -7,6 +8,7 @@
 
 #include "engine/core/Fault.h"
 #include "engine/render/device/PartialPresent.h"
+#include "engine/render/device/RasteriserThreads.h"
 #include "engine/render/device/SdlPointers.h"
 
 namespace vorla {
@@ -57,6 +59,16 @@ SDL_Window* openWindow(const WindowOptions& options) {
   check(window, "open a window");
   SDL_SetWindowMinimumSize(window, SMALLEST_WIDTH, SMALLEST_HEIGHT);
   return window;
+}
+
+/// The most pixels that the window's frames can fill: those of the display, which it may come to
+/// fill, or its own if they are more.
+std::int64_t largestFramePixels(const WindowOptions& options) {
+  SDL_DisplayMode display{};
+  const std::int64_t own = static_cast<std::int64_t>(options.size.width) *
+                           static_cast<std::int64_t>(options.size.height);
+  if (SDL_GetDesktopDisplayMode(0, &display) != 0) return own;
+  return std::max(own, std::int64_t{display.w} * display.h);
 }
 
 SDL_BlendMode premultipliedBlending() {
@@ -125,6 +137,9 @@ struct Device::Handles {
 
 Device::Device(const std::optional<WindowOptions>& window)
     : _handles(new Handles{.video = VideoSystem(!window), .hasWindow = window.has_value()}) {
+  // The driver reads it as it starts, with the window or else the renderer.
+  std::optional<RasteriserThreads> pool;
+  if (window) pool.emplace(largestFramePixels(*window));
   _handles->window.reset(window ? openWindow(*window)
                                 : SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL));
   check(_handles->window != nullptr, "draw without a window");
