@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-#include "engine/render/device/ShelfPacker.h"
+#include "engine/render/damage/PixelRect.h"
 #include "engine/render/picture/Bitmap.h"
 
 struct SDL_Texture;

@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "engine/render/damage/PixelRect.h"
 #include "engine/render/device/Device.h"
-#include "engine/render/device/ShelfPacker.h"
 
 namespace vorla {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <span>
 
-#include "engine/render/device/ShelfPacker.h"
+#include "engine/render/damage/PixelRect.h"
 
 struct SDL_Window;
 

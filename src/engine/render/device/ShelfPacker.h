@@ -3,17 +3,9 @@
 #include <optional>
 #include <vector>
 
+#include "engine/render/damage/PixelRect.h"
+
 namespace vorla {
-
-/// Whole pixels, counted from the top-left corner.
-struct PixelRect {
-  int x = 0;
-  int y = 0;
-  int width = 0;
-  int height = 0;
-
-  friend constexpr bool operator==(const PixelRect&, const PixelRect&) = default;
-};
 
 /// Hands out rectangles of a square, in rows of similar height, and takes them back.
 class ShelfPacker {

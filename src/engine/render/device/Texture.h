@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/render/device/Page.h"
+#include "engine/render/device/ShelfPacker.h"
 
 namespace vorla {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "engine/core/Geometry.h"
-#include "engine/render/device/ShelfPacker.h"
+#include "engine/render/damage/PixelRect.h"
 
 namespace vorla {
 

@@ -8,10 +8,6 @@ namespace {
 
 constexpr int SIDE = 256;
 
-bool overlap(const PixelRect& a, const PixelRect& b) {
-  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
 TEST(ShelfPacker, SlotsNeverOverlapAndAllRoomComesBack) {
   Random random(1);
   ShelfPacker packer(SIDE);
