@@ -419,8 +419,8 @@ void Canvas::addQuad(const Texture& texture, const Rect& source, const Rect& tar
   const Vertex bottomLeft = corner({0, 0});
   const Vertex topRight = corner({1, 1});
   keep(texture);
-  _frame.vertices().insert(_frame.vertices().end(), {bottomLeft, corner({1, 0}), topRight,
-                                                     bottomLeft, topRight, corner({0, 1})});
+  const auto quad = Quad::laidOut(bottomLeft, corner({1, 0}), topRight, corner({0, 1}));
+  _frame.vertices().insert(_frame.vertices().end(), quad.begin(), quad.end());
   const Size page = texture.page()->size();
   const bool upright = toWindow.b == 0 && toWindow.c == 0;
   // The white of a fill is one texel, with its copies round it.

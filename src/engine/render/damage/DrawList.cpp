@@ -9,8 +9,6 @@
 namespace vorla {
 namespace {
 
-constexpr std::uint32_t QUAD_VERTICES = 6;
-
 constexpr std::int64_t LEAST_UNBLENDED_PIXELS = 256 * 256;
 
 constexpr float HALF = 0.5F;
@@ -60,13 +58,11 @@ PixelRect boundsOf(std::span<const Vertex> vertices) {
 }
 
 /// The whole pixels inside a quad whose sides run along the window's.
-PixelRect hiddenBy(std::span<const Vertex> quad) {
-  if (quad.size() != QUAD_VERTICES) return {};
-  // The corners go bottom-left, bottom-right, top-right, bottom-left, top-right, top-left.
-  const Vec2 bottomLeft = quad[0].position;
-  const Vec2 bottomRight = quad[1].position;
-  const Vec2 topRight = quad[2].position;
-  const Vec2 topLeft = quad[5].position;
+PixelRect hiddenBy(const Quad& quad) {
+  const Vec2 bottomLeft = quad.bottomLeft().position;
+  const Vec2 bottomRight = quad.bottomRight().position;
+  const Vec2 topRight = quad.topRight().position;
+  const Vec2 topLeft = quad.topLeft().position;
   if (bottomLeft.x != topLeft.x || bottomRight.x != topRight.x || bottomLeft.y != bottomRight.y ||
       topLeft.y != topRight.y) {
     return {};
@@ -82,13 +78,12 @@ PixelRect hiddenBy(std::span<const Vertex> quad) {
   return {x, y, end(bottomLeft.x, bottomRight.x) - x, end(bottomLeft.y, topLeft.y) - y};
 }
 
-/// Whether a shape is a quad, upright, whose texels run along its sides.
-bool runsAlongSides(std::span<const Vertex> vertices) {
-  if (vertices.size() != QUAD_VERTICES) return false;
-  const Vertex& bottomLeft = vertices[0];
-  const Vertex& bottomRight = vertices[1];
-  const Vertex& topRight = vertices[2];
-  const Vertex& topLeft = vertices[5];
+/// Whether a quad is upright, with its texels running along its sides.
+bool runsAlongSides(const Quad& quad) {
+  const Vertex& bottomLeft = quad.bottomLeft();
+  const Vertex& bottomRight = quad.bottomRight();
+  const Vertex& topRight = quad.topRight();
+  const Vertex& topLeft = quad.topLeft();
   const auto alongSides = [&](float Vec2::*across, float Vec2::*along) {
     return bottomLeft.position.*across == topLeft.position.*across &&
            bottomRight.position.*across == topRight.position.*across &&
@@ -132,11 +127,12 @@ std::optional<std::pair<float, float>> stretchOf(float from, float to, float tex
 /// that the vertices reach, for any other shape.
 PixelRect inkedBoundsOf(std::span<const Vertex> vertices, const Rect& ink) {
   const PixelRect all = boundsOf(vertices);
-  if (!runsAlongSides(vertices)) return all;
+  const std::optional<Quad> quad = Quad::of(vertices);
+  if (!quad || !runsAlongSides(*quad)) return all;
   if (ink.empty()) return {};
-  const Vertex& bottomLeft = vertices[0];
-  const Vertex& bottomRight = vertices[1];
-  const Vertex& topLeft = vertices[5];
+  const Vertex& bottomLeft = quad->bottomLeft();
+  const Vertex& bottomRight = quad->bottomRight();
+  const Vertex& topLeft = quad->topLeft();
   const auto [left, right] =
       heldStretchOf(bottomLeft.position.x, bottomRight.position.x, bottomLeft.texel.x,
                     bottomRight.texel.x, ink.left(), ink.right());
@@ -151,11 +147,11 @@ PixelRect inkedBoundsOf(std::span<const Vertex> vertices, const Rect& ink) {
 
 /// The pixels of such a quad that draw from `inside`, where every read is opaque: those whose
 /// centres lie over it, as a pixel is drawn from the texel under its centre.
-PixelRect hiddenWithin(std::span<const Vertex> vertices, const Rect& inside) {
-  if (inside.empty() || !runsAlongSides(vertices)) return {};
-  const Vertex& bottomLeft = vertices[0];
-  const Vertex& bottomRight = vertices[1];
-  const Vertex& topLeft = vertices[5];
+PixelRect hiddenWithin(const Quad& quad, const Rect& inside) {
+  if (inside.empty() || !runsAlongSides(quad)) return {};
+  const Vertex& bottomLeft = quad.bottomLeft();
+  const Vertex& bottomRight = quad.bottomRight();
+  const Vertex& topLeft = quad.topLeft();
   const auto across = stretchOf(bottomLeft.position.x, bottomRight.position.x, bottomLeft.texel.x,
                                 bottomRight.texel.x, inside.left(), inside.right());
   const auto down = stretchOf(topLeft.position.y, bottomLeft.position.y, topLeft.texel.y,
@@ -167,7 +163,7 @@ PixelRect hiddenWithin(std::span<const Vertex> vertices, const Rect& inside) {
   };
   const auto [x, width] = centres(*across);
   const auto [y, height] = centres(*down);
-  return intersectionOf(hiddenBy(vertices), {x, y, width, height});
+  return intersectionOf(hiddenBy(quad), {x, y, width, height});
 }
 
 /// Of a sequence of numbers, which belong to one of its longest rising subsequences.
@@ -217,8 +213,10 @@ void DrawList::closeShape(SDL_Texture* page, std::uint64_t texture, bool opaqueT
   const bool opaqueColours =
       std::ranges::all_of(vertices, [](const Vertex& vertex) { return vertex.color.a == OPAQUE; });
   const bool opaque = opaqueTexture && opaqueColours;
-  const PixelRect hides = opaque          ? hiddenBy(vertices)
-                          : opaqueColours ? hiddenWithin(vertices, inside)
+  const std::optional<Quad> quad = Quad::of(vertices);
+  const PixelRect hides = !quad           ? PixelRect{}
+                          : opaque        ? hiddenBy(*quad)
+                          : opaqueColours ? hiddenWithin(*quad, inside)
                                           : PixelRect{};
   Shape shape{.page = page,
               .texture = texture,

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -10,6 +12,37 @@
 struct SDL_Texture;
 
 namespace vorla {
+
+/// The six vertices of a quad, two triangles that share its diagonal from the bottom-left corner of
+/// its picture to the top-right, with its corners read by name.
+class Quad {
+public:
+  static constexpr std::size_t VERTICES = 6;
+
+  /// In the order in which they go out.
+  static std::array<Vertex, VERTICES> laidOut(const Vertex& bottomLeft, const Vertex& bottomRight,
+                                              const Vertex& topRight, const Vertex& topLeft) {
+    return {bottomLeft, bottomRight, topRight, bottomLeft, topRight, topLeft};
+  }
+
+  /// None for a shape of any other number of vertices, as a fan.
+  static std::optional<Quad> of(std::span<const Vertex> vertices) {
+    if (vertices.size() != VERTICES) return {};
+    return Quad(vertices);
+  }
+
+  const Vertex& bottomLeft() const { return _vertices[BOTTOM_LEFT]; }
+  const Vertex& bottomRight() const { return _vertices[BOTTOM_RIGHT]; }
+  const Vertex& topRight() const { return _vertices[TOP_RIGHT]; }
+  const Vertex& topLeft() const { return _vertices[TOP_LEFT]; }
+
+private:
+  enum Corner : std::size_t { BOTTOM_LEFT = 0, BOTTOM_RIGHT = 1, TOP_RIGHT = 2, TOP_LEFT = 5 };
+
+  explicit Quad(std::span<const Vertex> vertices) : _vertices(vertices) {}
+
+  std::span<const Vertex> _vertices;
+};
 
 /// One quad or fan of a frame, as it goes to the graphics card.
 struct Shape {
