@@ -1,4 +1,6 @@
-"""Runs the floor and the replays, and prints each figure beside its mark."""
+"""Runs the floor and the replays of one or more builds, and prints each figure beside its mark.
+With several builds, as before and after a change, they take turns at each run, and the mark is
+judged on the last."""
 import os
 import statistics
 import subprocess
@@ -47,19 +49,23 @@ def medians(runs):
     return {name: statistics.median(figures[name] for figures in runs) for name in runs[0]}
 
 
-def paced(build):
-    """The medians of each screen that the replay knows, by its name."""
-    known = subprocess.run([build / "bench_replay", "paced"], capture_output=True, text=True,
-                           check=True).stdout.split()
-    figures = {}
+def paced(builds):
+    """For each build, the medians of each screen that the replay knows, by its name. The builds
+    take turns, so that a machine that grows busier slows them alike."""
+    known = set.intersection(*(set(subprocess.run([build / "bench_replay", "paced"],
+                                                  capture_output=True, text=True,
+                                                  check=True).stdout.split()) for build in builds))
+    figures = [{} for _ in builds]
     for screen, _, _ in PACED:
         if screen not in known:
             continue
-        runs = []
+        runs = [[] for _ in builds]
         for _ in range(RUNS):
-            with tempfile.TemporaryDirectory() as data:
-                runs.append(run([build / "bench_replay", "paced", screen, build, data]))
-        figures[screen] = medians(runs)
+            for build, own in zip(builds, runs):
+                with tempfile.TemporaryDirectory() as data:
+                    own.append(run([build / "bench_replay", "paced", screen, build, data]))
+        for build_figures, own in zip(figures, runs):
+            build_figures[screen] = medians(own)
     return figures
 
 
@@ -79,15 +85,26 @@ def paced_rows(figures):
             yield f"{title}: chips on the desk at most", ours["most_chips"], None
 
 
-def measure(build):
-    # In turns, so that a busy machine slows both alike.
-    pairs = [(run([build / "bench_floor", build / FLOOR_PICTURE]), replay(build, "start")) for _ in range(STARTS)]
-    floor, ours = map(medians, zip(*pairs))
+def measure(builds):
+    """For each build, the floor and its own figures, the builds in turns."""
+    floors = [[] for _ in builds]
+    starts = [[] for _ in builds]
+    for _ in range(STARTS):
+        for build, floor, start in zip(builds, floors, starts):
+            floor.append(run([build / "bench_floor", build / FLOOR_PICTURE]))
+            start.append(replay(build, "start"))
+    figures = [medians(start) for start in starts]
     for what in ("lobby", "still", "game"):
-        ours |= medians([replay(build, what) for _ in range(RUNS)])
+        runs = [[] for _ in builds]
+        for _ in range(RUNS):
+            for build, own in zip(builds, runs):
+                own.append(replay(build, what))
+        for ours, own in zip(figures, runs):
+            ours |= medians(own)
     # Twenty-five games in a row tell growth by themselves.
-    ours |= replay(build, "growth")
-    return floor, ours
+    for build, ours in zip(builds, figures):
+        ours |= replay(build, "growth")
+    return [medians(floor) for floor in floors], figures
 
 
 def rows(floor, ours):
@@ -111,17 +128,32 @@ def rows(floor, ours):
 
 
 def main():
-    build = Path(sys.argv[1]).resolve()
-    floor, ours = measure(build)
-    print(f"floor: {floor['first_picture']:.0f} ms, {floor['memory_mb']:.0f} MB")
+    builds = [Path(folder).resolve() for folder in sys.argv[1:]]
+    floors, figures = measure(builds)
+    paced_figures = paced(builds)
+    for build, floor in zip(builds, floors):
+        print(f"floor of {build.parent.parent.name}/{build.name}: {floor['first_picture']:.0f} ms, "
+              f"{floor['memory_mb']:.0f} MB")
     print(f"load average: {os.getloadavg()[0]:.1f} on {os.cpu_count()} cores\n")
-    print(f"{'':60}{'measured':>10}{'mark':>10}")
-    for name, value, mark in [*rows(floor, ours), *paced_rows(paced(build))]:
-        if value is None:
+    # Each build's rows, the first build's marks.
+    tables = [[*rows(floor, ours), *paced_rows(timed)]
+              for floor, ours, timed in zip(floors, figures, paced_figures)]
+    heading = f"{'measured':>10}"
+    if len(builds) > 1:
+        heading = "".join(f"{index + 1:>10}" for index in range(len(builds)))
+    print(f"{'':60}{heading}{'mark':>10}")
+    for lines in zip(*tables):
+        name, _, mark = lines[0]
+        values = [value for _, value, _ in lines]
+        if values[0] is None:
             print(name)
             continue
-        verdict = "" if mark is None else f"{mark:10.2f}{'  missed' if value > mark else ''}"
-        print(f"{name:60}{value:10.2f}{verdict}")
+        measured = "".join(f"{value:10.2f}" for value in values)
+        verdict = "" if mark is None else f"{mark:10.2f}{'  missed' if values[-1] > mark else ''}"
+        print(f"{name:60}{measured}{verdict}")
+    if len(builds) > 1:
+        for index, build in enumerate(builds):
+            print(f"{index + 1}: {build}")
     print(f"\nload average: {os.getloadavg()[0]:.1f}")
 
 
