@@ -213,12 +213,6 @@ void NiuNiuController::ShowChipTip(bool shown) {
   if (_chipTip) _chipTip->setVisible(shown);
 }
 
-Vec2 NiuNiuController::RandomPointOf(int area) const {
-  const Vec2 centre = _layout->find(fmt::format("sp_bet_sel{}", area))->position();
-  return {std::round(centre.x + static_cast<float>(G_Random->between(-100, 100))),
-          std::round(centre.y + static_cast<float>(G_Random->between(-26, 150)))};
-}
-
 Vec2 NiuNiuController::SpotPosition(int spot) const {
   if (spot >= 1 && spot <= SEAT_COUNT && topPlayers[spot - 1].beSeated) {
     return topPlayers[spot - 1].spot;
@@ -230,30 +224,8 @@ Vec2 NiuNiuController::SpotPosition(int spot) const {
 void NiuNiuController::setDesktopBet(int area, std::int64_t total) {
   if (total <= 0) return;
   desk.desktopBet[area - 1] = total;
-  for (int i = bet2SpriteNum(total); i > 0; --i) {
-    auto chip = create<Sprite>(CHIP);
-    chip->setPosition(RandomPointOf(area));
-    Ani_bets[area - 1].push_back({_chipLayer->addChild(std::move(chip), RESTING_Z), true, {}});
-  }
+  chips->Lay(area, bet2SpriteNum(total));
   updateDesktopBet();
-}
-
-void NiuNiuController::BeginBatch(std::string sound, int counter) {
-  batchSound = std::move(sound);
-  batchCounter = counter;
-}
-
-void NiuNiuController::EndBatch() {
-  batchSound.reset();
-  batchCounter = 0;
-}
-
-std::string NiuNiuController::ChipSound(const ChipFlight& flight, int chip) {
-  if (!flight.inBatch || !batchSound)
-    return chip == 1 || chip % 5 == 0 ? flight.sound : std::string();
-  const bool sounds = batchCounter > 0 && (batchCounter == 1 || batchCounter % 5 == 0);
-  --batchCounter;
-  return sounds ? *batchSound : std::string();
 }
 
 void NiuNiuController::createDesktopBet(const ChipFlight& flight) {
@@ -261,138 +233,22 @@ void NiuNiuController::createDesktopBet(const ChipFlight& flight) {
   const std::int64_t rise = flight.newTotal - desk.desktopBet[area - 1];
   if (flight.newTotal <= 0 || rise <= 0) return;
   if (!flight.keepTotal) desk.desktopBet[area - 1] = flight.newTotal;
-  const Vec2 origin = SpotPosition(flight.from);
-  int count = bet2SpriteNum(rise, flight.mostChips);
-  if (flight.mostChips && *flight.mostChips < count) count = *flight.mostChips;
-  for (int i = 1; i <= count; ++i) {
-    const std::string sound = ChipSound(flight, i);
-    ++accountBetCount;
-    auto sprite = create<Sprite>(CHIP);
-    sprite->setPosition(origin);
-    sprite->setVisible(false);
-    sprite->setOpacity(0);
-    const Vec2 target = RandomPointOf(area);
-    const Seconds time = std::max(std::abs(origin.x - target.x) / 1360 * 0.7, 0.35);
-    const auto handle = _chipLayer->addChild(std::move(sprite), MOVING_Z);
-    Ani_bets[area - 1].push_back({handle, false, sound});
-    std::vector<ActionPtr> flightSteps =
-        WaitToSetOff(area, handle, flight.from == CROWD_SPOT, 1.2 * i / count);
-    if (sound.empty()) {
-      flightSteps.push_back(spawn(moveTo(time, target), fadeTo(time, 254), scaleTo(time, 1.1F)));
-      flightSteps.push_back(scaleTo(time, 1.F));
-    } else {
-      flightSteps.push_back(spawn(moveTo(time, target), fadeTo(time, 254)));
-    }
-    flightSteps.push_back(call([this, area, handle] {
-      if (NiuNiuGold* chip = FlyingChip(area, handle)) {
-        chip->actionOver = true;
-        if (!chip->sound.empty()) playEffect(chip->sound);
-      }
-      LayDown(handle);
-    }));
-    handle->runAction(sequence(std::move(flightSteps)));
-  }
-  KeepChipsCountable(area);
+  chips->Fly(flight, rise);
   updateDesktopBet();
 }
 
-void NiuNiuController::KeepChipsCountable(int area) {
-  constexpr auto MOST = static_cast<std::size_t>(MAX_CHIPS_PER_AREA);
-  auto& chips = Ani_bets[area - 1];
-  if (chips.size() <= MOST) return;
-  const auto oldest = chips.begin() + static_cast<std::ptrdiff_t>(chips.size() - MOST);
-  for (auto chip = chips.begin(); chip != oldest; ++chip) {
-    if (chip->sprite) chip->sprite->removeFromParent();
-  }
-  chips.erase(chips.begin(), oldest);
-}
-
-// Beneath the crowd's picture the chips that wait to set off cannot be seen; they fade as they
-// wait, for one that is called away early, but are drawn only once they leave it.
-std::vector<ActionPtr> NiuNiuController::WaitToSetOff(int area, const Handle<Sprite>& handle,
-                                                      bool fromCrowd, Seconds wait) {
-  const auto hideUnderCrowd = [this, area, handle](bool hidden) {
-    return call([this, area, handle, hidden] {
-      if (NiuNiuGold* chip = FlyingChip(area, handle)) chip->underCrowd = hidden;
-      if (handle && !hidden) handle->setVisible(true);
-    });
-  };
-  std::vector<ActionPtr> steps;
-  steps.push_back(fromCrowd ? hideUnderCrowd(true) : show());
-  steps.push_back(fadeTo(wait, 150));
-  if (fromCrowd) steps.push_back(hideUnderCrowd(false));
-  return steps;
-}
-
-NiuNiuGold* NiuNiuController::FlyingChip(int area, const Handle<Sprite>& sprite) {
-  auto& chips = Ani_bets[area - 1];
-  // The newest chips are the ones that fly.
-  const auto found = std::ranges::find(chips.rbegin(), chips.rend(), sprite, &NiuNiuGold::sprite);
-  return found == chips.rend() ? nullptr : &*found;
-}
-
-/// Among those that move, chips keep the order in which they lay, so the pile does not turn over as
-/// the payout takes it off the desk from the top down.
-void NiuNiuController::TakeOff(const Handle<Sprite>& chip) {
-  if (chip) chip->setZOrder(MOVING_Z);
-}
-
-void NiuNiuController::LayDown(const Handle<Sprite>& chip) {
-  if (!chip || chip->zOrder() == RESTING_Z) return;
-  if (auto resting = chip->detach()) _chipLayer->addChild(std::move(resting), RESTING_Z);
+void NiuNiuController::updateDesktopBet() {
+  chips->updateDesktopBet(desk.desktopBet);
 }
 
 void NiuNiuController::removeAllBet() {
   deskPacer.cancel();
-  for (auto& chips : Ani_bets) {
-    for (NiuNiuGold& chip : chips) {
-      if (chip.sprite) chip.sprite->removeFromParent();
-    }
-    chips.clear();
-  }
+  chips->RemoveAll();
   desk.desktopBet = {};
   for (int area = 1; area <= AREA_COUNT; ++area) {
     _layout->find<DigitLabel>(fmt::format("alb_putted{}", area))->setText("0");
   }
   updateDesktopBet();
-}
-
-void NiuNiuController::DropHiddenChips() {
-  // A chip that has not set off yet goes with its list, so that it cannot land on a later round.
-  for (auto& chips : Ani_bets) {
-    std::erase_if(chips, [](const NiuNiuGold& chip) {
-      if (chip.isVisible()) return false;
-      if (chip.sprite) chip.sprite->removeFromParent();
-      return true;
-    });
-  }
-}
-
-bool NiuNiuController::hasBetRunning() const {
-  return std::ranges::any_of(Ani_bets, [](const auto& chips) {
-    return std::ranges::any_of(
-        chips, [](const NiuNiuGold& chip) { return chip.sprite && !chip.actionOver; });
-  });
-}
-
-void NiuNiuController::updateDesktopBet() {
-  for (int area = 1; area <= AREA_COUNT; ++area) {
-    const auto [text, big] = DeskAmount(desk.desktopBet[area - 1]);
-    const auto number = _layout->find<DigitLabel>(fmt::format("alb_bet_desktop{}", area));
-    const auto mark = _layout->find(fmt::format("sp_bet_w_desktop{}", area));
-    const auto background = _layout->find(fmt::format("sp_bet_bg_desktop{}", area));
-    number->setText(text);
-    mark->setVisible(big);
-    const Vec2 centre = background->position();
-    if (big) {
-      const float joint = number->size().width + mark->size().width;
-      mark->setPosition({centre.x + joint / 2 - mark->size().width / 2, centre.y});
-      number->setPosition(
-          {centre.x + joint / 2 - mark->size().width - number->size().width / 2, centre.y});
-    } else {
-      number->setPosition(centre);
-    }
-  }
 }
 
 void NiuNiuController::hidePuttedInfo() {

@@ -22,7 +22,7 @@ constexpr int DEAL_TAG = 17'060;
 }  // namespace
 
 void NiuNiuController::setPushCards(const Hands& hands) {
-  HideClock();
+  clock->HideClock();
   removeAllCards();
   const float centre = _layout->size().width / 2;
   const Vec2 pile{centre, PILE_Y};

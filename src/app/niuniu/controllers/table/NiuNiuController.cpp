@@ -30,24 +30,12 @@ constexpr float MENU_OPEN_HEIGHT = 520;
 
 }  // namespace
 
-bool NiuNiuGold::isVisible() const {
-  return sprite && (sprite->isVisible() || underCrowd);
-}
-
-Vec2 NiuNiuGold::getPosition() const {
-  return sprite ? sprite->position() : Vec2{-100, -100};
-}
-
 bool NiuNiuController::IsPhone() const {
   return G_Settings->DEVICE_MODEL == DeviceModel::Mobile;
 }
 
 std::size_t NiuNiuController::ChipCount() const {
-  std::size_t count = 0;
-  for (const auto& chips : Ani_bets) {
-    count += static_cast<std::size_t>(std::ranges::count_if(chips, &NiuNiuGold::isVisible));
-  }
-  return count;
+  return chips->ChipCount();
 }
 
 void NiuNiuController::OnCreate() {
@@ -61,7 +49,7 @@ void NiuNiuController::OnCreate() {
   }
   hidePuttedInfo();
   _layout->find("sp_clock")->setVisible(false);
-  clockRest = _layout->find("sp_clock")->position();
+  clock.emplace(_layout->find("sp_clock"), [this] { OnBettingTimeUp(); });
 
   const bool phone = IsPhone();
   _layout->find("btn_help")->setVisible(!phone);
@@ -88,7 +76,7 @@ void NiuNiuController::OnCreate() {
     });
   }
 
-  _chipLayer = _layout->addChild(create<Node>(), 5);
+  chips.emplace(*_layout, [this](int spot) { return SpotPosition(spot); });
   _layout->find("sp_player8")->setZOrder(6);
   _layout->find("p_menu")->setZOrder(4);
   if (phone) {
@@ -200,7 +188,7 @@ void NiuNiuController::_close() {
   removeAllCards();
   removeAllBet();
   removeAllTop_Account_Ani();
-  _chipLayer->removeFromParent();
+  chips->Leave();
   G_VorlaMainMgr->ChangeModule(MODULE::LOBBY, MODULE::DDZ);
 }
 

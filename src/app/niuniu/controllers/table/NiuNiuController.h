@@ -13,6 +13,8 @@
 #include "app/niuniu/models/NiuNiuRound.h"
 #include "app/niuniu/models/NiuNiuSeats.h"
 #include "app/niuniu/userdata/records/NiuNiuRecords.h"
+#include "app/niuniu/views/NiuNiuChipDesk.h"
+#include "app/niuniu/views/NiuNiuClock.h"
 #include "app/niuniu/views/NiuNiuPlayer.h"
 #include "engine/action/Action.h"
 
@@ -27,35 +29,8 @@ namespace vorla::nn {
 
 class NNData;
 
-/// One chip picture, lying on an area or on its way to one.
-struct NiuNiuGold {
-  Handle<Sprite> sprite;
-  bool actionOver = true;
-  std::string sound;
-  /// On its way, but still waiting beneath the crowd's picture, which hides it: it is not drawn.
-  bool underCrowd = false;
-
-  /// On the table or on its way, drawn or not.
-  bool isVisible() const;
-  Vec2 getPosition() const;
-};
-
 /// The table's own tips, by their picture; any other kind opens the hall's tips box.
 enum TableTip { TIP_START_BET = 0, TIP_STOP_BET = 1, TIP_WAITING = 2 };
-
-/// A spot where chips start or end: top seats 1..8, the crowd, the banker, the player.
-enum Spot { CROWD_SPOT = 9, BANKER_SPOT = 10, MY_SPOT = 11 };
-
-/// How chips fly to an area.
-struct ChipFlight {
-  int area = 1;               ///< 1..4
-  std::int64_t newTotal = 0;  ///< the area's desk total after it, not the rise
-  int from = MY_SPOT;         ///< a seat 1..8 or one of the spots
-  std::optional<int> mostChips;
-  std::string sound;
-  bool keepTotal = false;  ///< the desk total stays as it is, for a payout
-  bool inBatch = false;    ///< the sound is the batch's
-};
 
 struct TopSeat {
   bool beSeated = false;
@@ -165,13 +140,7 @@ private:
   void initPushCard();
   void initAccount();
   void exitAccount();
-  void setCountdown(int seconds);
-  void startBettingClock(int seconds);
-  void shakeClock();
-  void ScheduleClockTick(int shown, bool betting);
-  void ClockTick(int left, bool betting);
-  void ShowClock(int seconds);
-  void HideClock();
+  void OnBettingTimeUp();
 
   // Betting and chips
   void updateCanBet();
@@ -189,28 +158,12 @@ private:
   void setContinueBet();
   void setDesktopBet(int area, std::int64_t total);
   void createDesktopBet(const ChipFlight& flight);
-  std::string ChipSound(const ChipFlight& flight, int chip);
   Vec2 SpotPosition(int spot) const;
-  Vec2 RandomPointOf(int area) const;
   void removeAllBet();
-  void DropHiddenChips();
-  /// The first steps of the chip at `index` of an area's list: it shows and fades in where it
-  /// waits, or only once it sets off, from beneath the crowd's picture.
-  std::vector<ActionPtr> WaitToSetOff(int area, const Handle<Sprite>& handle, bool fromCrowd,
-                                      Seconds wait);
-  /// The chip that a flight put on an area's list, unless it has gone since.
-  NiuNiuGold* FlyingChip(int area, const Handle<Sprite>& sprite);
-  /// The oldest chips of an area go where it holds more than can be told apart.
-  void KeepChipsCountable(int area);
-  void TakeOff(const Handle<Sprite>& chip);
-  void LayDown(const Handle<Sprite>& chip);
-  bool hasBetRunning() const;
   void updateDesktopBet();
   void hidePuttedInfo();
   void SetPutted(int area, std::int64_t amount, std::optional<bool> shown);
   void ShowChipTip(bool shown);
-  void BeginBatch(std::string sound, int counter);
-  void EndBatch();
 
   // Cards
   void setPushCards(const Hands& hands);
@@ -223,8 +176,6 @@ private:
   void doAccount_step2();
   void doAccount_step3();
   std::vector<SeatStake> SeatStakesOn(int area) const;
-  std::optional<double> HandOut(int area);
-  void moveBet(NiuNiuGold& chip, Vec2 target, Seconds wait);
   void WhenChipsRest(std::function<void()> next);
   void showAccountController();
   void OpenAccountBoard();
@@ -255,16 +206,16 @@ private:
 
   NNData* userData = nullptr;
   Handle<Node> _layout;
-  Handle<Node> _chipLayer;
   Handle<Node> _chipTip;
   Handle<Node> _csbTip;
   std::array<Handle<Widget>, 3> _menuButtons;
 
   NiuNiuRound round;
+  std::optional<NiuNiuClock> clock;
+  std::optional<NiuNiuChipDesk> chips;
   NiuNiuDesk desk;
   NiuNiuBankerQueue queue;
   NiuNiuSeats seats;
-  std::array<std::vector<NiuNiuGold>, AREA_COUNT> Ani_bets;
   std::optional<Hands> handful_cards;
   std::vector<std::unique_ptr<NiuNiuPlayer>> players;
   /// Grows whenever the cards are taken away, so that the steps of a deal under way stop.
@@ -277,18 +228,14 @@ private:
   int menuIndex = 0;
   AreaMap subTotal{};
   Handle<Node> accountController;
-  int accountBetCount = 0;
   bool allowChipin = true;
   std::int64_t betAmount = 0;
   int betAmountIdx = 5;
   int betAmountType = 1;
   bool showChipTip = true;
-  Vec2 clockRest;
   bool lock = false;
   bool menuClosed = true;
-  int heldArea = 0;                       ///< the area a finger holds down, or 0
-  std::optional<std::string> batchSound;  ///< while the flights of one batch start
-  int batchCounter = 0;
+  int heldArea = 0;  ///< the area a finger holds down, or 0
 
   std::int64_t myCoin = 0;
   WireId myId;

@@ -65,7 +65,7 @@ void NiuNiuController::handleNiuNiu_Enter(const NiuNiuEnterInfo& info) {
   if (info.handful_cards && info.yet_start_time) {
     const int left = round.LeftOfRound(*info.yet_start_time);
     if (left > 1) {
-      setCountdown(left);
+      clock->setCountdown(left);
       showTip("正在等待下一局", 90, TIP_WAITING);
       ShowChipTip(false);
     }
@@ -200,7 +200,7 @@ void NiuNiuController::handleNiuNiu_B_BetChanged(const BetChangedPush& push) {
 
 void NiuNiuController::FlyDeskTotals(const BetChangedPush& push) {
   if (push.deposits) {
-    BeginBatch(std::string(AudioHelper::OTHER_BET), 1000);
+    chips->BeginBatch(std::string(AudioHelper::OTHER_BET), 1000);
     for (int area = 1; area <= AREA_COUNT; ++area) {
       const auto total = (*push.deposits)[area - 1];
       if (!total) continue;
@@ -210,7 +210,7 @@ void NiuNiuController::FlyDeskTotals(const BetChangedPush& push) {
                         .mostChips = push.maxbet,
                         .inBatch = true});
     }
-    EndBatch();
+    chips->EndBatch();
   }
   if (!queue.bankerIsMe) updateCanBet();
 }
@@ -228,7 +228,7 @@ void NiuNiuController::handleNiuNiu_B_PushCards(const PushCardsPush& push) {
     });
     setMenuIndex(1);
   }
-  setCountdown(round.timing().count_card_cd);
+  clock->setCountdown(round.timing().count_card_cd);
 }
 
 void NiuNiuController::handleNiuNiu_DesktopInfo(const PushCardsPush& push) {
@@ -251,7 +251,7 @@ void NiuNiuController::handleNiuNiu_B_Account(const NiuNiuAccount& account) {
   accountData = account;
   setState(NiuNiuTableState::Account);
   setBankerButton();
-  setCountdown(round.timing().account_new_cd);
+  clock->setCountdown(round.timing().account_new_cd);
 }
 
 void NiuNiuController::handAccountClosed() {
@@ -345,7 +345,7 @@ void NiuNiuController::handleNiuNiu_UpdateSeat(const UpdateSeatPush& push) {
 
 void NiuNiuController::handleNiuNiu_countdown(const CountdownPush& push) {
   if (!push.texts.msg.empty()) ShowTips(push.texts.msg);
-  if (push.send_card_cd) setCountdown(*push.send_card_cd);
+  if (push.send_card_cd) clock->setCountdown(*push.send_card_cd);
 }
 
 void NiuNiuController::handleNiuNiu_GoldChanged() {

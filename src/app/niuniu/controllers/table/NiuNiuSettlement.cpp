@@ -28,55 +28,19 @@ bool Won(const std::optional<Hands>& hands, int area) {
 
 }  // namespace
 
-void NiuNiuController::moveBet(NiuNiuGold& chip, Vec2 target, Seconds wait) {
-  if (!chip.sprite) return;
-  const Vec2 from = chip.sprite->position();
-  const float dx = target.x - from.x;
-  const float dy = target.y - from.y;
-  const auto k = static_cast<float>(G_Random->between(4, 8));
-  const auto q = static_cast<float>(BackOffRatio(dx, dy));
-  const Vec2 back{from.x - (dx == 0 ? 0 : (dx > 0 ? k : -k)),
-                  from.y - (dy == 0 ? 0 : (dy > 0 ? k * q : -k * q))};
-  chip.actionOver = false;
-  // Called away while it waits beneath the crowd's picture, it comes out from under it as it is.
-  if (std::exchange(chip.underCrowd, false)) chip.sprite->setVisible(true);
-  TakeOff(chip.sprite);
-  const std::string sound = chip.sound;
-  chip.sprite->runAction(sequence(moveTo(0.2, back), delay(0.2 + wait), moveTo(0.35, target),
-                                  call([this, sound] {
-                                    if (!sound.empty()) playEffect(sound);
-                                  }),
-                                  removeSelf()));
-}
-
 void NiuNiuController::WhenChipsRest(std::function<void()> next) {
   // One wait at a time: a settlement that comes while the last one's chips move takes its place.
   stopAction(POLL_TAG);
-  if (!hasBetRunning()) return next();
+  if (!chips->hasBetRunning()) return next();
   after(
       POLL, [this, next = std::move(next)] { WhenChipsRest(next); }, POLL_TAG);
 }
 
 void NiuNiuController::doAccount_step1() {
-  accountBetCount = 0;
-  DropHiddenChips();
-  bool taken = false;
-  if (handful_cards) {
-    const Vec2 bankerSpot = SpotPosition(BANKER_SPOT);
-    for (int area = 1; area <= AREA_COUNT; ++area) {
-      auto& chips = Ani_bets[area - 1];
-      // An area without chips sends nothing, and divides nothing.
-      if (Won(handful_cards, area) || chips.empty()) continue;
-      const double step = 1.0 / static_cast<double>(chips.size());
-      for (std::size_t j = 0; j < chips.size(); ++j) {
-        NiuNiuGold& chip = chips[chips.size() - 1 - j];
-        chip.sound = taken ? std::string() : std::string(AudioHelper::BET_GETTED);
-        taken = true;
-        ++accountBetCount;
-        moveBet(chip, bankerSpot, static_cast<double>(j) * step);
-      }
-    }
-  }
+  chips->ResetMovedCount();
+  chips->DropHiddenChips();
+  const bool taken =
+      handful_cards && chips->CollectLosing([this](int area) { return Won(handful_cards, area); });
   if (!taken) return doAccount_step2();
   WhenChipsRest([this] { doAccount_step2(); });
 }
@@ -85,10 +49,10 @@ void NiuNiuController::doAccount_step2() {
   if (round.state() != NiuNiuTableState::Account) return;
   if (!handful_cards) return doAccount_step3();
   for (int area = 1; area <= AREA_COUNT; ++area) {
-    if (!Won(handful_cards, area)) Ani_bets[area - 1].clear();
+    if (!Won(handful_cards, area)) chips->ForgetArea(area);
   }
-  const int before = accountBetCount;
-  BeginBatch(std::string(AudioHelper::BET_GETTED), 1);
+  const int before = chips->MovedCount();
+  chips->BeginBatch(std::string(AudioHelper::BET_GETTED), 1);
   for (int area = 1; area <= AREA_COUNT; ++area) {
     if (!Won(handful_cards, area)) continue;
     createDesktopBet({.area = area,
@@ -98,8 +62,8 @@ void NiuNiuController::doAccount_step2() {
                       .keepTotal = true,
                       .inBatch = true});
   }
-  EndBatch();
-  if (accountBetCount == before) return doAccount_step3();
+  chips->EndBatch();
+  if (chips->MovedCount() == before) return doAccount_step3();
   WhenChipsRest([this] { doAccount_step3(); });
 }
 
@@ -117,29 +81,15 @@ std::vector<SeatStake> NiuNiuController::SeatStakesOn(int area) const {
   return seats;
 }
 
-std::optional<double> NiuNiuController::HandOut(int area) {
-  auto& chips = Ani_bets[area - 1];
-  std::erase_if(chips, [](const NiuNiuGold& chip) { return !chip.sprite; });
-  const auto shares = ShareArea(static_cast<int>(chips.size()), desk.desktopBet[area - 1],
-                                desk.myInvestment[area - 1], SeatStakesOn(area));
-  for (std::size_t i = 0; i < shares.chips.size() && i < chips.size(); ++i) {
-    const ChipShare& share = shares.chips[i];
-    chips[i].sound.clear();
-    const int spot = share.to == ChipShare::To::Me     ? MY_SPOT
-                     : share.to == ChipShare::To::Seat ? share.seat
-                                                       : CROWD_SPOT;
-    moveBet(chips[i], SpotPosition(spot), share.wait);
-  }
-  return shares.smallestStep;
-}
-
 void NiuNiuController::doAccount_step3() {
   if (round.state() != NiuNiuTableState::Account) return;
   if (IsPhone() && sitdown_player_data) after(0.8, [this] { ShowSeatResults(); });
   std::optional<double> smallest;
   for (int area = 1; area <= AREA_COUNT && handful_cards; ++area) {
     if (!Won(handful_cards, area)) continue;
-    if (const auto step = HandOut(area)) smallest = std::min(smallest.value_or(*step), *step);
+    const auto step = chips->HandOut(area, desk.desktopBet[area - 1], desk.myInvestment[area - 1],
+                                     SeatStakesOn(area));
+    if (step) smallest = std::min(smallest.value_or(*step), *step);
   }
   if (smallest) after(*smallest + 0.75, [this] { playEffect(AudioHelper::BET_GETTED); });
   WhenChipsRest([this] { showAccountController(); });

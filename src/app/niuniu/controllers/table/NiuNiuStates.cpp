@@ -14,7 +14,6 @@ using namespace act;
 namespace {
 
 constexpr int BETS_OPEN_TAG = 17'010;
-constexpr int CLOCK_TAG = 17'011;
 constexpr Seconds BETS_OPEN_DELAY = 2;
 
 }  // namespace
@@ -62,7 +61,7 @@ void NiuNiuController::initWager() {
   account_bankerbet.reset();
   sitdown_player_data.reset();
   if (accountController) CloseBoxOfType(NNBox::ACCOUNT);
-  _chipLayer->setZOrder(5);
+  chips->SetDepth(5);
   if (!round.entryBettingTime()) {
     playEffect(AudioHelper::START_BET);
     showTip("开始下注", 2, TIP_START_BET);
@@ -94,7 +93,7 @@ void NiuNiuController::betsOpen() {
   } else {
     updateCanBet();
   }
-  startBettingClock(round.UseEntryBettingTime().value_or(round.timing().send_card_cd));
+  clock->startBettingClock(round.UseEntryBettingTime().value_or(round.timing().send_card_cd));
   if (accountController) CloseBoxOfType(NNBox::ACCOUNT);
   desk.OpenBets();
   // The label was written while last round's bets still counted.
@@ -105,12 +104,12 @@ void NiuNiuController::exitWager() {
   // A step that is still waiting would open the bets of a round that has moved on.
   stopAction(BETS_OPEN_TAG);
   CloseBetQuestions();
-  HideClock();
+  clock->HideClock();
   if (!IsPhone()) {
     _layout->find<Sprite>("sp_op_tip")->setPicture("niuniu/images/sp_op_tip1.png");
   }
   ShowChipTip(false);
-  DropHiddenChips();
+  chips->DropHiddenChips();
   for (int area = 1; area <= AREA_COUNT; ++area) {
     if (desk.myInvestment[area - 1] != 0) continue;
     _layout->find(fmt::format("sp_noBet{}", area))->setVisible(true);
@@ -120,16 +119,16 @@ void NiuNiuController::exitWager() {
 
 void NiuNiuController::initPushCard() {
   round.ForgetEntryBettingTime();
-  HideClock();
+  clock->HideClock();
   setMenuIndex(1);
-  DropHiddenChips();
+  chips->DropHiddenChips();
 }
 
 void NiuNiuController::initAccount() {
   openAllCards();
   desk.cannotClearBet = false;
-  _chipLayer->setZOrder(500);
-  HideClock();
+  chips->SetDepth(500);
+  clock->HideClock();
   doAccount_step1();
   const bool idle = !desk.HasOwnBets() && !queue.bankerIsMe && !queue.isInCandidateList;
   round.CountSettledRound(idle);
@@ -146,78 +145,15 @@ void NiuNiuController::exitAccount() {
   setTopThreeFlag();
 }
 
-void NiuNiuController::ShowClock(int seconds) {
-  const auto clock = _layout->find("sp_clock");
-  clock->setVisible(true);
-  clock->find<DigitLabel>("alb_countdown")->setText(fmt::format("{}", seconds));
-}
-
-void NiuNiuController::HideClock() {
-  const auto clock = _layout->find("sp_clock");
-  clock->stopAllActions();
-  clock->setPosition(clockRest);
-  clock->setVisible(false);
-}
-
-void NiuNiuController::startBettingClock(int seconds) {
-  const auto clock = _layout->find("sp_clock");
-  clock->stopAllActions();
-  clock->setPosition(clockRest);
-  clock->setVisible(seconds > 0);
-  if (seconds > 0) ShowClock(seconds);
-  ScheduleClockTick(seconds, true);
-}
-
-void NiuNiuController::setCountdown(int seconds) {
-  if (seconds <= 0) return;
-  const auto clock = _layout->find("sp_clock");
-  clock->stopAllActions();
-  clock->setPosition(clockRest);
-  ShowClock(seconds);
-  ScheduleClockTick(seconds, false);
-}
-
-void NiuNiuController::ScheduleClockTick(int shown, bool betting) {
-  _layout->find("sp_clock")
-      ->after(
-          1, [this, shown, betting] { ClockTick(shown - 1, betting); }, CLOCK_TAG);
-}
-
-void NiuNiuController::ClockTick(int left, bool betting) {
-  const auto clock = _layout->find("sp_clock");
-  if (betting && left <= 5) {
-    shakeClock();
-    playEffect(AudioHelper::REMIND);
-  }
-  if (clock->isVisible() && left > 0) {
-    ShowClock(left);
-    ScheduleClockTick(left, betting);
-    return;
-  }
-  if (!betting) {
-    if (left <= 0) clock->setVisible(false);
-    return;
-  }
-  if (left != 0) return;
+void NiuNiuController::OnBettingTimeUp() {
   allowChipin = false;
   CloseBetQuestions();
   if (round.state() != NiuNiuTableState::Wager) return;
   playEffect(AudioHelper::STOP_BET);
   showTip("停止下注", 2, TIP_STOP_BET);
-  HideClock();
+  clock->HideClock();
   setBetPosition(-1);
   ShowChipTip(false);
-}
-
-void NiuNiuController::shakeClock() {
-  const auto clock = _layout->find("sp_clock");
-  clock->stopAction(CLOCK_TAG + 1);
-  clock->setPosition(clockRest);
-  std::vector<ActionPtr> steps;
-  for (const float dx : {-2.F, 2.F, -2.F, 2.F, -2.F, 2.F, 0.F}) {
-    steps.push_back(moveTo(0.05, {clockRest.x + dx, clockRest.y}));
-  }
-  clock->runAction(sequence(std::move(steps)), CLOCK_TAG + 1);
 }
 
 }  // namespace vorla::nn
