@@ -1,5 +1,5 @@
 # The program looks for its resources in ../share/vorla, so these folders are not configurable.
-install(TARGETS vorla RUNTIME DESTINATION bin)
+install(TARGETS vorla vorla-doudizhu RUNTIME DESTINATION bin)
 
 # The build's resource folder holds links to the layouts and fonts; an installation needs the files.
 install(CODE "set(resources \"${VORLA_RESOURCE_DIR}\")")
@@ -14,5 +14,5 @@ install(CODE [[
   endforeach()
 ]])
 
-install(FILES cmake/vorla.desktop DESTINATION share/applications)
+install(FILES cmake/vorla.desktop cmake/vorla-doudizhu.desktop DESTINATION share/applications)
 install(FILES ${VORLA_RESOURCE_DIR}/share/vorla.png DESTINATION share/icons/hicolor/256x256/apps)

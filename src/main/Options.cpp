@@ -27,11 +27,11 @@ constexpr std::uintmax_t MOST_SETTINGS_BYTES = 64 * 1024;
 constexpr std::size_t MOST_SHOWN_CHARACTERS = 40;
 
 /// The program's folder below one of the user's base folders.
-std::string UserFolder(const char* variable, const char* belowHome) {
+std::string UserFolder(const char* variable, const char* belowHome, const std::string& program) {
   const char* base = std::getenv(variable);
-  if (base && *base) return std::string(base) + "/vorla";
+  if (base && *base) return std::string(base) + '/' + program;
   const char* home = std::getenv("HOME");
-  return std::string(home ? home : ".") + '/' + belowHome + "/vorla";
+  return std::string(home ? home : ".") + '/' + belowHome + '/' + program;
 }
 
 Size ParseWindowSize(const std::string& text) {
@@ -118,6 +118,8 @@ void DeclareGameOption(CLI::App& parser, const GameOption& option, Settings& set
   CLI::Option* added = nullptr;
   if (const auto* number = std::get_if<std::function<int&(Settings&)>>(&option.field)) {
     added = parser.add_option(name, (*number)(settings), option.description);
+  } else if (const auto* flag = std::get_if<std::function<bool&(Settings&)>>(&option.field)) {
+    added = parser.add_flag(name, (*flag)(settings), option.description);
   } else {
     std::string& text = std::get<std::function<std::string&(Settings&)>>(option.field)(settings);
     added = parser.add_option(name, text, option.description);
@@ -126,7 +128,8 @@ void DeclareGameOption(CLI::App& parser, const GameOption& option, Settings& set
   switch (option.kind) {
     case GameOption::Kind::Port: added->check(CLI::Range(1, HIGHEST_PORT)); break;
     case GameOption::Kind::Url: added->transform(ToBaseAddress)->type_name("URL"); break;
-    case GameOption::Kind::Text: break;
+    case GameOption::Kind::Text:
+    case GameOption::Kind::Flag: break;
   }
 }
 
@@ -138,13 +141,14 @@ void DeclareGames(CLI::App& parser, std::span<const GameRegistration> games, Set
   }
 }
 
-void Declare(CLI::App& parser, Options& options, std::span<const GameRegistration> games) {
-  parser.set_version_flag("--version", "Vorla " + options.settings.VORLA_VERSION);
+void Declare(CLI::App& parser, Options& options, std::span<const GameRegistration> games,
+             const ProgramIdentity& program) {
+  parser.set_version_flag("--version", program.title + ' ' + options.settings.VORLA_VERSION);
   parser.add_option(CONFIG, "The settings file, with lines such as: hall-port = 10001")
       ->type_name("FILE");
   parser.option_defaults()->take_last();
   DeclareDevice(parser, options);
-  DeclareServers(parser, options.settings);
+  if (program.hallServers) DeclareServers(parser, options.settings);
   DeclareBuild(parser, options.settings);
   DeclareGames(parser, games, options.settings);
 }
@@ -183,9 +187,10 @@ std::string Escaped(std::string_view bytes) {
 }
 
 /// The settings file that the arguments name, or the user's own; and whether it was named.
-std::pair<std::string, bool> SettingsPath(std::span<const std::string> arguments) {
-  std::pair<std::string, bool> path{UserFolder("XDG_CONFIG_HOME", ".config") + "/settings.ini",
-                                    false};
+std::pair<std::string, bool> SettingsPath(std::span<const std::string> arguments,
+                                          const ProgramIdentity& program) {
+  std::pair<std::string, bool> path{
+      UserFolder("XDG_CONFIG_HOME", ".config", program.name) + "/settings.ini", false};
   for (std::size_t index = 0; index < arguments.size(); ++index) {
     const std::string& argument = arguments[index];
     if (argument == CONFIG && index + 1 < arguments.size()) path = {arguments[++index], true};
@@ -206,8 +211,9 @@ std::string Complaint(const CLI::ParseError& mistake, const std::string& option)
 /// Each line of the file as an argument, "--key=value"; a line that is none is a fault that names
 /// the file, the line and the key.
 std::vector<std::string> SettingsArguments(std::span<const std::string> arguments,
-                                           std::span<const GameRegistration> games) {
-  const auto [path, named] = SettingsPath(arguments);
+                                           std::span<const GameRegistration> games,
+                                           const ProgramIdentity& program) {
+  const auto [path, named] = SettingsPath(arguments, program);
   std::error_code missing;
   const std::uintmax_t size = std::filesystem::file_size(path, missing);
   if (missing && !named) return {};
@@ -243,7 +249,7 @@ std::vector<std::string> SettingsArguments(std::span<const std::string> argument
     const std::string option = "--" + key;
     Options scratch;
     CLI::App parser;
-    Declare(parser, scratch, games);
+    Declare(parser, scratch, games, program);
     const CLI::Option* known = parser.get_option_no_throw(option);
     if (!known || option == CONFIG || option == "--help" || option == "--version") {
       throw fault(key, "there is no such setting; they are the options of --help, without --");
@@ -266,12 +272,13 @@ std::variant<Options, Printout> ReadOptions(std::span<const std::string> argumen
 }
 
 std::variant<Options, Printout> ReadOptions(std::span<const std::string> arguments,
-                                            std::span<const GameRegistration> games) {
-  Options options{.dataFolder = UserFolder("XDG_DATA_HOME", ".local/share")};
-  CLI::App parser("A card-game hall for televisions and phones.", "vorla");
-  Declare(parser, options, games);
+                                            std::span<const GameRegistration> games,
+                                            const ProgramIdentity& program) {
+  Options options{.dataFolder = UserFolder("XDG_DATA_HOME", ".local/share", program.name)};
+  CLI::App parser(program.description, program.name);
+  Declare(parser, options, games, program);
   // The settings file goes first, so that the command line holds over it.
-  std::vector<std::string> all = SettingsArguments(arguments, games);
+  std::vector<std::string> all = SettingsArguments(arguments, games, program);
   all.insert(all.end(), arguments.begin(), arguments.end());
   try {
     parser.parse(std::vector(all.rbegin(), all.rend()));
@@ -282,10 +289,10 @@ std::variant<Options, Printout> ReadOptions(std::span<const std::string> argumen
   } catch (const CLI::ParseError& mistake) {
     throw Fault(std::string(mistake.what()) + " (see --help)");
   }
-  CompleteServers(options.settings);
+  if (program.hallServers) CompleteServers(options.settings);
   const bool dataFolderNamed = parser.get_option("--data-dir")->count() > 0;
-  options.cacheFolder =
-      dataFolderNamed ? options.dataFolder + "/cache" : UserFolder("XDG_CACHE_HOME", ".cache");
+  options.cacheFolder = dataFolderNamed ? options.dataFolder + "/cache"
+                                        : UserFolder("XDG_CACHE_HOME", ".cache", program.name);
   return options;
 }
 

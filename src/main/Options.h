@@ -10,6 +10,18 @@
 
 namespace vorla {
 
+/// What tells one program of the family from another.
+struct ProgramIdentity {
+  /// The command, and the name of its folders below the user's: its settings and its data are
+  /// its own.
+  std::string name = "vorla";
+  std::string title = "Vorla";
+  std::string description = "A card-game hall for televisions and phones.";
+
+  /// Whether it speaks to the hall's servers, and so has their options.
+  bool hallServers = true;
+};
+
 /// What the command line and the settings file ask for.
 struct Options {
   Settings settings;
@@ -30,9 +42,10 @@ struct Printout {
 /// either is a fault with one line for the user.
 std::variant<Options, Printout> ReadOptions(std::span<const std::string> arguments);
 
-/// The same, with the options of these games beside the hall's.
+/// The same, with the options of these games beside the program's own.
 std::variant<Options, Printout> ReadOptions(std::span<const std::string> arguments,
-                                            std::span<const GameRegistration> games);
+                                            std::span<const GameRegistration> games,
+                                            const ProgramIdentity& program = {});
 
 /// Only the games' options, into settings made elsewhere.
 void ReadGameOptions(std::span<const std::string> arguments,

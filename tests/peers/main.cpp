@@ -1,4 +1,5 @@
-// vorla_stand_in PROGRAM [OPTION...]: runs the hall against the stand-in servers until it ends.
+// vorla_stand_in PROGRAM [OPTION...]: runs the hall, or the stand-alone Doudizhu, against the
+// stand-in servers until it ends.
 
 #include <chrono>
 #include <cstdlib>
@@ -16,6 +17,8 @@
 #include "peers/GamePeers.h"
 #include "peers/HallPeer.h"
 #include "peers/WebPeer.h"
+#include "peers/doudizhu/DoudizhuPeer.h"
+#include "peers/shell/ShellBackEnd.h"
 
 namespace vorla::test {
 namespace {
@@ -47,8 +50,24 @@ int serveUntilExit(pid_t child, const std::vector<Peer*>& peers) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : EXIT_FAILURE;
 }
 
+/// The stand-alone Doudizhu speaks only to its director, its account back end and the Doudizhu
+/// server.
+int runShell(std::vector<std::string> command) {
+  WebPeer web;
+  DoudizhuPeer doudizhu;
+  const ShellBackEnd backEnd(web, doudizhu);
+  const auto arguments = backEnd.arguments();
+  command.insert(command.end(), arguments.begin(), arguments.end());
+  return serveUntilExit(spawn(std::move(command)), {&web, &doudizhu});
+}
+
+bool isShell(const std::string& program) {
+  return program.ends_with("vorla-doudizhu");
+}
+
 int run(std::vector<std::string> command) {
   expect(!command.empty(), "usage: vorla_stand_in PROGRAM [OPTION...]");
+  if (isShell(command.front())) return runShell(std::move(command));
   HallPeer hall;
   WebPeer web;
   const auto games = MakeGamePeers(hall, GamePeers::Use::Program);

@@ -24,7 +24,8 @@ def wait_until(condition, what, meanwhile=lambda: time.sleep(0.01)):
 class Run:
     """One run of the program, which is killed at the end of a `with` if it is still there."""
 
-    def __init__(self, command, home, environment, stand_ins=False):
+    def __init__(self, command, home, environment, stand_ins=False, window="^Vorla$"):
+        self.window = window
         self._output = tempfile.NamedTemporaryFile(dir=home)
         self.process = subprocess.Popen(command, cwd=home, env=environment, stderr=self._output)
         self._program = None if stand_ins else self.process.pid
@@ -69,7 +70,7 @@ class Run:
 
     def press(self, *keys):
         """Each key is followed by the time that a box takes to open."""
-        window = ["search", "--sync", "--onlyvisible", "--name", "^Vorla$"]
+        window = ["search", "--sync", "--onlyvisible", "--name", self.window]
         xdotool(*window, "windowfocus", "--sync")
         for key in keys:
             xdotool("key", key)
@@ -128,6 +129,12 @@ class ProgramTest(unittest.TestCase):
         """The program against the stand-in servers, which deal and play as for a player."""
         return Run([BUILD / "vorla_stand_in", BUILD / "vorla", "--debug", "1", "--size", "640x360",
                     *options], self.home, self.environment, stand_ins=True)
+
+    def start_shell_with_stand_ins(self, *options):
+        """The stand-alone Doudizhu against its stand-in director, account back end and server."""
+        return Run([BUILD / "vorla_stand_in", BUILD / "vorla-doudizhu", "--debug", "1", "--size",
+                    "640x360", *options], self.home, self.environment, stand_ins=True,
+                   window="^Vorla ")
 
     def stored(self):
         return json.loads((self.data / "storage.json").read_text())

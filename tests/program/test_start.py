@@ -30,7 +30,9 @@ class Start(ProgramTest):
         prefix = self.home / "prefix"
         subprocess.run(["cmake", "--install", BUILD, "--prefix", prefix], check=True, capture_output=True)
         self.assertEqual([path for path in prefix.rglob("*") if path.is_symlink()], [])
-        self.assertTrue((prefix / "share/applications/vorla.desktop").is_file())
+        for program in ("vorla", "vorla-doudizhu"):
+            self.assertTrue((prefix / f"share/applications/{program}.desktop").is_file())
+            self.assertTrue((prefix / f"bin/{program}").is_file())
         self.assertTrue((prefix / "share/icons/hicolor/256x256/apps/vorla.png").is_file())
         with self.start(program=prefix / "bin/vorla") as run:
             self.quit_from_lobby(run)

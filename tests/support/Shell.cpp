@@ -2,6 +2,7 @@
 
 #include "app/doudizhu/configs/DoudizhuSettings.h"
 #include "app/doudizhu/rpc/RPCProxy.h"
+#include "app/doudizhu/standalone/net/NetManager.h"
 #include "app/doudizhu/standalone/scenes/HallScene.h"
 #include "app/doudizhu/standalone/scenes/LoadingScene.h"
 #include "app/doudizhu/standalone/scenes/SignUpScene.h"
@@ -12,7 +13,7 @@ namespace vorla::test {
 
 Shell::Shell(DeviceModel device) : Hall(device) {
   settings.games.Of<ddz::DoudizhuSettings>().directorUrl = web.url();
-  web.answerJson("/clientConfig/host.php", Json::object({{"data", Json::object()}}));
+  shellSettings.updateHost = backEnd.packagesUrl();
 }
 
 Shell::~Shell() {
@@ -50,8 +51,15 @@ Handle<Node> Shell::currentRunningScene() const {
 }
 
 void Shell::connectHub() {
-  ddz::G_RPCProxy->connect(LOOPBACK, doudizhu.port());
-  advance();
+  // The loading scene may have made it already.
+  if (const ddz::SocketNet* socket = ddz::G_NetManager->socket(); socket && socket->isConnected()) {
+    return advance();
+  }
+  bool answered = false;
+  const Subscription login = ddz::G_RPCProxy->addEventListener(
+      ddz::Events::Network::LoginServerResult, [&answered] { answered = true; });
+  ddz::G_NetManager->init(LOOPBACK, doudizhu.port(), true);
+  if (!waitUntil([&answered] { return answered; })) throw Fault("the shell's login had no answer");
 }
 
 void Shell::operate(KeyName key, std::string_view control) {

@@ -5,6 +5,7 @@
 
 #include "app/doudizhu/standalone/ShellApp.h"
 #include "app/doudizhu/standalone/StandAlone.h"
+#include "peers/shell/ShellBackEnd.h"
 #include "support/Hall.h"
 
 namespace vorla::test {
@@ -14,6 +15,9 @@ namespace vorla::test {
 class Shell : public Hall, public ddz::ShellApp {
 public:
   static constexpr const char* STATE_KEY = "k20-characters-long!";
+
+  /// Until what the server pushes has reached the screens: the shell's socket reads once a second.
+  static constexpr Seconds REPLY_TIME = 1.2;
 
   explicit Shell(DeviceModel device = DeviceModel::Tv);
   ~Shell() override;
@@ -32,7 +36,8 @@ public:
   bool isVerGE120() const override { return false; }
   std::optional<std::string> channelNickname() const override { return nickname; }
 
-  /// The shell's own connection to the Doudizhu stand-in, as the loading screen would make it.
+  /// The shell's own connection to the Doudizhu stand-in, as the loading screen makes it, once
+  /// its login is answered.
   void connectHub();
 
   /// A key on a television; a tap on the named control on a phone.
@@ -44,6 +49,9 @@ public:
   bool noScene = false;
   std::optional<std::string> nickname;
   ddz::ShellSettings shellSettings{.MusicVolumeToken = STATE_KEY, .testSetup = "test-setup"};
+
+  /// The director and the account back end, on the stand-in web server.
+  ShellBackEnd backEnd{web, doudizhu};
 
 private:
   void bootShell();

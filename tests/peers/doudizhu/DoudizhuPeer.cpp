@@ -10,8 +10,10 @@ namespace vorla::test {
 namespace {
 
 constexpr int ALIVE = 0;
+constexpr int GUEST = 0;
 constexpr int BIND = 7;
 constexpr int BOUND = 8;
+constexpr int LOGGED_IN = 10;
 constexpr int GRAB_RESULT = 108;
 constexpr int NOT_LOGGED_IN = 1000;
 
@@ -85,11 +87,19 @@ void DoudizhuPeer::answer(const Request& request) {
 }
 
 void DoudizhuPeer::bind(const Json& request) {
+  if (request["t"].integer() == GUEST) return logIn(request);
   expect(request["t"].integer() == BIND && request["uid"].isNumber() &&
              request["password"].text() == PASSWORD,
          "the Doudizhu stand-in got a bad binding");
   _boundConnection = connectionCount();
   push(Login, BOUND);
+}
+
+void DoudizhuPeer::logIn(const Json& request) {
+  expect(!request["d"].textOr().empty() && request["t"].isNumber(),
+         "the Doudizhu stand-in got a guest login without a device");
+  _boundConnection = connectionCount();
+  push(Login, LOGGED_IN, player);
 }
 
 }  // namespace vorla::test

@@ -8,8 +8,9 @@
 
 namespace vorla::test {
 
-/// The stand-in Doudizhu server. It binds a client that knows the password, answers keep-alives and
-/// grabs, and lets a bound client play at its table. A malformed request is a fault.
+/// The stand-in Doudizhu server. It binds a client that knows the password, or logs in a guest by
+/// its device, answers keep-alives and grabs, and lets a bound client play at its table. A
+/// malformed request is a fault.
 class DoudizhuPeer : public TcpPeer {
 public:
   static constexpr const char* PASSWORD = "0123456789abcdef0123456789abcdef";
@@ -42,12 +43,23 @@ public:
 
   ScriptedTable table;
 
+  /// Who a guest login logs in.
+  Json player = Json::object({{"uid", 10001},
+                              {"nick", "斗地主新手"},
+                              {"sex", 1},
+                              {"coins", 5000},
+                              {"gold", 200},
+                              {"score", 1200},
+                              {"cool_num", "10001"},
+                              {"mail_unread", 0}});
+
 protected:
   void consume(std::string& unread) override;
 
 private:
   void answer(const Request& request);
   void bind(const Json& request);
+  void logIn(const Json& request);
   bool isBound() const { return isConnected() && _boundConnection == connectionCount(); }
 
   std::set<Service> _stalled;

@@ -47,7 +47,8 @@ void RPCProxy::close() {
 void RPCProxy::sendRequest(const DoudizhuRequest& request) {
   if (G_Settings->GLOBAL_ISDANJI) return offline().send(request);
   const auto command = static_cast<std::uint32_t>(request.command);
-  _socket.sendMessage({command, SENDER, RECEIVER, request.body.dump()});
+  const DoudizhuFrame frame{command, SENDER, RECEIVER, request.body.dump()};
+  _outlet ? _outlet(frame) : _socket.sendMessage(frame);
 }
 
 void RPCProxy::networkMessageHandler(Command command, std::string_view body) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -27,6 +28,11 @@ public:
 
   /// Offline, this ends the game that is under way.
   void close();
+
+  /// From now on the requests go out through another connection, one that hands what it reads to
+  /// `networkMessageHandler`; none sends them through the hub's own again.
+  using Outlet = std::function<void(const DoudizhuFrame& frame)>;
+  void sendThrough(Outlet outlet) { _outlet = std::move(outlet); }
   ConnectionState getConnState() const { return _socket.getNetworkStatus(); }
 
   /// `sendRequest(GameRPCService::callLord(true))`. Nothing is queued or repeated. Offline, the
@@ -68,6 +74,7 @@ private:
   std::map<Protocol::Command, Service> _services;
   NetworkTcpSocket _socket;
   std::unique_ptr<OfflineLink> _offline;
+  Outlet _outlet;
   Subscription _status;
   Subscription _frames;
 };

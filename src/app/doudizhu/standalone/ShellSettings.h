@@ -12,8 +12,8 @@ struct ShellSettings {
   /// Names the app to the host's voice service: its package, a colon and its name.
   std::string voiceScene = "org.vorla.doudizhu:斗地主";
 
-  /// The key under which the game state is kept.
-  std::string MusicVolumeToken;
+  /// The key under which the game state is kept: 20 characters.
+  std::string MusicVolumeToken = "vorla-doudizhu-state";
 
   /// Signs the orders.
   std::string CreateOrderToken;
@@ -26,6 +26,12 @@ struct ShellSettings {
 
   /// Where the newest installation package is announced.
   std::string updateHost;
+
+  /// Whether the host can be asked for the account balance.
+  bool verGE120 = false;
+
+  /// The nickname that the distribution channel gives the player; none when empty.
+  std::string channelNickname;
 };
 
 inline Global<ShellSettings> G_ShellSettings{"G_ShellSettings"};

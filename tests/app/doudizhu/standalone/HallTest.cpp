@@ -68,7 +68,7 @@ protected:
 
   void push(int code, const Json& data, DoudizhuPeer::Service service = DoudizhuPeer::System) {
     doudizhu.push(service, code, data);
-    advance();
+    advance(REPLY_TIME);
   }
 
   std::size_t sent(DoudizhuPeer::Service service, int type) const {

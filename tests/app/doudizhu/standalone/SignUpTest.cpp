@@ -103,16 +103,16 @@ TEST_P(Board, ARefusedSignUpMayBeTriedAgain) {
   if (!settings.IsTv()) GTEST_SKIP() << "the same by touch";
   press({KeyName::Up, KeyName::Ok});
   doudizhu.push(DoudizhuPeer::Game, COINS_DO_NOT_SUIT, Json::object({{"isSmall", 1}}));
-  advance();
+  advance(REPLY_TIME);
   press({KeyName::Right, KeyName::Ok, KeyName::Up, KeyName::Ok});
   EXPECT_THAT(signUps(), SizeIs(1)) << "a refused room keeps the sign-up";
 
   doudizhu.push(DoudizhuPeer::Game, SIGN_UP_RESULT, Json::object({{"errno", 3}}));
-  advance();
+  advance(REPLY_TIME);
   press(KeyName::Ok);
   EXPECT_THAT(signUps(), SizeIs(2));
   doudizhu.push(DoudizhuPeer::Game, SIGN_UP_RESULT, Json::object({{"errno", 0}}));
-  advance();
+  advance(REPLY_TIME);
   press(KeyName::Ok);
   EXPECT_THAT(signUps(), SizeIs(2));
 }

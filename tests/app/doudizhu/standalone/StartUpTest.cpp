@@ -1,7 +1,9 @@
+#include "app/doudizhu/configs/DoudizhuSettings.h"
 #include "app/doudizhu/controllers/popups/CommonYesNoDialogController.h"
 #include "app/doudizhu/standalone/ShellApp.h"
 #include "app/doudizhu/standalone/controllers/ErrorConnController.h"
 #include "app/doudizhu/standalone/controllers/SetController.h"
+#include "app/doudizhu/standalone/controllers/UpgradeResultViewController.h"
 #include "app/doudizhu/standalone/scenes/GameState.h"
 #include "app/doudizhu/standalone/scenes/HallScene.h"
 #include "app/doudizhu/standalone/scenes/HovrinSplashScene.h"
@@ -15,6 +17,8 @@ namespace vorla::test {
 namespace {
 
 using namespace ddz;
+using enum LoadingEvent;
+using testing::ElementsAre;
 using testing::SizeIs;
 
 template <class T>
@@ -29,6 +33,125 @@ std::size_t count() {
 
 using StartUp = ShellTest;
 VORLA_ON_BOTH_DEVICES(StartUp);
+
+/// Shows the loading scene, and notes what its controller announces.
+std::vector<LoadingEvent> heard;
+
+void load(Shell& shell) {
+  heard.clear();
+  shell.show<LoadingScene>();
+  onScene<LoadingScene>()->loadingController().keep(
+      onScene<LoadingScene>()->loadingController().events.connect(
+          [](LoadingEvent event, const Json&) { heard.push_back(event); }));
+}
+
+TEST_P(StartUp, EachStepGoesToItsServerAndTheLoginLeadsToTheHall) {
+  load(*this);
+  ASSERT_TRUE(waitUntil([] { return static_cast<bool>(onScene<HallScene>()); }));
+  EXPECT_THAT(heard,
+              ElementsAre(FetchConfSuccessEvent, RegisterDeviceSuccEvent, RegisterPendraSuccEvent,
+                          UpgradeNotFoundEvent, ConnectionMadeEvent, LoginOkEvent));
+
+  const auto device = web.received(ShellBackEnd::DEVICES);
+  ASSERT_THAT(device, SizeIs(1));
+  EXPECT_EQ(device[0].form.at("e"), "test-setup");
+  const auto firm = web.received(ShellBackEnd::FIRM_ACCOUNTS);
+  ASSERT_THAT(firm, SizeIs(1));
+  EXPECT_EQ(firm[0].form.at("t"), "name");
+  EXPECT_EQ(firm[0].form.at("d"), device[0].form.at("d"));
+  EXPECT_THAT(web.received(ShellBackEnd::PACKAGES), SizeIs(1));
+
+  // The socket's own login, the first and only one of the connection.
+  ASSERT_THAT(doudizhu.requests(), SizeIs(1));
+  EXPECT_EQ(doudizhu.requests()[0].service, DoudizhuPeer::Login);
+  EXPECT_EQ(doudizhu.requests()[0].body["d"].text(), device[0].form.at("d"));
+  EXPECT_EQ(doudizhu.requests()[0].body["t"].integer(), 0);
+}
+
+/// One fault of one step, the event that tells of it, and the mend after which retry gets through.
+struct StepFault {
+  const char* what;
+  LoadingEvent failure;
+  std::function<void(Shell&)> breakIt;
+  std::function<void(Shell&)> mend;
+};
+
+TEST_P(StartUp, EveryFailingStepShowsItsDialogAndRetryStartsOver) {
+  const auto refuse = [](const char* path) {
+    return [path](Shell& shell) {
+      shell.web.answerJson(path, Json::object({{"code", 4}, {"msg", "停用"}}));
+    };
+  };
+  const auto answerAgain = [](Shell& shell) { shell.backEnd.answerAll(); };
+  const auto loginReplaced = [](int code) {
+    return [code](Shell& shell) {
+      shell.doudizhu.tamper = [code](const Json& message) {
+        return message["code"].integer() == 10 ? Json::object({{"code", code}}) : message;
+      };
+    };
+  };
+  const std::vector<StepFault> faults{
+      {"a director's page that is not JSON", FetchConfFailedEvent,
+       [](Shell& shell) { shell.web.answer(ShellBackEnd::DIRECTOR, {.body = "<html>"}); },
+       answerAgain},
+      {"a configuration without its endpoints", FetchConfFailedEvent,
+       [](Shell& shell) {
+         shell.web.answerJson(ShellBackEnd::DIRECTOR,
+                              Json::object({{"data", Json::object({{"reg", "http://x"}})}}));
+       },
+       answerAgain},
+      {"a director that never answers", FetchConfFailedEvent,
+       [](Shell& shell) { shell.web.stall(ShellBackEnd::DIRECTOR); },
+       [](Shell& shell) { shell.web.resume(ShellBackEnd::DIRECTOR); }},
+      {"a refused device", RegisterDeviceFailedEvent, refuse(ShellBackEnd::DEVICES), answerAgain},
+      {"a refused firm's account", RegisterPendraFailedEvent, refuse(ShellBackEnd::FIRM_ACCOUNTS),
+       answerAgain},
+      {"a server that takes no connection", ConnectionFailedEvent,
+       [](Shell& shell) { shell.doudizhu.refuseConnections(); },
+       [](Shell& shell) { shell.doudizhu.refuseConnections(false); }},
+      {"a login that is never answered", LoginFailedEvent,
+       [](Shell& shell) { shell.doudizhu.stall(DoudizhuPeer::Login); },
+       [](Shell& shell) { shell.doudizhu.resume(DoudizhuPeer::Login); }},
+      {"a refused login", LoginFailedEvent, loginReplaced(11),
+       [](Shell& shell) { shell.doudizhu.tamper = std::identity(); }},
+  };
+  for (const StepFault& fault : faults) {
+    SCOPED_TRACE(fault.what);
+    fault.breakIt(*this);
+    load(*this);
+    ASSERT_TRUE(waitUntil([] { return count<ErrorConnController>() == 1; }, 12));
+    EXPECT_EQ(heard.back(), fault.failure);
+    EXPECT_FALSE(onScene<LoadingScene>()->loadingController().isAnimating());
+    EXPECT_TRUE(shows("网络连接失败，请检查网络后重试"));
+    advance();
+
+    fault.mend(*this);
+    operate(KeyName::Ok, "btnRetry");
+    EXPECT_TRUE(waitUntil([] { return static_cast<bool>(onScene<HallScene>()); }));
+    EXPECT_EQ(heard.back(), LoginOkEvent);
+  }
+  EXPECT_EQ(exits, 0);
+}
+
+TEST_P(StartUp, ANewerPackageEndsTheAppAndWithoutAServerItSaysSo) {
+  web.answerJson(ShellBackEnd::PACKAGES,
+                 Json::object({{"code", 0}, {"data", Json::object({{"resource", "binary"}})}}));
+  load(*this);
+  ASSERT_TRUE(waitUntil([] { return count<UpgradeResultViewController>() == 1; }));
+  EXPECT_EQ(doudizhu.connectionCount(), 0) << "no connection is made for an old package";
+  advance();
+  picture("shell-new-package");
+  operate(KeyName::Ok, "btnOK");
+  EXPECT_EQ(exits, 1);
+
+  G_Settings->games.Of<DoudizhuSettings>().directorUrl.clear();
+  load(*this);
+  advance();
+  EXPECT_TRUE(
+      shows("斗地主要连接服务器才能玩：请在设置文件里填写 director-url（服务器地址），再重试"));
+  picture("shell-needs-a-server");
+  EXPECT_THAT(web.received(ShellBackEnd::DIRECTOR), SizeIs(1)) << "only the first start's";
+}
 
 TEST_P(StartUp, TheSplashShowsItsTwoPicturesAndThenLoads) {
   web.stall("/clientConfig/host.php");

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "app/doudizhu/rpc/ConnectionState.h"
+#include "app/doudizhu/services/ContestMessages.h"
 #include "engine/core/encoding/Json.h"
 #include "engine/core/events/Signal.h"
 #include "engine/scene/Node.h"
@@ -11,8 +13,8 @@ namespace vorla::ddz {
 /// The steps of start-up, as the loading scene hears of them.
 enum class LoadingEvent {
   FetchConfSuccessEvent,
-  FetchConfFailedEvent,
-  ServerMaintenance,  ///< `msg`
+  FetchConfFailedEvent,  ///< `msg` when the layout's own text would not say what is wrong
+  ServerMaintenance,     ///< `msg`
   RegisterDeviceSuccEvent,
   RegisterDeviceFailedEvent,
   RegisterPendraSuccEvent,
@@ -28,10 +30,15 @@ enum class LoadingEvent {
   UpgradeInfoEvent,  ///< `id` ("start", "fileok", "fileprogress"), `files`, `bytes`
 };
 
-/// The loading screen's figure and words, and the steps behind them: the configuration director
-/// first, then the hall. Each step is announced.
+/// The loading screen's figure and words, and the steps of start-up behind them: the director's
+/// configuration, the device's and the device firm's accounts, the question of a new package, the
+/// connection to the Doudizhu server and its login, and then the hall. Each step is announced,
+/// and one that fails, or has no answer within `STEP_TIMEOUT`, ends the attempt with its event;
+/// `fetchConfiguration` starts the steps over.
 class LoadingController : public Node {
 public:
+  static constexpr Seconds STEP_TIMEOUT = 10;
+
   explicit LoadingController(Json argument = {}) : _argument(std::move(argument)) {}
 
   void startRunning();
@@ -48,14 +55,31 @@ protected:
   void onEnterTransitionFinish() override;
 
 private:
+  /// Waits for the answer of one step; none in time is that step's failure.
+  void awaitStep(LoadingEvent failure);
+  void fail(LoadingEvent failure, const Json& payload = Json::object());
+  void endAttempt();
+
   void onConfiguration(const Json& reply);
+  void registerDevice();
+  void registerPendra();
+  void askForUpgrade();
+  void connect();
+  void onConnectionState(ConnectionState state);
+  void onLogin(const ReplyEvent& reply);
+
   void raise(LoadingEvent event, const Json& payload = Json::object());
 
   Json _argument;
   Handle<Node> _figure;
   Ticket _steps;
-  Subscription _request;
   bool _running = false;
+
+  int _attempt = 0;
+  Subscription _request;
+  Subscription _deadline;
+  Subscription _connection;
+  Subscription _login;
 };
 
 }  // namespace vorla::ddz

@@ -28,9 +28,20 @@ void noteSent(std::uint32_t command, std::string_view body) {
 
 NetManager::NetManager() : _sink(toHub) {}
 
+NetManager::~NetManager() {
+  if (_scnet && G_RPCProxy) G_RPCProxy->sendThrough({});
+}
+
 void NetManager::init(const std::string& host, int port, bool retry) {
   if (_scnet) _scnet->close();
   _scnet = std::make_unique<SocketNet>(host, port, retry);
+  _status = _scnet->statusChanged.connect([](ConnectionState state) {
+    if (G_RPCProxy) G_RPCProxy->dispatchEvent(Events::Network::StatusChange, state);
+  });
+  if (G_RPCProxy) {
+    G_RPCProxy->sendThrough(
+        [this](const DoudizhuFrame& frame) { sendMessage(frame.command, frame.body); });
+  }
   if (!_drain.active()) _drain = G_Scheduler->every(DRAIN_PERIOD, [this] { update(); });
 }
 

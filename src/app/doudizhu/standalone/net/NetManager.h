@@ -21,8 +21,12 @@ public:
   using Sink = std::function<void(const DoudizhuFrame& frame)>;
 
   NetManager();
+  NetManager(const NetManager&) = delete;
+  NetManager& operator=(const NetManager&) = delete;
+  ~NetManager();
 
-  /// Closes the earlier socket; the queue keeps what it holds.
+  /// Closes the earlier socket; the queue keeps what it holds. From then on the hub's requests go
+  /// out through this socket, and its changes of state are the hub's.
   void init(const std::string& host, int port, bool retry);
 
   void receiveMsg(DoudizhuFrame frame);
@@ -40,6 +44,7 @@ private:
   std::deque<DoudizhuFrame> _queue;
   Sink _sink;
   Subscription _drain;
+  Subscription _status;
 };
 
 inline Global<NetManager> G_NetManager{"G_NetManager"};

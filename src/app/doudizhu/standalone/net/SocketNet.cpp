@@ -60,6 +60,7 @@ bool SocketNet::isConnected() const {
 void SocketNet::onConnected() {
   logInfo("net connected {}", _name);
   sendLogin();
+  statusChanged.emit(ConnectionState::StateNormal);
 }
 
 void SocketNet::onData(std::string_view chunk) {
@@ -88,6 +89,7 @@ void SocketNet::onClosed(bool lost) {
     _socket.reset();
     if (_retry) _reconnect = G_Scheduler->after(RETRY_DELAY, [this] { connect(); });
   });
+  statusChanged.emit(lost ? ConnectionState::StateInterrupt : ConnectionState::StateUnuseable);
 }
 
 void SocketNet::sendMessage(std::uint32_t command, std::uint32_t sender, std::uint32_t receiver,

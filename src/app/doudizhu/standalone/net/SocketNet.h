@@ -6,8 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "app/doudizhu/rpc/ConnectionState.h"
 #include "app/doudizhu/rpc/DoudizhuFrame.h"
 #include "engine/core/encoding/Json.h"
+#include "engine/core/events/Signal.h"
 #include "engine/core/events/Subscription.h"
 
 namespace vorla {
@@ -44,6 +46,9 @@ public:
 
   void close();
   bool isConnected() const;
+
+  /// Connected, a failed attempt, a lost connection; a close on request is not reported.
+  Signal<ConnectionState> statusChanged;
 
 private:
   void connect();

@@ -49,7 +49,7 @@ void LoadingScene::onEnter() {
 
 void LoadingScene::onLoadingEvent(LoadingEvent event, const Json& payload) {
   switch (event) {
-    case FetchConfFailedEvent:
+    case FetchConfFailedEvent: return showNetworkErrorDialog(payload["msg"].text());
     case RegisterDeviceFailedEvent:
     case RegisterPendraFailedEvent:
     case ConnectionFailedEvent:

@@ -16,13 +16,15 @@ namespace vorla {
 
 /// A line of the command line and the settings file that belongs to a game: `--doudizhu-port`.
 struct GameOption {
-  enum class Kind { Port, Url, Text };
+  enum class Kind { Port, Url, Text, Flag };
 
   std::string name;  ///< without the dashes
   std::string description;
   Kind kind = Kind::Text;
   bool secret = false;  ///< listed with the secrets, which are best kept in the settings file
-  std::variant<std::function<int&(Settings&)>, std::function<std::string&(Settings&)>> field;
+  std::variant<std::function<int&(Settings&)>, std::function<std::string&(Settings&)>,
+               std::function<bool&(Settings&)>>
+      field;
 };
 
 /// `GameSetting("doudizhu-port", "8000 by default", &DoudizhuSettings::doudizhuPort)`.
@@ -40,6 +42,14 @@ GameOption GameSetting(std::string name, std::string description, std::string Re
           std::function<std::string&(Settings&)>([field](Settings& settings) -> std::string& {
             return settings.games.Of<Record>().*field;
           })};
+}
+
+/// `GameSetting("ver-ge-120", "...", &ShellSettings::verGE120)`: a flag, true when given.
+template <class Record>
+GameOption GameSetting(std::string name, std::string description, bool Record::*field) {
+  return {std::move(name), std::move(description), GameOption::Kind::Flag, false,
+          std::function<bool&(Settings&)>(
+              [field](Settings& settings) -> bool& { return settings.games.Of<Record>().*field; })};
 }
 
 /// A game that shows as a box over the lobby when its card in the game list is chosen.
