@@ -4,11 +4,14 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/doudizhu/scenes/DoudizhuGame.h"
+#include "app/doudizhu/standalone/ShellGame.h"
 #include "engine/core/Log.h"
 #include "engine/window/MainLoop.h"
 #include "engine/window/Window.h"
 #include "host/desktop/DesktopHost.h"
 #include "main/Application.h"
+#include "main/Games.h"
 
 namespace vorla {
 namespace {
@@ -51,6 +54,23 @@ void Play(const Program& program, std::vector<GameRegistration> games, const Opt
 }
 
 }  // namespace
+
+Program HallProgram() {
+  return {.games = BuiltInGames, .start = [](Application& application) { application.Start(); }};
+}
+
+Program ShellProgram() {
+  return {.identity = {.name = "vorla-doudizhu",
+                       .title = "Vorla 斗地主",
+                       .description =
+                           "Doudizhu (斗地主) as an app of its own, for televisions and phones.",
+                       .hallServers = false},
+          .games =
+              [] {
+                return std::vector{ddz::DoudizhuGame(), ddz::ShellGame()};
+              },
+          .start = [](Application& /*application*/) { ddz::StartShell(); }};
+}
 
 int RunProgram(const Program& program, int argc, char** argv) {
   try {

@@ -17,6 +17,12 @@ struct Program {
   std::function<void(Application& application)> start;
 };
 
+/// The card-game hall.
+Program HallProgram();
+
+/// Doudizhu as an app of its own, with settings and data apart from the hall's.
+Program ShellProgram();
+
 /// Reads the options, makes the folders, the log, the application and the window, and plays until
 /// the window closes or the game ends. What prevents a start is told on one line.
 int RunProgram(const Program& program, int argc, char** argv);

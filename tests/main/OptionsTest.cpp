@@ -1,7 +1,13 @@
+#include <cstdlib>
+#include <filesystem>
+
 #include <gmock/gmock.h>
 
+#include "app/doudizhu/configs/DoudizhuSettings.h"
+#include "app/doudizhu/standalone/ShellSettings.h"
 #include "engine/storage/FileSystem.h"
 #include "main/Options.h"
+#include "main/Program.h"
 #include "support/engine/Folders.h"
 
 namespace vorla::test {
@@ -9,6 +15,22 @@ namespace {
 
 using namespace testing;
 using namespace std::string_literals;
+
+/// An environment variable set for a while.
+class Variable {
+public:
+  Variable(const char* name, const std::string& value) : _name(name) {
+    if (const char* old = std::getenv(name)) _old = old;
+    ::setenv(name, value.c_str(), 1);
+  }
+  Variable(const Variable&) = delete;
+  Variable& operator=(const Variable&) = delete;
+  ~Variable() { _old ? ::setenv(_name, _old->c_str(), 1) : ::unsetenv(_name); }
+
+private:
+  const char* _name;
+  std::optional<std::string> _old;
+};
 
 class OptionsTest : public Test {
 protected:
@@ -49,6 +71,36 @@ TEST_F(OptionsTest, TheCommandLineHoldsOverTheSettingsFile) {
   EXPECT_FALSE(options.settings.IsTv() || options.settings.PUBLIC_NETWORK);
   EXPECT_EQ(options.settings.updateUrl, "https://up.example:8443");
   EXPECT_EQ(options.settings.signSalt, "a b%20#c");
+}
+
+TEST_F(OptionsTest, TheShellHasItsOwnSettingsFileAndDataFolderAndNoHallServers) {
+  const TemporaryFolder home;
+  const std::string config = home.path() + "/config";
+  std::filesystem::create_directories(config + "/vorla");
+  std::filesystem::create_directories(config + "/vorla-doudizhu");
+  ASSERT_TRUE(writeFile(config + "/vorla/settings.ini", "hall-port = 9\n"));
+  ASSERT_TRUE(writeFile(config + "/vorla-doudizhu/settings.ini",
+                        "director-url = http://director.example/\nver-ge-120 = true\n"));
+  const Variable configHome("XDG_CONFIG_HOME", config);
+  const Variable dataHome("XDG_DATA_HOME", home.path() + "/data");
+
+  const Program shell = ShellProgram();
+  const auto games = shell.games();
+  const auto options = std::get<Options>(ReadOptions({}, games, shell.identity));
+  EXPECT_EQ(options.dataFolder, home.path() + "/data/vorla-doudizhu");
+  EXPECT_EQ(options.settings.games.Of<ddz::DoudizhuSettings>().directorUrl,
+            "http://director.example");
+  EXPECT_TRUE(options.settings.games.Of<ddz::ShellSettings>().verGE120);
+  EXPECT_FALSE(options.settings.offline) << "that is the hall's";
+  EXPECT_THAT(
+      [&] {
+        (void)ReadOptions(std::vector<std::string>{"--hall-port", "9"}, games, shell.identity);
+      },
+      Throws<Fault>());
+
+  const auto hall = std::get<Options>(ReadOptions({}));
+  EXPECT_EQ(hall.settings.VORLA_SERVER_PORT, 9);
+  EXPECT_EQ(hall.dataFolder, home.path() + "/data/vorla");
 }
 
 TEST_F(OptionsTest, AMistakeIsOneLineThatNamesIt) {

@@ -1,5 +1,6 @@
 #include "app/doudizhu/configs/DoudizhuSettings.h"
 #include "app/doudizhu/controllers/popups/CommonYesNoDialogController.h"
+#include "app/doudizhu/rpc/RPCProxy.h"
 #include "app/doudizhu/standalone/ShellApp.h"
 #include "app/doudizhu/standalone/controllers/ErrorConnController.h"
 #include "app/doudizhu/standalone/controllers/SetController.h"
@@ -12,6 +13,7 @@
 #include "engine/render/nodes/Sprite.h"
 #include "engine/storage/FileSystem.h"
 #include "support/Shell.h"
+#include "support/UpdateSite.h"
 
 namespace vorla::test {
 namespace {
@@ -131,6 +133,47 @@ TEST_P(StartUp, EveryFailingStepShowsItsDialogAndRetryStartsOver) {
     EXPECT_EQ(heard.back(), LoginOkEvent);
   }
   EXPECT_EQ(exits, 0);
+}
+
+TEST_P(StartUp, AnUpdateThatTheDirectorNamesShowsItsProgressAndIsFoundAfterwards) {
+  UpdateSite site(web, "/shell", "2.4.0");
+  const std::string content(10000, 'x');
+  site.add("res/ddz/shell-update.txt", content);
+  web.stall("/shell/res/ddz/shell-update.txt", content.size() / 2);
+  web.answerWith(ShellBackEnd::DIRECTOR, [&](const WebRequest&) {
+    Json configuration = backEnd.configuration();
+    configuration.set("filepath", site.versionUrl()).set("list", site.syncListUrl());
+    configuration.set("version", "2.4.0");
+    return WebAnswer{.body = Json::object({{"code", 0}, {"data", configuration}}).dump()};
+  });
+  load(*this);
+  auto& scene = *onScene<LoadingScene>();
+  ASSERT_TRUE(waitUntil([&] { return scene.upgradeView().ratio() > 0; }));
+  EXPECT_TRUE(scene.upgradeView().isVisible());
+  EXPECT_FALSE(scene.loadingController().isAnimating());
+  picture("shell-update");
+
+  web.resume("/shell/res/ddz/shell-update.txt");
+  ASSERT_TRUE(waitUntil([] { return static_cast<bool>(onScene<HallScene>()); }));
+  EXPECT_THAT(heard, testing::IsSupersetOf({UpgradeRequiredEvent, UpgradeSuccEvent, LoginOkEvent}));
+  EXPECT_EQ(G_Files->read("shell-update.txt"), content);
+}
+
+TEST_P(StartUp, ALostServerIsLoggedInToAgainAboutSixSecondsLater) {
+  load(*this);
+  ASSERT_TRUE(waitUntil([] { return static_cast<bool>(onScene<HallScene>()); }));
+  std::vector<ConnectionState> states;
+  const Subscription heardStates = G_RPCProxy->addEventListener(
+      Events::Network::StatusChange, [&states](ConnectionState state) { states.push_back(state); });
+  const auto logins = [this] { return doudizhu.received(DoudizhuPeer::Login, 0).size(); };
+
+  doudizhu.drop();
+  advance(5);
+  EXPECT_THAT(states, ElementsAre(ConnectionState::StateInterrupt));
+  EXPECT_EQ(logins(), 1u);
+  EXPECT_TRUE(waitUntil([&] { return logins() == 2; }, 4));
+  EXPECT_THAT(states, ElementsAre(ConnectionState::StateInterrupt, ConnectionState::StateNormal));
+  EXPECT_TRUE(onScene<HallScene>());
 }
 
 TEST_P(StartUp, ANewerPackageEndsTheAppAndWithoutAServerItSaysSo) {

@@ -10,6 +10,10 @@
 #include "app/doudizhu/standalone/ShellSettings.h"
 #include "app/doudizhu/standalone/net/AccountService.h"
 #include "app/doudizhu/standalone/net/NetManager.h"
+#include "app/lobby/common/ResourceFolders.h"
+#include "app/lobby/mainmgr/module/VorlaGames.h"
+#include "app/views/update/ResourceUpdate.h"
+#include "app/views/update/ResourceVersion.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Text.h"
@@ -27,6 +31,9 @@ using enum LoadingEvent;
 constexpr Seconds FRAME_PERIOD = 0.1;
 constexpr int FIGURE_FRAMES = 8;
 constexpr int HIGHEST_PORT = 65535;
+
+/// The upgrade view counts in bytes; the update tells its percentage.
+constexpr int WHOLE_UPDATE = 100;
 
 /// The user kind and the device firm's platform, as the server's login knows them.
 constexpr const char* PLAYER_KIND = "1";
@@ -54,6 +61,10 @@ void closeSocket() {
 }
 
 }  // namespace
+
+LoadingController::LoadingController(Json argument) : _argument(std::move(argument)) {}
+
+LoadingController::~LoadingController() = default;
 
 void LoadingController::OnCreate() {
   setSize(DESIGN_RESOLUTION);
@@ -117,6 +128,7 @@ void LoadingController::endAttempt() {
   _deadline.cancel();
   _connection.cancel();
   _login.cancel();
+  _resources.reset();
 }
 
 void LoadingController::fail(LoadingEvent failure, const Json& payload) {
@@ -182,8 +194,7 @@ void LoadingController::registerPendra() {
 void LoadingController::askForUpgrade() {
   if (G_ShellSettings->updateHost.empty()) {
     logInfo("no update host is set, so no newer package is asked for");
-    raise(UpgradeNotFoundEvent);
-    return connect();
+    return updateResources();
   }
   host::Device& device = G_Host->device();
   awaitStep(UpgradeErrorEvent);
@@ -197,14 +208,51 @@ void LoadingController::askForUpgrade() {
                endAttempt();
                return raise(UpgradeRequiredEvent, Json::object({{"resource", "binary"}}));
              }
-             raise(UpgradeNotFoundEvent);
-             connect();
+             updateResources();
            },
        .failure =
            [this](int code, std::string_view reason) {
              logWarning("no newer package can be asked for: {} ({})", reason, code);
              fail(UpgradeErrorEvent);
            }});
+}
+
+void LoadingController::updateResources() {
+  const GlobalRouter& router = *G_GlobalRouter;
+  if (router.filepath.empty() || router.list.empty()) {
+    raise(UpgradeNotFoundEvent);
+    return connect();
+  }
+  awaitStep(UpgradeErrorEvent);
+  const ResourceUpdate::Source source{.versionUrl = router.filepath,
+                                      .syncListUrl = router.list,
+                                      .installedVersion = InstalledResourceVersion()};
+  const auto found = [this] {
+    // The download keeps its own time-outs, however long it takes.
+    _deadline.cancel();
+    raise(UpgradeRequiredEvent, Json::object({{"resource", "script"}}));
+    raise(UpgradeInfoEvent, Json::object({{"id", "start"}, {"files", 1}, {"bytes", WHOLE_UPDATE}}));
+    _resources->startDownload();
+  };
+  const auto progressed = [this](int percent) {
+    raise(UpgradeInfoEvent, Json::object({{"id", "fileprogress"}, {"bytes", percent}}));
+  };
+  const auto ended = [this](ResourceUpdate::Result result) {
+    _deadline.cancel();
+    if (result == ResourceUpdate::Result::Failed) return fail(UpgradeErrorEvent);
+    if (result == ResourceUpdate::Result::NothingToFetch) {
+      raise(UpgradeNotFoundEvent);
+      return connect();
+    }
+    if (IsResourceVersion(G_GlobalRouter->version)) StoreResourceVersion(G_GlobalRouter->version);
+    // What the update wrote is found before the built-in files from now on.
+    BuildSearchPath(G_VorlaGames->ResourceFolders());
+    raise(UpgradeSuccEvent);
+    connect();
+  };
+  _resources = std::make_unique<ResourceUpdate>(
+      source,
+      ResourceUpdate::Listener{.foundNewVersion = found, .progressed = progressed, .ended = ended});
 }
 
 void LoadingController::connect() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "app/doudizhu/rpc/ConnectionState.h"
@@ -7,6 +8,10 @@
 #include "engine/core/encoding/Json.h"
 #include "engine/core/events/Signal.h"
 #include "engine/scene/Node.h"
+
+namespace vorla {
+class ResourceUpdate;
+}
 
 namespace vorla::ddz {
 
@@ -32,14 +37,18 @@ enum class LoadingEvent {
 
 /// The loading screen's figure and words, and the steps of start-up behind them: the director's
 /// configuration, the device's and the device firm's accounts, the question of a new package, the
-/// connection to the Doudizhu server and its login, and then the hall. Each step is announced,
+/// update of the resources that the director names, the connection to the Doudizhu server and
+/// its login, and then the hall. Each step is announced,
 /// and one that fails, or has no answer within `STEP_TIMEOUT`, ends the attempt with its event;
 /// `fetchConfiguration` starts the steps over.
 class LoadingController : public Node {
 public:
   static constexpr Seconds STEP_TIMEOUT = 10;
 
-  explicit LoadingController(Json argument = {}) : _argument(std::move(argument)) {}
+  explicit LoadingController(Json argument = {});
+  LoadingController(const LoadingController&) = delete;
+  LoadingController& operator=(const LoadingController&) = delete;
+  ~LoadingController() override;
 
   void startRunning();
   void stopRunning();
@@ -64,6 +73,7 @@ private:
   void registerDevice();
   void registerPendra();
   void askForUpgrade();
+  void updateResources();
   void connect();
   void onConnectionState(ConnectionState state);
   void onLogin(const ReplyEvent& reply);
@@ -80,6 +90,7 @@ private:
   Subscription _deadline;
   Subscription _connection;
   Subscription _login;
+  std::unique_ptr<ResourceUpdate> _resources;
 };
 
 }  // namespace vorla::ddz
