@@ -177,11 +177,22 @@ TEST_P(StartUp, ALostServerIsLoggedInToAgainAboutSixSecondsLater) {
 }
 
 TEST_P(StartUp, ANewerPackageEndsTheAppAndWithoutAServerItSaysSo) {
+  // A question that cannot be asked is a failed upgrade, whose confirmation starts over.
+  web.answer(ShellBackEnd::PACKAGES, {.status = 502});
+  load(*this);
+  ASSERT_TRUE(waitUntil([] { return count<UpgradeResultViewController>() == 1; }));
+  EXPECT_EQ(heard.back(), UpgradeErrorEvent);
+  EXPECT_TRUE(shows("更新失败，请检查网络后重试"));
+  advance();
+  backEnd.answerAll();
+  operate(KeyName::Ok, "btnOK");
+  ASSERT_TRUE(waitUntil([] { return static_cast<bool>(onScene<HallScene>()); }));
+
   web.answerJson(ShellBackEnd::PACKAGES,
                  Json::object({{"code", 0}, {"data", Json::object({{"resource", "binary"}})}}));
   load(*this);
   ASSERT_TRUE(waitUntil([] { return count<UpgradeResultViewController>() == 1; }));
-  EXPECT_EQ(doudizhu.connectionCount(), 0) << "no connection is made for an old package";
+  EXPECT_EQ(doudizhu.connectionCount(), 1) << "no connection is made for an old package";
   advance();
   picture("shell-new-package");
   operate(KeyName::Ok, "btnOK");
@@ -193,7 +204,7 @@ TEST_P(StartUp, ANewerPackageEndsTheAppAndWithoutAServerItSaysSo) {
   EXPECT_TRUE(
       shows("斗地主要连接服务器才能玩：请在设置文件里填写 director-url（服务器地址），再重试"));
   picture("shell-needs-a-server");
-  EXPECT_THAT(web.received(ShellBackEnd::DIRECTOR), SizeIs(1)) << "only the first start's";
+  EXPECT_THAT(web.received(ShellBackEnd::DIRECTOR), SizeIs(3)) << "none without a director";
 }
 
 TEST_P(StartUp, TheSplashShowsItsTwoPicturesAndThenLoads) {
