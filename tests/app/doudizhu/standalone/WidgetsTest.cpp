@@ -4,6 +4,7 @@
 #include "app/doudizhu/standalone/scenes/BaseScene.h"
 #include "app/doudizhu/standalone/views/LoadingRun.h"
 #include "app/doudizhu/standalone/views/VirtualKeypad.h"
+#include "app/doudizhu/standalone/widgets/NodeNavigation.h"
 #include "app/doudizhu/standalone/widgets/PagingWidgets.h"
 #include "engine/render/nodes/Sprite.h"
 #include "support/Shell.h"
@@ -141,6 +142,21 @@ TEST_P(Pieces, TheLoadingCoverHoldsTouchesAndUnlessAskedKeys) {
   LoadingRun::show(bare.get());
   LoadingRun::show(nullptr);
   EXPECT_FALSE(LoadingRun::shown());
+}
+
+TEST_P(Pieces, TheNavigationComponentKeepsItsFirstSettings) {
+  const auto navigation = scene().add<NodeNavigation>();
+  const auto button = scene().add<Node>();
+  navigation->setNavigationStyle(false, true);
+  navigation->addRow({button});
+  navigation->setDefaultNode(button);
+  navigation->getNextNode(NodeNavigation::KeyRight);
+  navigation->peekNextNode(NodeNavigation::KeyDown);
+  EXPECT_EQ(navigation->name(), "NodeNavigation");
+  EXPECT_TRUE(navigation->isHorizontal() && !navigation->isVertical() && !navigation->isCircular());
+  EXPECT_EQ(navigation->rows(), 0);
+  EXPECT_TRUE(navigation->nodes().empty());
+  EXPECT_FALSE(navigation->defaultNode());
 }
 
 TEST_P(Pieces, TheOnScreenKeypadFeedsTheScenesKeypad) {
