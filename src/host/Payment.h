@@ -13,6 +13,9 @@ public:
 
   virtual void pay(std::string_view goodsId) = 0;
 
+  /// Asks the payment service to bring the account's balance up to date. Nothing comes back.
+  virtual void pullbalance() = 0;
+
   /// Only the hall server knows whether anything was paid.
   Signal<> finished;
 };

@@ -43,6 +43,7 @@ public:
   void changePassword() override { note("changePassword"); }
 
   void pay(Text goodsId) override { note("pay", goodsId); }
+  void pullbalance() override { note("pullbalance"); }
   void doBilling(Text productId, Text payload) override { note("doBilling", productId, payload); }
 
   void open() override { note("openWeChat"); }

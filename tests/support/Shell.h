@@ -33,7 +33,7 @@ public:
   void enterHallScene() override;
   void exit() override { ++exits; }
   Handle<Node> currentRunningScene() const override;
-  bool isVerGE120() const override { return false; }
+  bool isVerGE120() const override { return verGE120; }
   std::optional<std::string> channelNickname() const override { return nickname; }
 
   /// The shell's own connection to the Doudizhu stand-in, as the loading screen makes it, once
@@ -44,6 +44,7 @@ public:
   void operate(KeyName key, std::string_view control);
 
   int exits = 0;
+  bool verGE120 = false;
 
   /// The application then knows of no running scene.
   bool noScene = false;

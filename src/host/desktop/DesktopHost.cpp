@@ -21,6 +21,8 @@ public:
   explicit Unavailable(Replies& replies) : _replies(replies) {}
 
   void pay(std::string_view /*goodsId*/) override { _replies.notify(refusal::PAYMENT); }
+  /// There is no account to bring up to date, and nobody to tell.
+  void pullbalance() override {}
   void doBilling(std::string_view productId, std::string_view /*payload*/) override {
     pay(productId);
   }

@@ -30,7 +30,11 @@ constexpr std::size_t COUNTED_HEADER = sizeof(Header) - sizeof(Header::length);
 }  // namespace
 
 DoudizhuPeer::DoudizhuPeer(int port)
-    : TcpPeer(port), table([this](int code, const Json& data) { push(Game, code, data); }) {}
+    : TcpPeer(port),
+      table([this](int code, const Json& data) { push(Game, code, data); }),
+      desk([this](std::uint32_t service, int code,
+                  const Json& data) { push(static_cast<Service>(service), code, data); },
+           table) {}
 
 void DoudizhuPeer::push(Service service, int code, const Json& data) {
   const Json message = tamper(Json::object({{"code", code}, {"data", data}}));
@@ -56,6 +60,7 @@ std::vector<Json> DoudizhuPeer::received(Service service, int type) const {
 void DoudizhuPeer::tick() {
   TcpPeer::tick();
   if (isBound()) table.tick();
+  desk.tick();
 }
 
 void DoudizhuPeer::consume(std::string& unread) {
@@ -77,6 +82,7 @@ void DoudizhuPeer::consume(std::string& unread) {
 }
 
 void DoudizhuPeer::answer(const Request& request) {
+  if (desk.onRequest(request.service, request.body)) return;
   switch (request.service) {
     case HeartBeat: return push(HeartBeat, ALIVE);
     case Login: return bind(request.body);

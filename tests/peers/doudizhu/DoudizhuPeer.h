@@ -5,6 +5,7 @@
 
 #include "peers/TcpPeer.h"
 #include "peers/doudizhu/ScriptedTable.h"
+#include "peers/doudizhu/ShellDesk.h"
 
 namespace vorla::test {
 
@@ -42,6 +43,7 @@ public:
   void tick() override;
 
   ScriptedTable table;
+  ShellDesk desk;
 
   /// Who a guest login logs in.
   Json player = Json::object({{"uid", 10001},

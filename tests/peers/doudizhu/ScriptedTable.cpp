@@ -126,6 +126,14 @@ void ScriptedTable::rejoin() {
   _send(CAUGHT_UP, Json::object());
 }
 
+void ScriptedTable::changeTable() {
+  if (!_running || _hand.turn) return;
+  ++_tableId;
+  _seatsChanged = true;
+  _send(QUEUED, Json::object());
+  _next.after(QUEUEING_TIME, [this] { startHand(); });
+}
+
 void ScriptedTable::sendRoom(bool isContinue) {
   _send(ROOM, Json(room)
                   .set("score", _scores[CLIENT_SEAT])
@@ -138,14 +146,14 @@ void ScriptedTable::sendSeating() {
   Json seating = bySeat(
       [&](int seat) { return players.at(seat).set("seatId", seat).set("score", _scores[seat]); });
   seating.set("isNewGame", 1).set("seatId", CLIENT_SEAT).set("roomId", room["roomId"]);
-  _send(SEATING, seating.set("tableId", 1));
+  _send(SEATING, seating.set("tableId", _tableId));
 }
 
 void ScriptedTable::startHand() {
   _hand = {};
   ++_round;
   sendRoom(false);
-  if (_round == 1) {
+  if (_round == 1 || std::exchange(_seatsChanged, false)) {
     sendSeating();
   } else {
     _send(SEATING, Json::object({{"isNewGame", false}}));

@@ -36,6 +36,9 @@ public:
   /// Deals to the same three players, whatever was going on.
   void startHand();
 
+  /// Between two hands of a game, the next is dealt at another table.
+  void changeTable();
+
   const ddz::Cards& handOf(int seat) const { return _hand.cards.at(seat); }
   bool awaitsClient() const { return _hand.turn == CLIENT_SEAT && !_hand.delegated; }
   int handsFinished() const { return _handsFinished; }
@@ -93,6 +96,8 @@ private:
   std::array<int, SEATS> _scores{};
   int _round = 0;
   int _handsFinished = 0;
+  int _tableId = 1;
+  bool _seatsChanged = false;
   bool _running = false;
   bool _clientWon = false;
 };

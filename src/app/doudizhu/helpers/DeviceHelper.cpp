@@ -5,6 +5,7 @@
 #include "engine/core/encoding/Digest.h"
 #include "host/Device.h"
 #include "host/Host.h"
+#include "host/Payment.h"
 
 namespace vorla::ddz::DeviceHelper {
 namespace {
@@ -33,6 +34,10 @@ std::string getDeviceId() {
 
 std::string getEncryptedDeviceId() {
   return md5(getDeviceId() + DdzSettings().DeviceIdEncryptToken);
+}
+
+void pullbalance() {
+  if (G_Settings->IsAndroid()) G_Host->payment().pullbalance();
 }
 
 }  // namespace vorla::ddz::DeviceHelper

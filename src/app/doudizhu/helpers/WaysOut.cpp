@@ -17,6 +17,10 @@ void setWayOut(std::function<void()> way) {
   wayOut() = std::move(way);
 }
 
+bool hasWayOut() {
+  return static_cast<bool>(wayOut());
+}
+
 void returnToLobby() {
   if (wayOut()) return wayOut()();
   G_VorlaMainMgr->ChangeModule(MODULE::LOBBY, MODULE::DDZ);

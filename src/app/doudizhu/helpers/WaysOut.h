@@ -7,6 +7,7 @@ namespace vorla::ddz {
 /// A game that runs without the hall leaves the table this way; without one, the hall's lobby is
 /// where the table leads.
 void setWayOut(std::function<void()> wayOut);
+bool hasWayOut();
 
 /// Leaves the Doudizhu module, which closes its table, its popups and its connection.
 void returnToLobby();

@@ -9,9 +9,9 @@ namespace vorla::ddz {
 void PokerScene::OnCreate() {
   attachSceneComponents(Handle<Node>(*this));
   if (_kind == Kind::Contest) {
-    add<PokerContestLayerController>(_room);
+    _layer = add<PokerContestLayerController>(_room);
   } else {
-    add<PokerCoinLayerController>(_room);
+    _layer = add<PokerCoinLayerController>(_room);
   }
 }
 

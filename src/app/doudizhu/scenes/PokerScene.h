@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/doudizhu/models/TableModel.h"
+#include "app/doudizhu/controllers/table/PokerLayerController.h"
 #include "engine/scene/Node.h"
 
 namespace vorla::ddz {
@@ -12,12 +12,15 @@ public:
 
   PokerScene(TableProperties room, Kind kind) : _room(std::move(room)), _kind(kind) {}
 
+  Handle<PokerLayerController> layer() const { return _layer; }
+
 private:
   void OnCreate() override;
   void onExit() override;
 
   TableProperties _room;
   Kind _kind;
+  Handle<PokerLayerController> _layer;
 };
 
 }  // namespace vorla::ddz

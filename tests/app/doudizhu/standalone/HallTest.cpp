@@ -6,6 +6,7 @@
 #include "app/doudizhu/standalone/scenes/HallScene.h"
 #include "app/doudizhu/standalone/scenes/LoadingScene.h"
 #include "app/doudizhu/views/WaitingView.h"
+#include "app/lobby/common/Settings.h"
 #include "engine/audio/Audio.h"
 #include "engine/widget/Slider.h"
 #include "support/Shell.h"
@@ -80,10 +81,11 @@ VORLA_ON_BOTH_DEVICES(ShellHall);
 
 TEST_P(ShellHall, TheActivityBarAsksOnceAndThenShowsWhatItKeeps) {
   chooseMenu(7);
+  advance();
   EXPECT_EQ(sent(DoudizhuPeer::System, ACTIVITY), 1u);
-  push(402, Json::object({{"errno", 0}, {"list", withSorts({3, 1, 2})}}));
   EXPECT_THAT(sortsOf(G_ShellState->ActivityData), ElementsAre(1, 2, 3));
   ASSERT_EQ(count<ActivityBarController>(), 1u);
+  EXPECT_TRUE(shows("新手七日登录礼") && shows("邀请好友得乐豆"));
   picture("shell-activity");
   closePage();
   EXPECT_EQ(count<ActivityBarController>(), 0u);
@@ -139,7 +141,27 @@ TEST_P(ShellHall, AFloodOfMailKeepsOnlyTheNewestInOrder) {
   })) << "the newest ten notices";
 }
 
+TEST_P(ShellHall, TheServersPagesOpenFromItsReplies) {
+  chooseMenu(5);
+  advance();
+  EXPECT_EQ(sent(DoudizhuPeer::Game, LUCKY_DRAW_VIEW), 1u);
+  ASSERT_EQ(count<LuckyDrawController>(), 1u);
+  EXPECT_EQ(count<WaitingView>(), 0u);
+  EXPECT_TRUE(shows("1000乐豆") && shows("神秘礼包") && shows("今日剩余抽奖 1 次"));
+  picture("shell-lucky-draw");
+  closePage();
+
+  chooseMenu(8);
+  advance();
+  ASSERT_EQ(count<LoginRewardController>(), 1u);
+  EXPECT_TRUE(shows("第7天") && shows("500乐豆") && shows("已连续登录 3 天"));
+  picture("shell-login-reward");
+  closePage();
+  EXPECT_EQ(count<ShellPopup>(), 0u);
+}
+
 TEST_P(ShellHall, RefusedPagesSayWhyAndPushedRewardsOpenNothing) {
+  doudizhu.stall(DoudizhuPeer::Game);
   chooseMenu(5);
   EXPECT_EQ(sent(DoudizhuPeer::Game, LUCKY_DRAW_VIEW), 1u);
   push(132, Json::object({{"errno", 1}, {"error", "抽奖未开放"}}), DoudizhuPeer::Game);
@@ -155,13 +177,32 @@ TEST_P(ShellHall, RefusedPagesSayWhyAndPushedRewardsOpenNothing) {
   EXPECT_EQ(count<WaitingView>(), 0u) << "the waiting view goes by itself";
   push(138, Json::object({{"errno", 0}}), DoudizhuPeer::Game);
   EXPECT_EQ(count<LoginRewardController>(), 1u);
-  picture("shell-login-reward");
+}
+
+TEST_P(ShellHall, AsksTheHostForTheBalanceWhereItCan) {
+  struct Case {
+    host::Platform platform;
+    bool verGE120;
+    std::ptrdiff_t asked;
+  };
+  for (const Case each : {Case{host::Platform::Android, true, 1},
+                          {host::Platform::Android, false, 0},
+                          {host::Platform::Mac, true, 0}}) {
+    G_Settings->platform = each.platform;
+    verGE120 = each.verGE120;
+    host().calls.clear();
+    enterHallScene();
+    advance();
+    EXPECT_EQ(std::ranges::count(host().calls, "pullbalance"), each.asked)
+        << "on " << static_cast<int>(each.platform) << ", " << each.verGE120;
+  }
 }
 
 TEST_P(ShellHall, TheMenuOpensEveryPageAndGivesTheKeysBack) {
-  for (const int item : {1, 3, 4, 6, 9, 11}) {
+  for (const int item : {1, 2, 3, 4, 6, 9, 11}) {
     chooseMenu(item);
     EXPECT_EQ(count<ShellPopup>(), 1u) << "item " << item;
+    picture("shell-page-" + std::to_string(item));
     closePage();
     EXPECT_EQ(count<ShellPopup>(), 0u);
   }

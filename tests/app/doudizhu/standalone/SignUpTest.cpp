@@ -1,12 +1,18 @@
+#include "app/doudizhu/configs/AppConfig.h"
+#include "app/doudizhu/controllers/popups/CommonYesNoDialogController.h"
 #include "app/doudizhu/models/PlayerDetailModel.h"
 #include "app/doudizhu/rpc/RPCProxy.h"
 #include "app/doudizhu/scenes/PokerScene.h"
 #include "app/doudizhu/standalone/ShellApp.h"
+#include "app/doudizhu/standalone/controllers/PokerMenuController.h"
+#include "app/doudizhu/standalone/controllers/PokerTalkController.h"
 #include "app/doudizhu/standalone/controllers/SignUpControl.h"
 #include "app/doudizhu/standalone/scenes/ContestSignUpScene.h"
 #include "app/doudizhu/standalone/scenes/HallScene.h"
 #include "app/doudizhu/standalone/scenes/ShellTableScene.h"
 #include "app/doudizhu/standalone/scenes/SignUpScene.h"
+#include "app/doudizhu/views/LoadingView.h"
+#include "app/doudizhu/views/cards/BigCardView.h"
 #include "app/lobby/userdata/VorlaAllData.h"
 #include "app/lobby/userdata/player/VorlaUserData.h"
 #include "app/lobby/userdata/records/player/UserInfo.h"
@@ -21,7 +27,10 @@ using namespace ddz;
 using testing::ElementsAre;
 using testing::SizeIs;
 
+constexpr int CHANGE_TABLE = 14;
+constexpr int SAY = 31;
 constexpr int SIGN_UP = 103;
+constexpr int GIVE_UP = 109;
 constexpr int SIGN_UP_RESULT = 104;
 constexpr int ROOM_LOGIN = 1015;
 constexpr int COINS_DO_NOT_SUIT = 1027;
@@ -79,28 +88,106 @@ TEST_P(Board, SignsUpOnceAndTheRoomLoginOpensTheContestTable) {
   ASSERT_THAT(signUps(), SizeIs(1));
   EXPECT_EQ(signUps()[0], Json::object({{"t", SIGN_UP}, {"modelId", 1}}));
 
+  // While the server fills the contest, a refused room and another model's change nothing.
   doudizhu.push(DoudizhuPeer::Game, COINS_DO_NOT_SUIT, Json::object({{"isSmall", 1}}));
   doudizhu.push(DoudizhuPeer::Game, ROOM_LOGIN, room(2));
   advance();
   EXPECT_TRUE(onScene<SignUpScene>()) << "refused, or another model";
 
-  doudizhu.push(DoudizhuPeer::Game, ROOM_LOGIN, room("1"));
+  // The server's own room login, once the contest is full.
   ASSERT_TRUE(waitUntil([] { return static_cast<bool>(onScene<ShellTableScene>()); }));
-  EXPECT_EQ(G_PlayerDetailModel->score, 1200);
+  EXPECT_EQ(G_PlayerDetailModel->score, 1000);
+}
 
-  // The table binds, plays a hand with the stand-in's two players, and leads back to the hall.
-  ASSERT_TRUE(waitUntil(isAskedAtTable, 20));
-  picture("shell-contest-table");
+/// At the contest table that the board leads to, the shell's menu slides in over the table.
+class ContestTable : public Board {
+protected:
+  void SetUp() override {
+    Board::SetUp();
+    settings.IsTv() ? press({KeyName::Up, KeyName::Ok}) : tap(gridButton());
+    ASSERT_TRUE(waitUntil([] { return static_cast<bool>(onScene<ShellTableScene>()); }));
+    ASSERT_TRUE(waitUntil([] { return !allShowing<BigCardView>().empty(); }, 20)) << "dealt";
+  }
+
+  static Handle<Button> gridButton() {
+    for (const auto& button : allShowing<Button>()) {
+      if (button->tag() == 41) return button;
+    }
+    return {};
+  }
+
+  static Handle<PokerMenuController> menu() {
+    const auto menus = allShowing<PokerMenuController>();
+    return menus.empty() ? Handle<PokerMenuController>() : menus.front();
+  }
+
+  /// The menu's first button on a television, or the named one by touch.
+  void chooseInMenu(std::string_view button, int rightSteps) {
+    if (settings.IsTv()) {
+      if (!menu()->isInView()) press(KeyName::Menu, 0.6);
+      for (int step = 0; step < rightSteps; ++step)
+        press(KeyName::Right, 0.1);
+      press(KeyName::Ok);
+    } else {
+      if (!menu()->isInView()) tap("btnMenu", 0.6);
+      tap(button);
+    }
+  }
+
+  void closeMenu() { operate(KeyName::Back, "btnMenu"); }
+
+  std::vector<Json> sent(int type) const { return doudizhu.received(DoudizhuPeer::Game, type); }
+};
+
+VORLA_ON_BOTH_DEVICES(ContestTable);
+
+TEST_P(ContestTable, AQuickTalkPhraseReachesTheTableAndShowsOnTheSeat) {
+  ASSERT_TRUE(menu());
+  EXPECT_FALSE(menu()->isInView());
+  chooseInMenu("btnTalk", 0);
+  advance(0.6);
+  picture("shell-contest-menu");
+  ASSERT_EQ(allShowing<PokerTalkController>().size(), 1u);
+  operate(KeyName::Ok, "btnTalk1");
+  ASSERT_THAT(sent(SAY), SizeIs(1));
+  EXPECT_EQ(sent(SAY)[0]["word"].text(), AppConfig::TableContent.at(0));
+  advance(0.2);
+  EXPECT_TRUE(allShowing<PokerTalkController>().empty());
+  EXPECT_TRUE(shows(AppConfig::TableContent.at(0))) << "said back by the table, beside the seat";
+  picture("shell-contest-talk");
+  closeMenu();
+  advance(0.6);
+  EXPECT_FALSE(menu()->isInView());
+}
+
+TEST_P(ContestTable, BetweenHandsTheMenuChangesTableAndQuitsWithItsConfirmation) {
   const int finished = doudizhu.table.handsFinished();
   playUntil(*this, [&] { return doudizhu.table.handsFinished() > finished; });
-  advance(2);
-  press(KeyName::Back);
+  ASSERT_TRUE(waitUntil(
+      [] { return menu()->enabledButtons().front() == PokerMenuController::Changetable; }, 15));
+
+  chooseInMenu("btnChangetable", 0);
+  ASSERT_THAT(sent(CHANGE_TABLE), SizeIs(1));
+  EXPECT_TRUE(LoadingView::isShown()) << "until the new table seats the player";
+  ASSERT_TRUE(waitUntil([] { return !LoadingView::isShown(); }, 5));
+  EXPECT_TRUE(menu()->isInView()) << "the menu stays until it is closed";
+  closeMenu();
+  advance(0.6);
+  ASSERT_TRUE(waitUntil([] { return !allShowing<BigCardView>().empty(); }, 10)) << "dealt anew";
+
+  // Quit sits last among the buttons that the table offers now.
+  chooseInMenu("btnQuit", static_cast<int>(menu()->enabledButtons().size()) - 1);
+  ASSERT_EQ(allShowing<CommonYesNoDialogController>().size(), 1u);
+  picture("shell-contest-quit");
   operate(KeyName::Ok, "btnOK");
+  EXPECT_THAT(sent(GIVE_UP), SizeIs(1));
   ASSERT_TRUE(waitUntil([] { return static_cast<bool>(onScene<HallScene>()); }));
+  EXPECT_FALSE(doudizhu.table.isRunning()) << "the server let the player go";
 }
 
 TEST_P(Board, ARefusedSignUpMayBeTriedAgain) {
   if (!settings.IsTv()) GTEST_SKIP() << "the same by touch";
+  doudizhu.stall(DoudizhuPeer::Game);
   press({KeyName::Up, KeyName::Ok});
   doudizhu.push(DoudizhuPeer::Game, COINS_DO_NOT_SUIT, Json::object({{"isSmall", 1}}));
   advance(REPLY_TIME);

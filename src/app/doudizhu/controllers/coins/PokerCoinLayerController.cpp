@@ -54,6 +54,11 @@ void PokerCoinLayerController::updateUI(TableState state) {
   }
 }
 
+void PokerCoinLayerController::handleDisplayChangetable() {
+  removeIfPresent(_prepareSelector);
+  PokerLayerController::handleDisplayChangetable();
+}
+
 void PokerCoinLayerController::showSelector(Owned<Node> selector) {
   removeIfPresent(_prepareSelector);
   selector->setPosition(table().placeOf("bottomSendCardPlaceholder"));

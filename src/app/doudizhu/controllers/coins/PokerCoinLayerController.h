@@ -9,6 +9,8 @@ class PokerCoinLayerController : public PokerLayerController {
 public:
   explicit PokerCoinLayerController(TableProperties properties);
 
+  void handleDisplayChangetable() override;
+
 private:
   void onEnterTransitionFinish() override;
   void updateUI(TableState state) override;

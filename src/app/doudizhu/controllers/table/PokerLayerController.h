@@ -32,6 +32,14 @@ public:
     return true;
   }
 
+  TableModel& tableModel() { return _table.model; }
+
+  // The choices of a menu that a game without the hall puts over the table
+
+  void setMenuHandler(std::function<void()> open) { _menu.setMenuHandler(std::move(open)); }
+  virtual void handleDisplayChangetable() { _menu.handleDisplayChangetable(); }
+  void handleDisplayQuit() { _menu.handleDisplayQuit(); }
+
 protected:
   PokerLayerController(TableProperties properties, const Stakes& stakes);
 

@@ -1,9 +1,11 @@
 #include "app/doudizhu/controllers/table/TableMenu.h"
 
 #include "app/doudizhu/components/SceneComponents.h"
+#include "app/doudizhu/configs/AppConfig.h"
 #include "app/doudizhu/controllers/popups/CommonYesNoDialogController.h"
 #include "app/doudizhu/controllers/popups/GeneralPurposeAlertController.h"
 #include "app/doudizhu/helpers/WaysOut.h"
+#include "app/doudizhu/services/GameRPCService.h"
 #include "app/doudizhu/views/LoadingView.h"
 #include "app/lobby/common/Milestones.h"
 #include "app/lobby/common/Settings.h"
@@ -38,6 +40,10 @@ TableMenu::TableMenu(Table& table) : _table(table) {
   layout.find("fd_tip_menu")->setVisible(tv && !HasReached(MENU_KNOWN_KEY));
 
   const auto noteMove = [this] { _lastMove = G_Clock->elapsed(); };
+  // The hall's ranking is for ordinary rooms only; a menu of the table's own is for every room.
+  table.onReply(Events::Network::LoginRoomResult, [this] {
+    if (_openMenu) _table.layout->find("btnMenu")->setVisible(true);
+  });
   table.onReply(Events::Network::DispatchCard, noteMove);
   table.onReply(Events::Network::SendCardTurn, noteMove);
 }
@@ -52,11 +58,23 @@ void TableMenu::onKeypadBack() {
 }
 
 void TableMenu::onKeypadMenu() {
+  if (_openMenu) return _openMenu();
   if (!_table.inMode(RoomMode::RoomModeNormal)) return;
   const RoomId room = G_VorlaAllData->GetRoomData().GetCurrRoomId();
   G_VorlaNetworkMgr->SendMsg(VorlaCommand::GAME_RANK, Json::object({{"roomId", room}}));
   _table.layout->find("fd_tip_menu")->setVisible(false);
   MarkReached(MENU_KNOWN_KEY);
+}
+
+void TableMenu::setMenuHandler(std::function<void()> open) {
+  _openMenu = std::move(open);
+  _table.layout->find("fd_tip_menu")->setVisible(false);
+}
+
+void TableMenu::handleDisplayChangetable() {
+  LoadingView::show();
+  _table.layout->after(LoadingView::PATIENCE, [] { LoadingView::hide(); });
+  Table::send(GameRPCService::ChangeTable());
 }
 
 void TableMenu::showLoadingCover() {
@@ -83,6 +101,11 @@ void TableMenu::handleDisplayQuit(std::function<void()> onCancel) {
 }
 
 void TableMenu::onWantExitRoom() {
+  // A table without the hall gives the contest up to its own server.
+  if (hasWayOut()) {
+    Table::send(GameRPCService::giveUpContest(AppConfig::ModelId::contest));
+    return returnToLobby();
+  }
   G_VorlaNetworkMgr->SendMsg(VorlaCommand::ESCAPE_FROM_DDZ);
   // Online, the hall's answer ends the sign-up; offline none comes.
   if (G_Settings->GLOBAL_ISDANJI) G_VorlaAllData->GetRoomData().SetCurrRoomId(0);

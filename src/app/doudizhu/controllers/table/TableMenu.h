@@ -12,15 +12,24 @@ public:
   void onKeypadBack();
   void onKeypadMenu();
 
+  /// In place of the hall's ranking, the menu key and the menu button open this.
+  void setMenuHandler(std::function<void()> open);
+
+  /// Asks before the player leaves the table.
+  void handleDisplayQuit(std::function<void()> onCancel = {});
+
+  /// Asks the server for a seat at another table, behind the loading cover.
+  void handleDisplayChangetable();
+
   /// Covers the table until the seating. If that does not come, the cover offers to quit.
   void showLoadingCover();
 
 private:
   void coverFor(Seconds patience);
-  void handleDisplayQuit(std::function<void()> onCancel = {});
   static void onWantExitRoom();
 
   Table& _table;
+  std::function<void()> _openMenu;
   Seconds _lastMove = G_Clock->elapsed();
 };
 

@@ -56,6 +56,8 @@ private:
 /// The activities and announcements, from the stored lists or from the list that came with it.
 class ActivityBarController : public ShellPopup {
 public:
+  static constexpr int ROWS = 4;
+
   explicit ActivityBarController(Node* scene = nullptr, Json data = {});
 
   /// Names the list, when the bar has one.
@@ -63,7 +65,14 @@ public:
   void refreshTableView();
   int refreshes() const { return _refreshes; }
 
+protected:
+  void OnCreate() override;
+
 private:
+  /// The list that came with the bar, else the kept activities and announcements.
+  std::vector<Json> shown() const;
+  void showEntries();
+
   Json _data;
   int _refreshes = 0;
 };
@@ -94,18 +103,30 @@ public:
   HelpController() : ShellPopup("ccb/Help", "帮助") {}
 };
 
+/// The prizes on offer, on their tiles, and the draws left today.
 class LuckyDrawController : public ShellPopup {
 public:
+  static constexpr int PRIZES = 4;
+
   LuckyDrawController(Json data, Node* /*hall*/)
       : ShellPopup("ccb/LuckyDraw", "幸运抽奖"), data(std::move(data)) {}
   Json data;
+
+protected:
+  void OnCreate() override;
 };
 
+/// A week of rewards, a day to a tile: those taken ticked, today's in gold.
 class LoginRewardController : public ShellPopup {
 public:
+  static constexpr int DAYS = 7;
+
   LoginRewardController(Json data, Node* /*hall*/)
       : ShellPopup("ccb/LoginReward", "登录奖励"), data(std::move(data)) {}
   Json data;
+
+protected:
+  void OnCreate() override;
 };
 
 }  // namespace vorla::ddz

@@ -12,6 +12,7 @@ void ContestSignUpScene::OnCreate() {
   BaseScene::OnCreate();
   showVirtualKeypad();
   enableKeypad();
+  addSpriteFrames({"ui-contest.plist", "ui-common.plist"});
   auto layer = create<ContestSignUpLayerController>(ContestModel::fromOffer(_offer));
   layer->loadUIComponents();
   popups().createPopup(std::move(layer), {.nooverlay = true});

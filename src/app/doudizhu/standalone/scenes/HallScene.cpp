@@ -56,7 +56,9 @@ void HallScene::OnCreate() {
   BaseScene::OnCreate();
   showVirtualKeypad();
   enableKeypad();
-  addSpriteFrames({"ani-loading.plist", "ui-common.plist"});
+  addSpriteFrames(
+      {"ani-loading.plist", "ui-common.plist", "ani-prize.plist", "ani-prizedown.plist"});
+  if (G_ShellApp->isVerGE120()) DeviceHelper::pullbalance();
 
   const auto channelNickname = G_ShellApp->channelNickname();
   PlayerDetailModel& player = *G_PlayerDetailModel;

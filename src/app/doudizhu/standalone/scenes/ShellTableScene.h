@@ -5,8 +5,11 @@
 
 namespace vorla::ddz {
 
-/// The contest table of the game, as a scene of the shell: leaving the table leads to the shell's
-/// hall.
+class PokerLayerController;
+enum class PokerMenuEvent;
+
+/// The contest table of the game, as a scene of the shell: the menu key slides the shell's menu in
+/// over the table, and leaving the table leads to the shell's hall.
 class ShellTableScene : public BaseScene {
 public:
   explicit ShellTableScene(TableProperties room) : _room(std::move(room)) {}
@@ -17,6 +20,9 @@ protected:
   void onExit() override;
 
 private:
+  void addMenu(Node& stage, PokerLayerController& table);
+  static void handleMenu(PokerMenuEvent event, PokerLayerController& table);
+
   TableProperties _room;
 };
 
