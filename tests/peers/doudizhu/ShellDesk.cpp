@@ -92,9 +92,9 @@ void ShellDesk::giveUp() {
 
 void ShellDesk::mailTheResult() {
   const Json mail = tableFixture("contestMail");
-  _send(SYSTEM, NEW_MAIL,
-        Json::object(
-            {{"errno", 0}, {"mail_unread", ++_unreadMail}, {"list", Json::array({mail})}}));
+  _send(
+      SYSTEM, NEW_MAIL,
+      Json::object({{"errno", 0}, {"mail_unread", ++_unreadMail}, {"list", Json::array({mail})}}));
 }
 
 }  // namespace vorla::test
