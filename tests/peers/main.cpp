@@ -58,6 +58,7 @@ int runShell(std::vector<std::string> command) {
   const ShellBackEnd backEnd(web, doudizhu);
   const auto arguments = backEnd.arguments();
   command.insert(command.end(), arguments.begin(), arguments.end());
+  command.insert(command.end(), {"--ddz-bind-password", DoudizhuPeer::PASSWORD});
   return serveUntilExit(spawn(std::move(command)), {&web, &doudizhu});
 }
 

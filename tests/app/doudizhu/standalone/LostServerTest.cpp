@@ -3,7 +3,6 @@
 #include "app/doudizhu/standalone/scenes/SignUpScene.h"
 #include "app/lobby/userdata/VorlaAllData.h"
 #include "app/lobby/userdata/player/VorlaUserData.h"
-#include "app/lobby/userdata/records/player/UserInfo.h"
 #include "engine/widget/Button.h"
 #include "support/Shell.h"
 #include "support/TablePlay.h"
@@ -26,7 +25,6 @@ VORLA_ON_BOTH_DEVICES(LostServer);
 
 TEST_P(LostServer, MidHandTheShellLogsInAgainAndTheTableStillLeadsToTheHall) {
   show<SignUpScene>();
-  G_VorlaAllData->GetUserData().LogIn(UserInfo{.id = "1", .nickname = "斗地主新手"});
   connectHub();
   if (settings.IsTv()) {
     press({KeyName::Up, KeyName::Ok, KeyName::Ok});
@@ -49,6 +47,8 @@ TEST_P(LostServer, MidHandTheShellLogsInAgainAndTheTableStillLeadsToTheHall) {
                               {"score", 1200}}));
   ASSERT_TRUE(waitUntil(onScene<ShellTableScene>));
   ASSERT_TRUE(waitUntil(isAskedAtTable, 20));
+  EXPECT_EQ(G_VorlaAllData->GetUserData().GetGold(), doudizhu.player["coins"].integer())
+      << "the table keeps the chips of the player whom the shell's login logged in";
 
   const auto logins = [this] { return doudizhu.received(DoudizhuPeer::Login, 0).size(); };
   ASSERT_EQ(logins(), 1u);

@@ -253,6 +253,7 @@ TEST_P(StartUp, AServerInMaintenanceSaysSo) {
   show<LoadingScene>();
   advance();
   EXPECT_TRUE(shows("停服维护中"));
+  picture("shell-maintenance");
 }
 
 TEST_P(StartUp, BackOnTheLoadingSceneAsksBeforeLeaving) {
