@@ -45,12 +45,36 @@ Json resultOf(const Json& fixture, const Json& data) {
   return result;
 }
 
+/// The replies that carry the player's record.
+bool carriesBalances(VorlaCommand code) {
+  using enum VorlaCommand;
+  return code == LOGIN || code == RE_LOGIN || code == GET_USER_INFO;
+}
+
 }  // namespace
 
-HallPeer::HallPeer(int port) : HallPeer(port, "hall") {}
+HallPeer::HallPeer(int port) : HallPeer(port, "hall") {
+  const Json login = fixture(VorlaCommand::LOGIN);
+  _player =
+      std::make_unique<StandInPlayer>(login["gold"].integerOr(0), login["ticket"].integerOr(0));
+  _player->watchGold([this](std::int64_t old, std::int64_t now) {
+    push(VorlaCommand::PLAYER_CHANGE, Json::object({{"old", Json::object({{"gold", old}})},
+                                                    {"new", Json::object({{"gold", now}})}}));
+  });
+  _player->watchTickets([this](std::int64_t old, std::int64_t now) {
+    push(VorlaCommand::TICKET_CHANGE_NOTICE,
+         Json::object(
+             {{"old", Json::object({{"ticket", old}})}, {"new", Json::object({{"ticket", now}})}}));
+  });
+}
 
 HallPeer::HallPeer(int port, const std::string& fixtures)
     : TcpPeer(port), _fixtures(loadFixtures(fixtures)) {}
+
+StandInPlayer& HallPeer::player() const {
+  expect(_player != nullptr, "only the hall keeps the player");
+  return *_player;
+}
 
 void HallPeer::answerWhen(VorlaCommand code, const Json& when, const Json& result) {
   _fixtures.emplace_back("a test's own", Json::object({{"code", static_cast<std::uint32_t>(code)},
@@ -152,7 +176,12 @@ void HallPeer::reply(const Request& request) {
 
 void HallPeer::replyFromFixture(const Request& request) {
   const Json fixture = findFixture(request);
-  send(request.code, fixture["state"].smallIntegerOr(0), resultOf(fixture, request.data));
+  Json result = resultOf(fixture, request.data);
+  if (_player && carriesBalances(request.code)) {
+    if (result.has("gold")) result.set("gold", _player->gold());
+    if (result.has("ticket")) result.set("ticket", _player->tickets());
+  }
+  send(request.code, fixture["state"].smallIntegerOr(0), result);
   for (const Json& next : fixture["then"].items()) {
     push(codeOf(next), resultOf(next, request.data));
   }

@@ -2,12 +2,14 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "app/lobby/config/VorlaCommand.h"
 #include "engine/core/encoding/Json.h"
+#include "peers/StandInPlayer.h"
 #include "peers/TcpPeer.h"
 
 namespace vorla::test {
@@ -28,8 +30,13 @@ public:
 
   explicit HallPeer(int port = 0);
 
-  /// Another server of the same protocol, answering from its own folder of fixtures.
+  /// Another server of the same protocol, answering from its own folder of fixtures. It keeps no
+  /// player of its own.
   HallPeer(int port, const std::string& fixtures);
+
+  /// The player whom every stand-in game serves, with the gold and tickets of the fixtures' login.
+  /// The hall answers with the player's balances and pushes every change of them.
+  StandInPlayer& player() const;
 
   /// These hold for every later request with the code, until another replaces them.
   void answer(VorlaCommand code, const Json& result);
@@ -79,6 +86,7 @@ private:
   std::vector<Request> _waiting;
   std::vector<Request> _requests;
   std::optional<std::string> _afterReply;
+  std::unique_ptr<StandInPlayer> _player;
 };
 
 }  // namespace vorla::test

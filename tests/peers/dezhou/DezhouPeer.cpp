@@ -12,6 +12,7 @@ namespace {
 
 constexpr VorlaCommand LOGIN{100001};
 constexpr VorlaCommand RELOGIN{100002};
+constexpr VorlaCommand GOLD_CHANGE{100009};
 constexpr VorlaCommand GOTO_ROOM{400003};
 constexpr VorlaCommand FAST_ENTER{400011};
 constexpr VorlaCommand CHANGE_TABLE{400013};
@@ -40,7 +41,12 @@ DezhouPeer::DezhouPeer(int port) : HallPeer(port, "dezhou") {
   }
 }
 
-void DezhouPeer::offerIn(HallPeer& hall) const {
+void DezhouPeer::offerIn(HallPeer& hall) {
+  _player = &hall.player();
+  _player->watchGold([this](std::int64_t old, std::int64_t now) {
+    push(GOLD_CHANGE, Json::object({{"old", Json::object({{"gold", old}})},
+                                    {"new", Json::object({{"gold", now}})}}));
+  });
   hall.answerWhen(VorlaCommand::ENTER_GAME, Json::object({{"gtype", GAME_TYPE}}),
                   Json::object({{"gtype", GAME_TYPE},
                                 {"ip", LOOPBACK},
@@ -49,11 +55,18 @@ void DezhouPeer::offerIn(HallPeer& hall) const {
                                 {"game_id", GAME_ID}}));
 }
 
+StandInPlayer& DezhouPeer::player() const {
+  expect(_player != nullptr, "the Hold'em stand-in has not been offered in a hall");
+  return *_player;
+}
+
 Json DezhouPeer::login(const Json& data) const {
   if (data["token"].text() != TOKEN || data["game_id"] != Json(GAME_ID)) {
     return Json::object({{"msg", "登录已失效，请回到大厅重新进入"}});
   }
-  return fixture(LOGIN, data);
+  Json info = fixture(LOGIN, data);
+  if (_player) info.set("gold", _player->gold());
+  return info;
 }
 
 void DezhouPeer::script(std::string_view name) {

@@ -22,8 +22,13 @@ public:
 
   explicit DezhouPeer(int port = 0);
 
-  /// Has the hall answer `ENTER_GAME` for Hold'em with this server's address and the token.
-  void offerIn(HallPeer& hall) const;
+  /// Has the hall answer `ENTER_GAME` for Hold'em with this server's address and the token, and
+  /// serves the hall's player from then on: the login carries the player's gold, and each change
+  /// of it is pushed while the player is here.
+  void offerIn(HallPeer& hall);
+
+  /// The hall's player, once offered in.
+  StandInPlayer& player() const;
 
   /// Queues the pushes of a script of the fixtures, after any still queued.
   void script(std::string_view name);
@@ -50,6 +55,7 @@ public:
 private:
   Json login(const Json& data) const;
 
+  StandInPlayer* _player = nullptr;
   std::vector<Json::Member> _scripts;
   std::deque<Json> _queued;
 };

@@ -21,31 +21,14 @@ constexpr std::array<int, 7> SHOWS{1, 2, 3, 4, 5, 7, 11};
 }  // namespace
 
 struct MiniGamesPeers::Table {
-  explicit Table(HallPeer& hall)
-      : hall(hall),
-        gold(hall.fixture(LOGIN)["gold"].integerOr(0)),
-        tickets(hall.fixture(LOGIN)["ticket"].integerOr(0)) {}
+  explicit Table(HallPeer& hall) : hall(hall), player(hall.player()) {}
 
   HallPeer& hall;
+  /// The purse of every game; the hall hears of each change after the reply, as from a server.
+  StandInPlayer& player;
   std::mt19937 random{20261229};
-  std::int64_t gold;
-  std::int64_t tickets;
   std::int64_t units = 0;
   std::int64_t pending = 0;
-
-  /// The player's purse changed here, so the hall hears of it after the reply, as from a server.
-  void SetGold(std::int64_t now) {
-    const std::int64_t old = std::exchange(gold, now);
-    hall.push(PLAYER_CHANGE, Json::object({{"old", Json::object({{"gold", old}})},
-                                           {"new", Json::object({{"gold", gold}})}}));
-  }
-
-  void AddTickets(std::int64_t won) {
-    const std::int64_t old = tickets;
-    tickets += won;
-    hall.push(TICKET_CHANGE_NOTICE, Json::object({{"old", Json::object({{"ticket", old}})},
-                                                  {"new", Json::object({{"ticket", tickets}})}}));
-  }
 
   std::int64_t PriceOf(int net) const {
     for (const Json& entry : hall.fixture(VORLA_FISHERMAN_NETS)["hook_configs"].items()) {
@@ -57,10 +40,11 @@ struct MiniGamesPeers::Table {
   int Between(int low, int high) { return std::uniform_int_distribution(low, high)(random); }
 
   Json Exchange(const Json& data) {
-    // The client changes all it has; what it has is its word here.
-    gold = std::max<std::int64_t>(data["gold"].integerOr(0), 0);
-    units += gold / GOLD_PER_UNIT;
-    SetGold(gold % GOLD_PER_UNIT);
+    // The client asks to change all it has; no more than the purse holds is changed.
+    const std::int64_t asked =
+        std::clamp<std::int64_t>(data["gold"].integerOr(0), 0, player.gold());
+    units += asked / GOLD_PER_UNIT;
+    player.addGold(-(asked / GOLD_PER_UNIT * GOLD_PER_UNIT));
     return Json::object({{"bet", units}});
   }
 
@@ -109,7 +93,7 @@ struct MiniGamesPeers::Table {
 
   Json CashOut(const Json& data) {
     units += std::exchange(pending, 0);
-    SetGold(gold + std::exchange(units, 0) * GOLD_PER_UNIT);
+    player.addGold(std::exchange(units, 0) * GOLD_PER_UNIT);
     return Json::object({{"tag", data["tag"].integerOr(0)}});
   }
 
@@ -126,8 +110,8 @@ struct MiniGamesPeers::Table {
     Json configs = Json::array();
     for (const int price : prices)
       configs.push(price);
-    SetGold(std::max<std::int64_t>(gold - PriceOf(net), 0));
-    AddTickets(reward);
+    player.addGold(-PriceOf(net));
+    player.addTickets(reward);
     return Json::object({{"hook_id", net},
                          {"isplay", true},
                          {"limit", 20},

@@ -56,7 +56,8 @@ std::string Text(const Json& json) {
 
 }  // namespace
 
-NiuniuTable::NiuniuTable(HallPeer& hall, bool paced) : _hall(hall), _paced(paced) {
+NiuniuTable::NiuniuTable(HallPeer& hall, bool paced)
+    : player(hall.player()), _hall(hall), _paced(paced) {
   _hall.answerWhen(VorlaCommand::ENTER_GAME, Json::object({{"gtype", GAME_TYPE}}),
                    Json::object({{"gtype", GAME_TYPE}}));
   answerRequests();
@@ -155,7 +156,7 @@ Json NiuniuTable::seats() const {
             Json::object({{"player_id", me ? Json(PLAYER_ID) : Json(30000 + *seated[seat])},
                           {"nickname", me ? "小明" : fmt::format("玩家{}", *seated[seat])},
                           {"player_picture", fmt::format("{}", me ? 1 : 10 + *seated[seat])},
-                          {"gold", me ? gold : 300'000 * *seated[seat]}}));
+                          {"gold", me ? gold() : 300'000 * *seated[seat]}}));
   }
   return map;
 }
@@ -165,7 +166,7 @@ int NiuniuTable::SecondsIntoRound() const {
 }
 
 Json NiuniuTable::enterInfo() const {
-  Json info = Json::object({{"bet", gold},
+  Json info = Json::object({{"bet", gold()},
                             {"nickname", "小明"},
                             {"player_num", 128},
                             {"player_id", PLAYER_ID},
@@ -211,17 +212,17 @@ void NiuniuTable::answerRequests() {
     return Json::object({{"candidates", candidates()}});
   });
   _hall.answerWith(NN_BANKER_APPLY, [this](const Json& data) {
-    if (data["num"].integerOr(0) > gold) return Json::object({{"error", "金币不足"}});
+    if (data["num"].integerOr(0) > gold()) return Json::object({{"error", "金币不足"}});
     inQueue = true;
-    return Json::object({{"bet", gold}, {"beTheCandidate", true}, {"candidates", candidates()}});
+    return Json::object({{"bet", gold()}, {"beTheCandidate", true}, {"candidates", candidates()}});
   });
   _hall.answerWith(NN_CANDIDATE_QUIT, [this](const Json&) {
     inQueue = false;
-    return Json::object({{"bet", gold}, {"candidates", candidates()}});
+    return Json::object({{"bet", gold()}, {"candidates", candidates()}});
   });
   _hall.answerWith(NN_BANKER_QUIT, [this](const Json&) {
     playerIsBanker = false;
-    return Json::object({{"bet", gold}, {"force", true}});
+    return Json::object({{"bet", gold()}, {"force", true}});
   });
   _hall.answerWith(NN_HISTORY, [this](const Json&) {
     std::vector<Json> list(histories.begin(), histories.end());
@@ -241,13 +242,14 @@ Json NiuniuTable::wager(const Json& data) {
   const int area = data["position"].smallIntegerOr(0);
   const std::int64_t num = data["num"].integerOr(0);
   if (phase != Phase::Betting) return Json::object({{"error", "当前不能下注"}});
-  if (area < 1 || area > 4 || num <= 0 || num > gold) return Json::object({{"error", "下注失败"}});
+  if (area < 1 || area > 4 || num <= 0 || num > gold())
+    return Json::object({{"error", "下注失败"}});
   const auto index = static_cast<std::size_t>(area - 1);
-  gold -= num;
+  player.addGold(-num);
   desk[index] += num;
   mine[index] += num;
   return Json::object(
-      {{"bet", gold}, {"num", num}, {"position", area}, {"investment", mine[index]}});
+      {{"bet", gold()}, {"num", num}, {"position", area}, {"investment", mine[index]}});
 }
 
 void NiuniuTable::deal() {
@@ -275,9 +277,9 @@ void NiuniuTable::newGame() {
   desk = {};
   mine = {};
   deal();
-  _hall.push(
-      NN_NEW_GAME,
-      Json::object({{"banker_bet", bankerGold}, {"my_bet", gold}, {"banker_round", bankerRound}}));
+  _hall.push(NN_NEW_GAME,
+             Json::object(
+                 {{"banker_bet", bankerGold}, {"my_bet", gold()}, {"banker_round", bankerRound}}));
   if (!_paced) return;
   schedule(Phase::Dealing, timing.send_card_cd);
   _crowd.after(4, [this] { CrowdBets(); });
@@ -305,13 +307,14 @@ void NiuniuTable::pushCards() {
 
 void NiuniuTable::account() {
   phase = Phase::Settling;
+  std::int64_t payout = 0;
   std::int64_t profit = 0;
   std::int64_t bankerProfit = 0;
   Json subtotal = Json::object();
   for (std::size_t area = 0; area < 4; ++area) {
     const bool won = _wins[area + 1];
     if (won) {
-      gold += 2 * mine[area];
+      payout += 2 * mine[area];
       profit += mine[area];
       bankerProfit -= desk[area];
       subtotal.set(fmt::format("{}", area + 1), desk[area]);
@@ -331,7 +334,7 @@ void NiuniuTable::account() {
   _hall.push(
       NN_ACCOUNT,
       Json::object(
-          {{"bet", gold},
+          {{"bet", gold() + payout},
            {"subtotal", subtotal},
            {"banker_bet", bankerGold},
            {"profit", profit},
@@ -344,12 +347,14 @@ void NiuniuTable::account() {
             Json::array(
                 {Json::object({{"nickname", "阿强"}, {"id", 30001}, {"win_num", 20'000}}),
                  Json::object({{"nickname", "小明"}, {"id", PLAYER_ID}, {"win_num", profit}})})}}));
+  // The hall tells of the winnings after the board, which shows them first.
+  player.addGold(payout);
   if (_paced) schedule(Phase::Betting, timing.start_new);
 }
 
 void NiuniuTable::endBanking() {
   playerIsBanker = false;
-  _hall.push(NN_UNBANKER, Json::object({{"bet", gold}}));
+  _hall.push(NN_UNBANKER, Json::object({{"bet", gold()}}));
 }
 
 }  // namespace vorla::test

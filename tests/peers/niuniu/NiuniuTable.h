@@ -11,9 +11,10 @@
 
 namespace vorla::test {
 
-/// The stand-in Niuniu table, which the stand-in hall serves on its own connection. It keeps the
-/// player's gold, the banker and the bets, deals from a seeded deck and settles as a server would.
-/// The program paces whole rounds by itself; a test moves the round on step by step.
+/// The stand-in Niuniu table, which the stand-in hall serves on its own connection. It plays from
+/// the hall's player's purse, keeps the banker and the bets, deals from a seeded deck and settles
+/// as a server would. The program paces whole rounds by itself; a test moves the round on step by
+/// step.
 class NiuniuTable : public Peer {
 public:
   enum class Phase { Betting, Dealing, Settling, Waiting };
@@ -48,7 +49,9 @@ public:
 
   Phase phase = Phase::Waiting;
   Timing timing;
-  std::int64_t gold = 50'000;
+  /// The player's gold is the purse of every stand-in game.
+  StandInPlayer& player;
+  std::int64_t gold() const { return player.gold(); }
   std::int64_t bankerGold = 1'000'000;
   int bankerRound = 1;
   bool playerIsBanker = false;

@@ -75,7 +75,7 @@ TEST_F(HallTest, OnATelevisionABoxThatClosesLeavesTheFocusOnTheArea) {
 
 TEST_F(NiuniuPhone, AHeldFingerBetsTheChosenChipEverySecondAndContinueBetRepeatsIt) {
   TableDriver driver(*this);
-  driver.table.gold = 250'000;
+  driver.table.player.setGold(250'000);
   driver.enter();
   driver.table.newGame();
   advance(2.5);
@@ -109,7 +109,7 @@ TEST_F(NiuniuPhone, AHeldFingerBetsTheChosenChipEverySecondAndContinueBetRepeats
 
 TEST_F(NiuniuPhone, TheLongestChipLabelsKeepInsideTheirChips) {
   TableDriver driver(*this);
-  driver.table.gold = 2'000'000;
+  driver.table.player.setGold(2'000'000);
   driver.enter();
   driver.table.newGame();
   advance(2.5);
@@ -131,6 +131,7 @@ TEST_F(NiuniuPhone, TheLongestChipLabelsKeepInsideTheirChips) {
 
 TEST_F(NiuniuPhone, WithoutGearsTheChipsStayAndBetsFollowTheLimit) {
   TableDriver driver(*this);
+  driver.table.player.setGold(50'000);
   driver.table.wagerGears = false;
   driver.enter();
   G_VorlaNetworkMgr->SendMsg(VorlaCommand::GET_USER_INFO);
@@ -145,7 +146,7 @@ TEST_F(NiuniuPhone, WithoutGearsTheChipsStayAndBetsFollowTheLimit) {
 
 TEST_F(NiuniuPhone, TooLittleGoldForTheChipStopsTheBetWithOneBox) {
   TableDriver driver(*this);
-  driver.table.gold = 3'000;
+  driver.table.player.setGold(3'000);
   driver.table.limitGold = 1'000;
   driver.enter();
   driver.table.newGame();
@@ -158,6 +159,7 @@ TEST_F(NiuniuPhone, TooLittleGoldForTheChipStopsTheBetWithOneBox) {
 
 TEST_P(NiuniuTableLife, AReconnectLaysTheDeskAgainAndNoticesScrollThenHide) {
   TableDriver driver(*this);
+  driver.table.player.setGold(50'000);
   driver.enter();
   driver.table.newGame();
   advance(2.5);
@@ -331,7 +333,7 @@ TEST_P(NiuniuTableLife, ChipsThatHaveNotSetOffWhenTheRoundMovesOnDoNotLandInTheN
 
 TEST_P(NiuniuFaults, TheLimitOfTheNewRoundIsShownAndAnEntrysBettingTimeIsUsedOnce) {
   TableDriver driver(*this);
-  driver.table.gold = 12'000;
+  driver.table.player.setGold(12'000);
   driver.table.limitGold = 1'000;
   driver.table.phase = NiuniuTable::Phase::Betting;
   driver.table.secondsIntoRound = 17;
@@ -355,7 +357,7 @@ TEST_P(NiuniuFaults, TheLimitOfTheNewRoundIsShownAndAnEntrysBettingTimeIsUsedOnc
   EXPECT_EQ(driver.digits("alb_countdown"), "15");
   if (settings.IsTv()) {
     EXPECT_EQ(textOf("tb_canBet1"),
-              fmt::format("押{}", std::min<std::int64_t>(driver.table.gold / 5, 1000)));
+              fmt::format("押{}", std::min<std::int64_t>(driver.table.gold() / 5, 1000)));
   }
 }
 
@@ -388,7 +390,7 @@ TEST_P(NiuniuFaults, ARefusedKeyBetFreesTheKeysAndIsNeverSilent) {
 
 TEST_P(NiuniuFaults, WithNoGoldOkSendsNothing) {
   TableDriver driver(*this);
-  driver.table.gold = 0;
+  driver.table.player.setGold(0);
   driver.table.limitGold = 0;
   driver.enter();
   driver.table.newGame();
@@ -558,7 +560,7 @@ TEST_P(NiuniuFaults, TheAllInQuestionEndsWithTheBetsThatItAsksAbout) {
   EXPECT_TRUE(driver.sent(NNCommand::NiuNiu_Wager).empty());
 
   ask();
-  const std::int64_t gold = driver.table.gold;
+  const std::int64_t gold = driver.table.gold();
   Confirm(*this, "btn_single_ok");
   EXPECT_EQ(driver.sent(NNCommand::NiuNiu_Wager),
             std::vector<Json>{Json::object({{"position", 1}, {"num", gold}})});

@@ -23,6 +23,7 @@ using enum KeyName;
 
 TEST_P(NiuniuRound, BetsDealsAndSettles) {
   TableDriver driver(*this);
+  driver.table.player.setGold(50'000);
   driver.enter();
   EXPECT_EQ(driver.sent(NNCommand::NiuNiu_Enter).size(), 1U);
   EXPECT_FALSE(server.received(VorlaCommand::MARQUEE).empty());
@@ -59,7 +60,7 @@ TEST_P(NiuniuRound, BetsDealsAndSettles) {
   picture("niuniu_settling");
   EXPECT_EQ(textOf("tb_mygold"), goldBefore);
   ASSERT_TRUE(waitUntil([] { return onTop(NNBox::ACCOUNT); }, 6));
-  EXPECT_EQ(textOf("tb_mygold"), fmt::format("{}", driver.table.gold));
+  EXPECT_EQ(textOf("tb_mygold"), fmt::format("{}", driver.table.gold()));
   advance(0.5);
   picture("niuniu_board");
   advance(4.7);
@@ -109,7 +110,7 @@ TEST_P(NiuniuRound, AJoinDuringTheDealWaitsAndTheExitNeedsTheServersConsent) {
 
 TEST_P(NiuniuRound, ThePlayerAppliesToBankLeavesTheQueueAndIsAskedBackAfterBanking) {
   TableDriver driver(*this);
-  driver.table.gold = 30'000'000;
+  driver.table.player.setGold(30'000'000);
   driver.enter();
   const auto button = [&] {
     return driver.controller()->find<Sprite>("btn_banker_up/sp_bankerState")->picture();

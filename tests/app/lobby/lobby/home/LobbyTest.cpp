@@ -118,7 +118,7 @@ TEST_F(LobbyOnTv, TheFocusRingJoinsTheListAndTheMenu) {
 
 TEST_F(LobbyOnTv, ThePanelFollowsThePlayer) {
   enterLobby();
-  EXPECT_EQ(textOf("AtlasLabel_gold"), "12.8万");
+  EXPECT_EQ(textOf("AtlasLabel_gold"), "26.8万");
   EXPECT_TRUE(showing("Sprite_new_mail_notice"));
   EXPECT_FALSE(showing("Sprite_new_reward"));
 

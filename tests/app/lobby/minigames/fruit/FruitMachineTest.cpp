@@ -260,7 +260,7 @@ TEST_P(FruitMachine, TheLobbyShowsTheGoldThatTheStandInHallPaysOut) {
   boot();
   G_Storage->setInteger("fruit_machine_newbee_1", 1);
   G_Storage->setInteger("fruit_machine_newbee_2", 1);
-  server.answer(LOGIN, server.fixture(LOGIN).set("gold", 88000));
+  server.player().setGold(88000);
   const auto standIn = MakeMiniGamesPeers(server, GamePeers::Use::Program);
   enterLobby();
   chooseCell("List_games", FRUIT_MACHINE_CELL);
