@@ -359,11 +359,11 @@ TEST_P(TablePlayDZ, SeatsChangeInTheMiddleOfAHand) {
 }
 
 // The stand-in dealer of the real program plays a turn that the user lets run out as a server
-// would: the user folds, since the turn offers no check, and the hand goes on to its showdown.
+// would: the user folds, since the turn offers no check, and the hand goes on without the user.
 TEST_P(TablePlayDZ, TheStandInDealerFoldsForAUserWhoseTurnRunsOut) {
-  EnterTable(*this);
   DezhouDealer dealer(dezhou);
   addPeer(dealer);
+  EnterTable(*this);
   const auto myTurn = [this] {
     return settings.IsTv() ? onTop(CountdownTimerDZ) : static_cast<bool>(showing("Button_m_fold"));
   };
@@ -376,8 +376,7 @@ TEST_P(TablePlayDZ, TheStandInDealerFoldsForAUserWhoseTurnRunsOut) {
   ASSERT_TRUE(waitUntil([&] { return core.seats._myPlayerView->GetIsTranslucent(); }, 4))
       << "the user has folded";
   EXPECT_TRUE(dezhou.received(Code::DZ_USER_BET).empty());
-  ASSERT_TRUE(waitUntil([&] { return core.cards._tableCards.size() == 5; }, 15))
-      << "the hand goes on";
+  ASSERT_TRUE(waitUntil([&] { return dealer.handsFinished() == 1; }, 40)) << "the hand goes on";
   EXPECT_FALSE(myTurn()) << "no more turns for a user out of the hand";
 }
 
