@@ -214,8 +214,8 @@ void NiuNiuController::ShowChipTip(bool shown) {
 }
 
 Vec2 NiuNiuController::SpotPosition(int spot) const {
-  if (spot >= 1 && spot <= SEAT_COUNT && topPlayers[spot - 1].beSeated) {
-    return topPlayers[spot - 1].spot;
+  if (spot >= 1 && spot <= SEAT_COUNT && (*topSeats)[spot].beSeated) {
+    return (*topSeats)[spot].spot;
   }
   const int node = spot >= 1 && spot <= SEAT_COUNT ? CROWD_SPOT : spot;
   return _layout->find(fmt::format("sp_player{}", node - 1))->position();

@@ -1,118 +1,24 @@
-#include <numeric>
-
-#include "app/niuniu/configs/AudioHelper.h"
 #include "app/niuniu/controllers/table/NiuNiuController.h"
-#include "engine/action/Actions.h"
-#include "engine/core/Random.h"
 
 namespace vorla::nn {
 
-using namespace act;
-namespace {
-
-constexpr float PILE_Y = 600;
-constexpr Seconds FIRST_DEAL = 0.6;
-constexpr Seconds DEAL_STEP = 0.15;
-constexpr Seconds FIRST_REVEAL = 4.5;
-constexpr Seconds REVEAL_STEP = 1.2;
-constexpr int FLYING_DEPTH = 29;
-/// The deal's delayed steps, which end with its cards.
-constexpr int DEAL_TAG = 17'060;
-
-}  // namespace
-
-void NiuNiuController::setPushCards(const Hands& hands) {
+void NiuNiuController::setPushCards(const Hands& pushed) {
   clock->HideClock();
-  removeAllCards();
-  const float centre = _layout->size().width / 2;
-  const Vec2 pile{centre, PILE_Y};
-  for (std::size_t k = 0; k < hands.size(); ++k) {
-    players[k]->setCards(hands[k], pile, k == 0);
-  }
-
-  struct Dealt {
-    std::size_t hand;
-    NiuNiuCard* card;
-  };
-  std::array<std::vector<int>, 5> orders;
-  for (auto& order : orders) {
-    order.resize(5);
-    std::iota(order.begin(), order.end(), 0);
-    G_Random->shuffle(order);
-  }
-  auto pileList = std::make_shared<std::vector<Dealt>>();
-  for (int round = 0; round < 5; ++round) {
-    for (std::size_t hand = 5; hand-- > 0;) {
-      auto& cards = players[hand]->cards();
-      const auto place = static_cast<std::size_t>(orders[hand][static_cast<std::size_t>(round)]);
-      if (place < cards.size()) pileList->push_back({hand, cards[place].get()});
-    }
-  }
-  for (int i = 1; const Dealt& dealt : *pileList) {
-    dealt.card->setZOrder(4 + i);
-    dealt.card->setAction(
-        sequence(moveTo(0.4, {centre - 100 + static_cast<float>(i - 1) * 10, PILE_Y}),
-                 moveTo(0.2, pile)),
-        false);
-    ++i;
-  }
-
-  // Each pass gives every hand one card, from the top of the pile.
-  auto slots = std::make_shared<std::array<int, 5>>();
-  const int deal = cardsTakenAway;
-  for (std::size_t n = 0; n < pileList->size(); ++n) {
-    const std::size_t hand = n % 5;
-    after(
-        FIRST_DEAL + DEAL_STEP * static_cast<double>(n),
-        [this, pileList, slots, hand, deal] {
-          if (round.state() != NiuNiuTableState::PushCard || deal != cardsTakenAway ||
-              pileList->empty())
-            return;
-          const Dealt dealt = pileList->back();
-          pileList->pop_back();
-          playEffect(AudioHelper::SEND_CARD);
-          NiuNiuPlayer& player = *players[hand];
-          const int slot = (*slots)[hand]++;
-          const Vec2 target = player.cardPlace(slot);
-          dealt.card->setZOrder(FLYING_DEPTH);
-          const bool last = slot == 4;
-          if (last) player.setLastCard(dealt.card);
-          dealt.card->setAction(spawn(moveTo(DEAL_STEP, target), rotateBy(DEAL_STEP, 1080)), !last,
-                                target);
-        },
-        DEAL_TAG);
-  }
-  for (std::size_t hand = 0; hand < players.size(); ++hand) {
-    after(
-        FIRST_REVEAL + REVEAL_STEP * static_cast<double>(hand),
-        [this, hand, deal] {
-          if (round.state() == NiuNiuTableState::PushCard && deal == cardsTakenAway)
-            players[hand]->flipCards();
-        },
-        DEAL_TAG);
-  }
+  dealPacer.cancel();
+  hands->setPushCards(pushed);
 }
 
-void NiuNiuController::showPushCards(const Hands& hands) {
-  removeAllCards();
-  for (std::size_t k = 0; k < hands.size(); ++k) {
-    players[k]->showCards(hands[k], k == 0);
-  }
+void NiuNiuController::showPushCards(const Hands& pushed) {
+  hands->showPushCards(pushed);
 }
 
 void NiuNiuController::removeAllCards() {
-  ++cardsTakenAway;
   dealPacer.cancel();
-  stopAction(DEAL_TAG);
-  for (auto& player : players) {
-    player->removeCards();
-  }
+  hands->removeAllCards();
 }
 
 void NiuNiuController::openAllCards() {
-  for (auto& player : players) {
-    player->openAllCards();
-  }
+  hands->openAllCards();
 }
 
 }  // namespace vorla::nn

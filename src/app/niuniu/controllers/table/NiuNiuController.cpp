@@ -57,7 +57,8 @@ void NiuNiuController::OnCreate() {
   for (const char* name : {"p_top1", "p_top2", "p_menu", "p_amount"}) {
     _layout->find(name)->setVisible(phone);
   }
-  if (phone) BuildTopSeats();
+  topSeats.emplace(*_layout, [this](const WireId& id) { return IsMe(id); });
+  if (phone) topSeats->BuildTopSeats();
 
   _menuButtons = {AddButton(*_layout, "btn_banker_up", [this] { onBtnBankerUpClicked(); }),
                   AddButton(*_layout, "btn_trend", [this] { onBtnTrendClicked(); }),
@@ -79,53 +80,12 @@ void NiuNiuController::OnCreate() {
   chips.emplace(*_layout, [this](int spot) { return SpotPosition(spot); });
   _layout->find("sp_player8")->setZOrder(6);
   _layout->find("p_menu")->setZOrder(4);
-  if (phone) {
-    for (int i = 0; i < 3; ++i) {
-      topFlags[i] = _layout->add<Sprite>(fmt::format("niuniu/images/sp_top{}.png", i + 1));
-      topFlags[i]->setAnchor({0, 1});
-      topFlags[i]->setVisible(false);
-      topFlags[i]->setZOrder(7);
-    }
-  }
+  if (phone) topSeats->BuildFlags();
   hideMenu();
   if (phone) setMusic();
-  BuildHands();
+  hands.emplace(*_layout, *this, [this] { return round.state() == NiuNiuTableState::PushCard; });
   ListenToTheRound();
   ListenForTouches();
-}
-
-void NiuNiuController::BuildTopSeats() {
-  for (int seat = 1; seat <= SEAT_COUNT; ++seat) {
-    const auto panel = fmt::format("p_top{}", seat <= 4 ? 1 : 2);
-    const int index = (seat - 1) % 4;
-    const auto node = [&](std::string_view name) {
-      return _layout->find(fmt::format("{}/{}{}", panel, name, index));
-    };
-    TopSeat& top = topPlayers[seat - 1];
-    top.head_panel = node("sp_player");
-    top.sp_head = top.head_panel->find<Sprite>("sp_head");
-    top.sp_gold_flag_player = node("sp_gold_flag_player");
-    top.sp_gold_bg_player = node("sp_gold_bg_player");
-    top.tb_name = node("tb_name_player").as<Label>();
-    top.tb_gold_player = node("tb_gold_player").as<Label>();
-    for (Node* hidden :
-         {&*top.sp_gold_flag_player, &*top.sp_gold_bg_player, static_cast<Node*>(&*top.tb_name),
-          static_cast<Node*>(&*top.tb_gold_player)}) {
-      hidden->setVisible(false);
-    }
-    top.spot = _layout->toLocal(
-        top.sp_gold_flag_player->toWorld(top.sp_gold_flag_player->size().center()));
-  }
-}
-
-void NiuNiuController::BuildHands() {
-  for (int i = 1; i <= 5; ++i) {
-    const auto placeholder = _layout->find(fmt::format("p_cards_player{}", i));
-    const Vec2 first = placeholder->position();
-    const float half = placeholder->size().height / 2;
-    const Vec2 badge{first.x + 80, i == 1 ? first.y - half + 10 : first.y + half + 30};
-    players.push_back(std::make_unique<NiuNiuPlayer>(*_layout, first, badge));
-  }
 }
 
 void NiuNiuController::OnShow() {

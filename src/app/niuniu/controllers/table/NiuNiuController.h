@@ -15,7 +15,8 @@
 #include "app/niuniu/userdata/records/NiuNiuRecords.h"
 #include "app/niuniu/views/NiuNiuChipDesk.h"
 #include "app/niuniu/views/NiuNiuClock.h"
-#include "app/niuniu/views/NiuNiuPlayer.h"
+#include "app/niuniu/views/NiuNiuHands.h"
+#include "app/niuniu/views/NiuNiuTopSeats.h"
 #include "engine/action/Action.h"
 
 namespace vorla {
@@ -31,22 +32,6 @@ class NNData;
 
 /// The table's own tips, by their picture; any other kind opens the hall's tips box.
 enum TableTip { TIP_START_BET = 0, TIP_STOP_BET = 1, TIP_WAITING = 2 };
-
-struct TopSeat {
-  bool beSeated = false;
-  std::int64_t gold = 0;
-  bool is_banker = false;
-  WireId player_id;
-  std::string picture;
-  std::string picture2;
-  Handle<Sprite> sp_head;
-  Handle<Node> head_panel;
-  Handle<Node> sp_gold_flag_player;
-  Handle<Node> sp_gold_bg_player;
-  Handle<Label> tb_name;
-  Handle<Label> tb_gold_player;
-  Vec2 spot;  ///< where the seat's chips start, in the table's coordinates
-};
 
 /// The Niuniu table, on which the whole game is played round after round.
 class NiuNiuController : public VorlaModuleLayer {
@@ -82,8 +67,6 @@ protected:
 private:
   // Building, showing and leaving
   void BuildAreas();
-  void BuildTopSeats();
-  void BuildHands();
   void BindListeners();
   void _close();
   void showTip(const std::string& text, Seconds seconds, int kind, bool silent = false);
@@ -166,8 +149,8 @@ private:
   void ShowChipTip(bool shown);
 
   // Cards
-  void setPushCards(const Hands& hands);
-  void showPushCards(const Hands& hands);
+  void setPushCards(const Hands& pushed);
+  void showPushCards(const Hands& pushed);
   void removeAllCards();
   void openAllCards();
 
@@ -196,10 +179,8 @@ private:
   void onBtnTrendClicked();
   void onBtnHelpClicked();
   int AreaAt(Vec2 world) const;
-  int touchInPlayerIndex(Vec2 world) const;
   void sitDown(int seat);
   void setTopPlayer();
-  void setHeadImage(Sprite& head, const std::string& picture, const std::string& picture2) const;
   bool IsMe(const WireId& id) const;
 
   bool IsPhone() const;
@@ -213,16 +194,12 @@ private:
   NiuNiuRound round;
   std::optional<NiuNiuClock> clock;
   std::optional<NiuNiuChipDesk> chips;
+  std::optional<NiuNiuHands> hands;
+  std::optional<NiuNiuTopSeats> topSeats;
   NiuNiuDesk desk;
   NiuNiuBankerQueue queue;
   NiuNiuSeats seats;
   std::optional<Hands> handful_cards;
-  std::vector<std::unique_ptr<NiuNiuPlayer>> players;
-  /// Grows whenever the cards are taken away, so that the steps of a deal under way stop.
-  int cardsTakenAway = 0;
-  std::array<TopSeat, SEAT_COUNT> topPlayers;
-  std::array<Handle<Sprite>, 3> topFlags;
-  std::vector<Handle<Node>> top_account_ani;
   int betPosition = -1;
   int betRemPosition = -1;
   int menuIndex = 0;

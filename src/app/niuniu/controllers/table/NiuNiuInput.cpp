@@ -116,17 +116,8 @@ int NiuNiuController::AreaAt(Vec2 world) const {
   return 0;
 }
 
-int NiuNiuController::touchInPlayerIndex(Vec2 world) const {
-  if (!IsPhone()) return -1;
-  for (int seat = 1; seat <= SEAT_COUNT; ++seat) {
-    const auto& panel = topPlayers[seat - 1].head_panel;
-    if (panel && panel->worldBox().contains(world)) return seat;
-  }
-  return -1;
-}
-
 bool NiuNiuController::OnTouchBegan(const Touch& touch) {
-  sitDown(touchInPlayerIndex(touch.location));
+  sitDown(IsPhone() ? topSeats->touchInPlayerIndex(touch.location) : -1);
   if (round.state() != NiuNiuTableState::Account && betPosition > 0 && !queue.bankerIsMe) {
     if (const int area = AreaAt(touch.location)) {
       setBetPosition(area);
@@ -166,11 +157,8 @@ void NiuNiuController::OnTouchEnded(const Touch& touch) {
 
 void NiuNiuController::sitDown(int seat) {
   if (seat < 1) return;
-  if (std::ranges::any_of(
-          topPlayers, [this](const TopSeat& top) { return top.beSeated && IsMe(top.player_id); })) {
-    return;
-  }
-  if (topPlayers[seat - 1].beSeated) return;
+  if (topSeats->SeatsMe()) return;
+  if ((*topSeats)[seat].beSeated) return;
   if (!seats.MaySitDown(myCoin)) {
     showPopTip(TYPE_GOTOSHOP,
                fmt::format("土豪，金币高于{}万才能坐下",
@@ -182,51 +170,19 @@ void NiuNiuController::sitDown(int seat) {
 }
 
 void NiuNiuController::setTopPlayer() {
-  if (!IsPhone() || !seats.seat_info) return;
-  for (int seat = 1; seat <= SEAT_COUNT; ++seat) {
-    TopSeat& top = topPlayers[seat - 1];
-    const auto& record = (*seats.seat_info)[seat - 1];
-    const std::array<Node*, 4> nodes{&*top.sp_gold_flag_player, &*top.sp_gold_bg_player,
-                                     &*top.tb_name, &*top.tb_gold_player};
-    if (!record) {
-      top = TopSeat{.sp_head = top.sp_head,
-                    .head_panel = top.head_panel,
-                    .sp_gold_flag_player = top.sp_gold_flag_player,
-                    .sp_gold_bg_player = top.sp_gold_bg_player,
-                    .tb_name = top.tb_name,
-                    .tb_gold_player = top.tb_gold_player,
-                    .spot = top.spot};
-      top.sp_head->setVisible(false);
-      for (Node* node : nodes)
-        node->setVisible(false);
-      continue;
-    }
-    const bool masked = record->masking && !IsMe(record->player_id);
-    const std::string picture = masked ? std::string() : record->player_picture;
-    if (!top.beSeated || picture != top.picture || record->player_picture2 != top.picture2) {
-      top.sp_head->setVisible(true);
-      setHeadImage(*top.sp_head, picture, record->player_picture2);
-    }
-    for (Node* node : nodes)
-      node->setVisible(true);
-    top.tb_gold_player->setText(SeatAmount(record->gold));
-    top.tb_name->setText(masked ? record->nickname2 : record->nickname);
-    top.player_id = record->player_id;
-    top.is_banker = record->is_banker;
-    top.gold = record->gold;
-    top.picture = picture;
-    top.picture2 = record->player_picture2;
-    top.beSeated = true;
-  }
-  setTopThreeFlag();
+  if (IsPhone()) topSeats->setTopPlayer(seats.seat_info);
 }
 
-void NiuNiuController::setHeadImage(Sprite& head, const std::string& picture,
-                                    const std::string& picture2) const {
-  const bool web = picture.find('/') != std::string::npos && G_Settings->CORE_VERSION >= 200;
-  const bool number =
-      !picture.empty() && picture.find_first_not_of("0123456789") == std::string::npos;
-  ShowHeadPicture(head, number || web ? picture : std::string(), picture2.empty() ? "1" : picture2);
+void NiuNiuController::setTopThreeFlag() {
+  if (IsPhone()) topSeats->setTopThreeFlag();
+}
+
+void NiuNiuController::removeAllTop_Account_Ani() {
+  topSeats->removeAllTop_Account_Ani();
+}
+
+void NiuNiuController::ShowSeatResults() {
+  if (sitdown_player_data) topSeats->ShowSeatResults(*sitdown_player_data);
 }
 
 }  // namespace vorla::nn

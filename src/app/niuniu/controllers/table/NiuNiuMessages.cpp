@@ -176,7 +176,7 @@ void NiuNiuController::handleNiuNiu_Wager(const WagerReply& reply) {
 
 void NiuNiuController::handleNiuNiu_B_Wagered_seat(const WageredSeatPush& push) {
   if (!IsPhone() || !push.seat_id || !push.position) return;
-  TopSeat& seat = topPlayers[*push.seat_id - 1];
+  TopSeat& seat = (*topSeats)[*push.seat_id];
   if (!seat.beSeated) return;
   if (push.bet) seat.tb_gold_player->setText(SeatAmount(*push.bet));
   const bool isBanker = queue.banker && queue.banker->id == seat.player_id;

@@ -72,7 +72,7 @@ std::vector<SeatStake> NiuNiuController::SeatStakesOn(int area) const {
   if (!IsPhone() || !sitdown_player_data) return seats;
   for (int seat = 1; seat <= SEAT_COUNT; ++seat) {
     const auto& result = (*sitdown_player_data)[seat - 1];
-    const TopSeat& top = topPlayers[seat - 1];
+    const TopSeat& top = (*topSeats)[seat];
     const bool isBanker = queue.banker && queue.banker->id == top.player_id;
     if (!result || !top.beSeated || isBanker || IsMe(top.player_id)) continue;
     const std::int64_t won = result->profit_position[static_cast<std::size_t>(area - 1)];
@@ -95,37 +95,6 @@ void NiuNiuController::doAccount_step3() {
   WhenChipsRest([this] { showAccountController(); });
 }
 
-void NiuNiuController::ShowSeatResults() {
-  if (!sitdown_player_data) return;
-  for (int seat = 1; seat <= SEAT_COUNT; ++seat) {
-    const auto& result = (*sitdown_player_data)[seat - 1];
-    const TopSeat& top = topPlayers[seat - 1];
-    if (!result || result->profit == 0 || !top.head_panel) continue;
-    const Vec2 head = top.head_panel->size().center();
-    if (result->profit > 0) {
-      auto win = CreateCSBNodeWithAnimation("niuniu/NiuNiu_ani_win.csb", Playback::Loop);
-      win->setPosition(head);
-      top_account_ani.push_back(top.head_panel->addChild(std::move(win), 10));
-    }
-    auto badge = CreateCSBNodeWithAnimation("niuniu/NiuNiu_GoldChang.csb");
-    badge->setPosition(head);
-    const auto [text, big] = BadgeAmount(result->profit);
-    const auto number = badge->find<DigitLabel>("alb_num");
-    const auto mark = badge->find<Sprite>("sp_w");
-    if (result->profit > 0) {
-      number->setFont("niuniu/images/sp_num6.fnt");
-      mark->setPicture("niuniu/images/sp_w6.png");
-      badge->find<Sprite>("sp_bg")->setPicture("niuniu/images/sp_gold_bg2.png");
-    }
-    number->setText("/" + text);
-    mark->setVisible(big);
-    const float joint = number->size().width + (big ? mark->size().width : 0);
-    number->setX(-joint / 2 + number->size().width / 2);
-    mark->setX(joint / 2 - mark->size().width / 2);
-    top_account_ani.push_back(top.head_panel->addChild(std::move(badge), 11));
-  }
-}
-
 void NiuNiuController::showAccountController() {
   boardPacer.request([this] { OpenAccountBoard(); });
 }
@@ -137,7 +106,7 @@ void NiuNiuController::OpenAccountBoard() {
   if (IsPhone() && sitdown_player_data) {
     for (int seat = 1; seat <= SEAT_COUNT; ++seat) {
       const auto& result = (*sitdown_player_data)[seat - 1];
-      TopSeat& top = topPlayers[seat - 1];
+      TopSeat& top = (*topSeats)[seat];
       if (!result || !result->free_gold || !top.beSeated || IsMe(top.player_id)) continue;
       top.tb_gold_player->setText(SeatAmount(*result->free_gold));
     }
@@ -153,46 +122,21 @@ void NiuNiuController::OpenAccountBoard() {
               AccountBoard{.account = *accountData, .bankerIsMe = queue.bankerIsMe, .myId = myId});
 }
 
-void NiuNiuController::setTopThreeFlag() {
-  if (!IsPhone()) return;
-  for (const auto& flag : topFlags)
-    flag->setVisible(false);
-  std::vector<int> order;
-  for (int seat = 1; seat <= SEAT_COUNT; ++seat) {
-    if (topPlayers[seat - 1].beSeated && topPlayers[seat - 1].gold > 0) order.push_back(seat);
-  }
-  std::ranges::stable_sort(order, std::greater{},
-                           [this](int seat) { return topPlayers[seat - 1].gold; });
-  for (std::size_t i = 0; i < order.size() && i < topFlags.size(); ++i) {
-    const Node& head = *topPlayers[static_cast<std::size_t>(order[i] - 1)].head_panel;
-    const Vec2 corner = _layout->toLocal(head.toWorld({0, head.size().height}));
-    topFlags[i]->setPosition({corner.x + 10, corner.y - 10});
-    topFlags[i]->setVisible(true);
-  }
-}
-
-void NiuNiuController::removeAllTop_Account_Ani() {
-  for (const auto& node : top_account_ani) {
-    if (node) node->removeFromParent();
-  }
-  top_account_ani.clear();
-}
-
 void NiuNiuController::updateBanker() {
   if (!queue.banker) return;
   const bool masked = queue.banker->masking && !IsMe(queue.banker->id);
   _layout->find<Label>("tb_banker_name")
       ->setText(masked ? queue.banker->name2 : queue.banker->name);
   _layout->find<Label>("tb_banker_gold")->setText(fmt::format("{}", queue.banker->bet));
-  setHeadImage(*_layout->find<Sprite>("sp_head_banker"),
-               masked ? std::string() : queue.banker->picture, queue.banker->picture2);
+  topSeats->setHeadImage(*_layout->find<Sprite>("sp_head_banker"),
+                         masked ? std::string() : queue.banker->picture, queue.banker->picture2);
 }
 
 void NiuNiuController::setBankerBet(std::int64_t gold) {
   _layout->find<Label>("tb_banker_gold")->setText(fmt::format("{}", gold));
   if (queue.banker) queue.banker->bet = gold;
   if (!IsPhone() || !queue.banker) return;
-  for (TopSeat& top : topPlayers) {
+  for (TopSeat& top : topSeats->all()) {
     if (top.beSeated && top.player_id == queue.banker->id)
       top.tb_gold_player->setText(SeatAmount(gold));
   }
@@ -222,7 +166,7 @@ void NiuNiuController::setMyBet(std::int64_t gold) {
   myCoin = gold;
   _layout->find<Label>("tb_mygold")->setText(fmt::format("{}", gold));
   if (!IsPhone()) return;
-  for (TopSeat& top : topPlayers) {
+  for (TopSeat& top : topSeats->all()) {
     if (top.beSeated && IsMe(top.player_id)) top.tb_gold_player->setText(SeatAmount(gold));
   }
   setAmountInfo();
@@ -231,7 +175,7 @@ void NiuNiuController::setMyBet(std::int64_t gold) {
 void NiuNiuController::updateMyInfo() {
   _layout->find<Label>("tb_mygold")->setText(fmt::format("{}", myCoin));
   _layout->find<Label>("tb_myname")->setText(nickName);
-  setHeadImage(*_layout->find<Sprite>("sp_head_my"), myHeadPicture, myHeadPicture2);
+  topSeats->setHeadImage(*_layout->find<Sprite>("sp_head_my"), myHeadPicture, myHeadPicture2);
 }
 
 }  // namespace vorla::nn
