@@ -21,9 +21,6 @@ namespace {
 
 constexpr std::string_view CHIP = "niuniu/images/sp_gold.png";
 constexpr int TOUCH_BET_TAG = 17'020;
-/// The chip buttons are 108 across, and their rim takes 6 of it on each side: the corners of a
-/// chip's figures stay within the 96 between.
-constexpr float CHIP_FACE = 96;
 
 /// Chips at rest lie beneath those that move, in the order in which they came to rest. A frame
 /// then begins with the same desk of chips as the frame before, which is drawn once, however many
@@ -119,7 +116,7 @@ void NiuNiuController::chipInByTouch(int area) {
 void NiuNiuController::TouchBetStep() {
   if (heldArea == 0) return;
   if (round.state() != NiuNiuTableState::Wager || betPosition < 1) return ReleaseTouch();
-  const std::int64_t amount = betAmount > 0 ? betAmount : GetCanBetNum();
+  const std::int64_t amount = GetBetAmount() > 0 ? GetBetAmount() : GetCanBetNum();
   // One box for a held finger, and the finger lets go.
   if (!checkGoldEnough(amount)) return ReleaseTouch();
   if (GetCanBetNum() == 0 && myCoin > 0) {
@@ -146,53 +143,12 @@ void NiuNiuController::continueWager() {
 }
 
 void NiuNiuController::setAmountInfo() {
-  if (!IsPhone()) return;
-  // Without gears the buttons stay as they are and the bets follow the limit.
-  if (wager_gear.empty()) {
-    betAmount = 0;
-    return;
-  }
-  betAmountType = 1;
-  for (int index = 1; const WagerGear& gear : wager_gear) {
-    if (myCoin >= gear.least && (!gear.most || myCoin <= *gear.most)) {
-      betAmountType = index;
-      break;
-    }
-    ++index;
-  }
-  const WagerGear& gear = wager_gear[static_cast<std::size_t>(betAmountType - 1)];
-  for (int button = 1; button <= 5; ++button) {
-    const auto amount = static_cast<std::size_t>(button - 1) < gear.amount.size()
-                            ? gear.amount[static_cast<std::size_t>(button - 1)]
-                            : 0;
-    for (const char* suffix : {"", "_0"}) {
-      const auto label =
-          _layout->find<DigitLabel>(fmt::format("p_amount/alb_amount{}{}", button, suffix));
-      label->setText(fmt::format("{}", amount));
-      // A long amount is set smaller, in its own proportions, where it would spill over the rim.
-      const float diagonal = std::hypot(label->size().width, label->size().height);
-      label->setScale(diagonal > CHIP_FACE ? CHIP_FACE / diagonal : 1);
-    }
-  }
-  setAmount(betAmountIdx);
+  if (IsPhone()) chipButtons->setAmountInfo(myCoin);
 }
 
 void NiuNiuController::setAmount(int button) {
   if (button >= 1 && button <= 5) {
-    if (wager_gear.empty()) return;
-    const WagerGear& gear = wager_gear[static_cast<std::size_t>(betAmountType - 1)];
-    betAmountIdx = button;
-    betAmount = static_cast<std::size_t>(button - 1) < gear.amount.size()
-                    ? gear.amount[static_cast<std::size_t>(button - 1)]
-                    : 0;
-    for (int i = 1; i <= 5; ++i) {
-      const bool chosen = i == button;
-      _layout->find<Sprite>(fmt::format("p_amount/sp_amount{}", i))
-          ->setPicture(chosen ? "niuniu/images/sp_btn_yellow.png"
-                              : "niuniu/images/sp_btn_blue.png");
-      _layout->find(fmt::format("p_amount/alb_amount{}", i))->setVisible(!chosen);
-      _layout->find(fmt::format("p_amount/alb_amount{}_0", i))->setVisible(chosen);
-    }
+    chipButtons->setAmount(button);
   } else if (button == 6) {
     if (!desk.continueBet && desk.MayRepeat()) {
       desk.continueBet = true;
@@ -206,7 +162,7 @@ void NiuNiuController::setAmount(int button) {
 }
 
 void NiuNiuController::setContinueBet() {
-  if (IsPhone()) _layout->find("p_amount/sp_amount6_sel")->setVisible(desk.continueBet);
+  if (IsPhone()) chipButtons->setContinueBet(desk.continueBet);
 }
 
 void NiuNiuController::ShowChipTip(bool shown) {

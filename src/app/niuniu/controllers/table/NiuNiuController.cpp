@@ -26,7 +26,6 @@ namespace vorla::nn {
 namespace {
 
 constexpr std::string_view HALL_MUSIC = "vl_bgMusic.mp3";
-constexpr float MENU_OPEN_HEIGHT = 520;
 
 }  // namespace
 
@@ -40,6 +39,7 @@ std::size_t NiuNiuController::ChipCount() const {
 
 void NiuNiuController::OnCreate() {
   _layout = AddLayout("niuniu/NiuNiu_MainScene.csb");
+  chipButtons.emplace(*_layout->find("p_amount"));
   if (IsPhone()) {
     _chipTip = addCentered(CreateCSBNodeWithAnimation("niuniu/NiuNiu_chipTip.csb", Playback::Loop));
     _chipTip->setVisible(false);
@@ -67,10 +67,10 @@ void NiuNiuController::OnCreate() {
   if (phone) {
     _layout->find<Widget>("btn_menu_base")->onClick([this] {
       playEffect(AudioHelper::OK);
-      menuClosed ? openMenu() : hideMenu();
+      menu->Toggle();
     });
     _layout->find<Widget>("btn_menu_help")->onClick([this] { onBtnHelpClicked(); });
-    _layout->find<Widget>("btn_menu_music")->onClick([this] { onBtnMenu_MusicClicked(); });
+    _layout->find<Widget>("btn_menu_music")->onClick([this] { menu->onBtnMenu_MusicClicked(); });
     _layout->find<Widget>("btn_menu_exit")->onClick([this] {
       playEffect(AudioHelper::OK);
       showPopTip(TYPE_EXIT, "确定退出?");
@@ -81,8 +81,8 @@ void NiuNiuController::OnCreate() {
   _layout->find("sp_player8")->setZOrder(6);
   _layout->find("p_menu")->setZOrder(4);
   if (phone) topSeats->BuildFlags();
-  hideMenu();
-  if (phone) setMusic();
+  menu.emplace(*_layout->find("p_menu"));
+  if (phone) menu->setMusic();
   hands.emplace(*_layout, *this, [this] { return round.state() == NiuNiuTableState::PushCard; });
   ListenToTheRound();
   ListenForTouches();
@@ -196,45 +196,6 @@ void NiuNiuController::CloseBetQuestions() {
 
 void NiuNiuController::playEffect(std::string_view name) const {
   AudioHelper::playEffect(name);
-}
-
-void NiuNiuController::setMusic() {
-  const bool on = G_Storage->getInteger("bg_music_volume", 100) > 0 ||
-                  G_Storage->getInteger("bg_effect_volume", 100) > 0;
-  G_Audio->setMusicVolume(on ? 1 : 0);
-  G_Audio->setEffectsVolume(on ? 1 : 0);
-  _layout->find<Sprite>("p_menu/btn_menu_music/sp_menu_music")
-      ->setPicture(on ? "niuniu/images/sp_menu_music_on.png"
-                      : "niuniu/images/sp_menu_music_off.png");
-}
-
-void NiuNiuController::hideMenu() {
-  menuClosed = true;
-  for (const char* item : {"btn_menu_help", "btn_menu_music", "btn_menu_exit"}) {
-    _layout->find(fmt::format("p_menu/{}", item))->setVisible(false);
-  }
-  const auto background = _layout->find("p_menu/sp9_menu_bg");
-  const float base = _layout->find("p_menu/btn_menu_base")->size().height;
-  background->setSize({background->size().width, base + 6});
-}
-
-void NiuNiuController::openMenu() {
-  menuClosed = false;
-  const auto background = _layout->find("p_menu/sp9_menu_bg");
-  background->setSize({background->size().width, MENU_OPEN_HEIGHT});
-  for (const char* item : {"btn_menu_help", "btn_menu_music", "btn_menu_exit"}) {
-    _layout->find(fmt::format("p_menu/{}", item))->setVisible(true);
-  }
-}
-
-void NiuNiuController::onBtnMenu_MusicClicked() {
-  playEffect(AudioHelper::OK);
-  const bool on = G_Storage->getInteger("bg_music_volume", 100) > 0 ||
-                  G_Storage->getInteger("bg_effect_volume", 100) > 0;
-  G_Storage->setInteger("bg_music_volume", on ? 0 : 100);
-  G_Storage->setInteger("bg_effect_volume", on ? 0 : 100);
-  G_Storage->flush();
-  setMusic();
 }
 
 }  // namespace vorla::nn

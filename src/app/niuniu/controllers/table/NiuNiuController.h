@@ -13,9 +13,11 @@
 #include "app/niuniu/models/NiuNiuRound.h"
 #include "app/niuniu/models/NiuNiuSeats.h"
 #include "app/niuniu/userdata/records/NiuNiuRecords.h"
+#include "app/niuniu/views/NiuNiuChipButtons.h"
 #include "app/niuniu/views/NiuNiuChipDesk.h"
 #include "app/niuniu/views/NiuNiuClock.h"
 #include "app/niuniu/views/NiuNiuHands.h"
+#include "app/niuniu/views/NiuNiuPhoneMenu.h"
 #include "app/niuniu/views/NiuNiuTopSeats.h"
 #include "engine/action/Action.h"
 
@@ -44,7 +46,7 @@ public:
   std::int64_t GetCanBetNum() const;
   const AreaAmounts& GetDesktopBet() const { return desk.desktopBet; }
   const AreaAmounts& GetInvestment() const { return desk.myInvestment; }
-  std::int64_t GetBetAmount() const { return betAmount; }
+  std::int64_t GetBetAmount() const { return chipButtons->betAmount(); }
   bool IsLocked() const { return lock; }
   std::size_t ChipCount() const;
 
@@ -78,10 +80,6 @@ private:
   /// round.
   void CloseBetQuestions();
   void playEffect(std::string_view name) const;
-  void setMusic();
-  void hideMenu();
-  void openMenu();
-  void onBtnMenu_MusicClicked();
 
   // Messages
   void handleNiuNiu_Enter(const NiuNiuEnterInfo& info);
@@ -196,6 +194,8 @@ private:
   std::optional<NiuNiuChipDesk> chips;
   std::optional<NiuNiuHands> hands;
   std::optional<NiuNiuTopSeats> topSeats;
+  std::optional<NiuNiuChipButtons> chipButtons;
+  std::optional<NiuNiuPhoneMenu> menu;
   NiuNiuDesk desk;
   NiuNiuBankerQueue queue;
   NiuNiuSeats seats;
@@ -206,12 +206,8 @@ private:
   AreaMap subTotal{};
   Handle<Node> accountController;
   bool allowChipin = true;
-  std::int64_t betAmount = 0;
-  int betAmountIdx = 5;
-  int betAmountType = 1;
   bool showChipTip = true;
   bool lock = false;
-  bool menuClosed = true;
   int heldArea = 0;  ///< the area a finger holds down, or 0
 
   std::int64_t myCoin = 0;
@@ -219,8 +215,6 @@ private:
   std::string nickName;
   std::string myHeadPicture;
   std::string myHeadPicture2;
-
-  std::vector<WagerGear> wager_gear;
 
   std::optional<std::int64_t> account_mybet;
   std::optional<std::int64_t> account_bankerbet;

@@ -72,7 +72,7 @@ void NiuNiuController::OnKeypadMenu() {
 
 void NiuNiuController::OnKeypadConfirm() {
   if (round.state() == NiuNiuTableState::Wager && betPosition > 0) {
-    chipIn(betAmount > 0 ? betAmount : GetCanBetNum(), false);
+    chipIn(GetBetAmount() > 0 ? GetBetAmount() : GetCanBetNum(), false);
     playEffect(AudioHelper::OK);
     return;
   }

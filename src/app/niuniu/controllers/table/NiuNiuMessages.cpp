@@ -24,7 +24,7 @@ void NiuNiuController::TakeConfigs(const NiuNiuConfigs& configs, bool atEntry) {
   round.TakeConfigs(configs, atEntry);
   queue.config_candidate_options = configs.config_candidate_options;
   if (!atEntry) return;
-  wager_gear = configs.wager_gear.value_or(std::vector<WagerGear>{});
+  chipButtons->TakeGears(configs.wager_gear.value_or(std::vector<WagerGear>{}));
 }
 
 void NiuNiuController::LayDesk(const AreaMap& positions) {
