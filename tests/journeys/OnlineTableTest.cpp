@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "app/doudizhu/controllers/popups/BillingDetailsController.h"
 #include "app/doudizhu/controllers/popups/ContinueGameWaitingController.h"
 #include "app/doudizhu/controllers/popups/MsgBoxAgainStartDDZ.h"
@@ -108,6 +110,29 @@ protected:
 
 VORLA_ON_BOTH_DEVICES(OnlineTable);
 
+// The standings and the rank at the table count the three players there, with the scores that the
+// table shows.
+TEST_P(OnlineTable, TheStandingsRankThePlayersAtTheTableByTheirScores) {
+  sitDown();
+  finishHand();
+  ASSERT_TRUE(waitUntil(isAskedAtTable, 20));
+  const auto& table = doudizhu.table;
+  const int rank = table.rankOf(ScriptedTable::CLIENT_SEAT);
+  EXPECT_EQ(textOf("fd_ranking"), fmt::format("{}/3", rank));
+  EXPECT_EQ(textOf("labelChips"), std::to_string(table.scoreOf(ScriptedTable::CLIENT_SEAT)));
+  if (!settings.IsTv()) return;  // the standings open from the remote's menu key
+
+  press(KeyName::Menu);
+  ASSERT_TRUE(onTop(BOX_TYPE::MB_RANK_IN_GAME));
+  EXPECT_EQ(textOf("Text_cur_rank"), std::to_string(rank));
+  EXPECT_EQ(textOf("Text_max_rank"), "3");
+  for (const auto& [seat, name] : {std::pair{0, "王阿姨"}, {1, "小明"}, {2, "快乐老张"}}) {
+    EXPECT_TRUE(shows(name));
+    EXPECT_TRUE(shows(std::to_string(table.scoreOf(seat)))) << name;
+  }
+  picture("table-online-standings");
+}
+
 TEST_P(OnlineTable, AContestIsPlayedFromTheSignUpToItsResult) {
   signUp(CLASSIC_ROOM);
   EXPECT_TRUE(shows("满6人即开") && shows("打立出局+定局积分"));
@@ -118,7 +143,7 @@ TEST_P(OnlineTable, AContestIsPlayedFromTheSignUpToItsResult) {
   picture("table-online-call");
   EXPECT_EQ(bindings(), 1u);
   EXPECT_THAT(G_Audio->music(), testing::HasSubstr("tableMusic"));
-  EXPECT_EQ(textOf("fd_ranking"), "2/6");
+  EXPECT_EQ(textOf("fd_ranking"), "1/3") << "the three at the table, all on the same score";
   EXPECT_EQ(textOf("labelTicket"), "1230");
   EXPECT_EQ(textOf("currentTimeText"), "20:00");
 

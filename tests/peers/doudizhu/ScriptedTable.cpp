@@ -134,9 +134,18 @@ void ScriptedTable::changeTable() {
   _next.after(QUEUEING_TIME, [this] { startHand(); });
 }
 
+int ScriptedTable::rankOf(int seat) const {
+  const int score = scoreOf(seat);
+  return 1 +
+         static_cast<int>(std::ranges::count_if(_scores, [&](int other) { return other > score; }));
+}
+
 void ScriptedTable::sendRoom(bool isContinue) {
-  _send(ROOM, Json(room)
-                  .set("score", _scores[CLIENT_SEAT])
+  // The rank counts the players who are at the table.
+  Json standing = room;
+  if (standing.has("myRank"))
+    standing.set("myRank", rankOf(CLIENT_SEAT)).set("roomPlayerNumber", SEATS);
+  _send(ROOM, standing.set("score", _scores[CLIENT_SEAT])
                   .set("roomRound", "第" + std::to_string(_round) + "局")
                   .set("isContinue", int{isContinue}));
 }

@@ -43,6 +43,9 @@ public:
   bool awaitsClient() const { return _hand.turn == CLIENT_SEAT && !_hand.delegated; }
   int handsFinished() const { return _handsFinished; }
   bool clientWon() const { return _clientWon; }
+  int scoreOf(int seat) const { return _scores.at(static_cast<std::size_t>(seat)); }
+  /// 1 for the best score at the table; seats of equal scores share a rank.
+  int rankOf(int seat) const;
 
   /// The data of the room login.
   Json room = tableFixture("room");

@@ -1,5 +1,9 @@
 #include "peers/doudizhu/StandInContest.h"
 
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
 namespace vorla::test {
 namespace {
 
@@ -26,6 +30,7 @@ StandInContest::StandInContest(HallPeer& hall, DoudizhuPeer& doudizhu)
     });
   }
   _hall.answerWith(CHECK_IS_GAMEING_DDZ, [this](const Json&) { return runningGame(); });
+  _hall.answerWith(GAME_RANK, [this](const Json&) { return standings(); });
 }
 
 /// The request is still answered from the fixtures.
@@ -54,8 +59,41 @@ void StandInContest::startRedEnvelopeRound() {
   _next.after(FILLING_TIME, [this] { _hall.push(RED_ENVELOPE_DDZ_START); });
 }
 
+Json StandInContest::ranks() const {
+  const Json players = tableFixture("players");
+  // The table's winner takes the contest's first prize.
+  const Json prize = _hall.fixture(GAME_RANK)["ranks"].at(0)["rewards"];
+  std::vector<int> seats(ScriptedTable::SEATS);
+  std::iota(seats.begin(), seats.end(), 0);
+  std::ranges::stable_sort(seats, std::greater(),
+                           [this](int seat) { return _table.scoreOf(seat); });
+  Json rows = Json::array();
+  for (const int seat : seats) {
+    const int rank = _table.rankOf(seat);
+    rows.push(Json::object({{"rank", rank},
+                            {"nickname", players.at(static_cast<std::size_t>(seat))["nick"]},
+                            {"score", _table.scoreOf(seat)},
+                            {"rewards", rank == 1 ? prize : Json("")}}));
+  }
+  return rows;
+}
+
+Json StandInContest::standings() const {
+  return _hall.fixture(GAME_RANK)
+      .set("roomName", listedRoom()["name"])
+      .set("myRank", _table.rankOf(ScriptedTable::CLIENT_SEAT))
+      .set("playerNum", ScriptedTable::SEATS)
+      .set("tableNum", 1)
+      .set("ranks", ranks());
+}
+
 void StandInContest::announceResult() {
   Json result = tableFixture(_table.clientWon() ? "contestWon" : "contestLost");
+  const Json rows = ranks();
+  const int rank = _table.rankOf(ScriptedTable::CLIENT_SEAT);
+  result.set("myRank", rank)
+      .set("ranks", rows)
+      .set("rewards", rows.at(static_cast<std::size_t>(rank - 1))["rewards"]);
   result.set("roomName", listedRoom()["name"]).set("is_jinji_match", listedRoom()["is_jinji"]);
   _hall.push(GAME_RESULT, result.set("roomId", _roomId));
 }

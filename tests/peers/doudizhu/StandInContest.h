@@ -6,7 +6,8 @@
 namespace vorla::test {
 
 /// Makes the stand-in hall and the stand-in table one service: a sign-up starts a game a moment
-/// later, the hall knows while it runs, and its end brings the result or a red envelope.
+/// later, the hall knows while it runs and ranks the players at the table by their scores there,
+/// and its end brings the result or a red envelope.
 class StandInContest : public Peer {
 public:
   StandInContest(HallPeer& hall, DoudizhuPeer& doudizhu);
@@ -21,6 +22,9 @@ private:
   void announceResult();
   void offerRedEnvelope();
   Json runningGame() const;
+  /// The table's players by their scores, the first with the contest's first prize.
+  Json ranks() const;
+  Json standings() const;
   Json listedRoom() const;
 
   HallPeer& _hall;
