@@ -58,6 +58,7 @@ void RPCProxy::networkMessageHandler(Command command, std::string_view body) {
   if (service == _services.end()) return;
 
   const Json message = Json::parse(body).value_or(Json());
+  logDebug("received {} of service {}", message["code"].integerOr(-1), number);
   try {
     handleReply(service->second, message);
   } catch (const BadMessage& flaw) {
