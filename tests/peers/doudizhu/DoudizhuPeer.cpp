@@ -94,6 +94,10 @@ void DoudizhuPeer::answer(const Request& request) {
 
 void DoudizhuPeer::bind(const Json& request) {
   if (request["t"].integer() == GUEST) return logIn(request);
+  // A connection that has logged its player in is that player's already.
+  if (isBound() && request["t"].integer() == BIND && request["uid"] == player["uid"]) {
+    return push(Login, BOUND);
+  }
   expect(request["t"].integer() == BIND && request["uid"].isNumber() &&
              request["password"].text() == PASSWORD,
          "the Doudizhu stand-in got a bad binding");

@@ -13,9 +13,6 @@
 #include "app/doudizhu/standalone/scenes/SignUpScene.h"
 #include "app/doudizhu/views/LoadingView.h"
 #include "app/doudizhu/views/cards/BigCardView.h"
-#include "app/lobby/userdata/VorlaAllData.h"
-#include "app/lobby/userdata/player/VorlaUserData.h"
-#include "app/lobby/userdata/records/player/UserInfo.h"
 #include "engine/widget/Button.h"
 #include "support/Shell.h"
 #include "support/TablePlay.h"
@@ -54,9 +51,8 @@ Json room(const Json& modelId) {
 class Board : public ShellTest {
 protected:
   void SetUp() override {
+    // The shell has no hall, and so no hall player: only the one that its own login brings.
     show<SignUpScene>();
-    // The contest table keeps the player's tickets and gold where the hall does.
-    G_VorlaAllData->GetUserData().LogIn(UserInfo{.id = "1", .nickname = "斗地主新手"});
     connectHub();
     advance();
   }

@@ -1,6 +1,7 @@
 #include "app/doudizhu/controllers/contest/PokerContestLayerController.h"
 
 #include "app/doudizhu/controllers/popups/MsgBoxAgainStartDDZ.h"
+#include "app/doudizhu/helpers/WaysOut.h"
 #include "app/doudizhu/models/PlayerDetailModel.h"
 #include "app/doudizhu/scenes/VorlaMsgBoxLoadingDDZ.h"
 #include "app/doudizhu/views/LoadingView.h"
@@ -46,7 +47,8 @@ void PokerContestLayerController::onEnterTransitionFinish() {
   refreshData();
   updateCurrentTime();
   every(CLOCK_PERIOD, [this] { updateCurrentTime(); });
-  table().layout->find("marqueePlaceholder")->add<MarqueeDDZ>();
+  // The hall's ticker and horn, where there is a hall.
+  if (!hasWayOut()) table().layout->find("marqueePlaceholder")->add<MarqueeDDZ>();
 }
 
 void PokerContestLayerController::updateUI(TableState state) {
@@ -70,7 +72,9 @@ void PokerContestLayerController::startBinding() {
 }
 
 void PokerContestLayerController::refreshData() {
-  labels().setText("labelTicket", std::to_string(G_VorlaAllData->GetUserData().GetTicket()));
+  // A game without the hall has no tickets.
+  const VorlaUserData& user = G_VorlaAllData->GetUserData();
+  labels().setText("labelTicket", user.HasUserInfo() ? std::to_string(user.GetTicket()) : "0");
 }
 
 void PokerContestLayerController::updateCurrentTime() {

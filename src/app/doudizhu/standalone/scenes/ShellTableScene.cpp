@@ -18,8 +18,8 @@ void ShellTableScene::OnCreate() {
 
 void ShellTableScene::onEnter() {
   // The table puts its own popups and keypad on the scene, so it is added once the scene runs.
-  const auto poker = add<PokerScene>(_room, PokerScene::Kind::Contest);
   setWayOut([] { G_ShellApp->enterHallScene(); });
+  const auto poker = add<PokerScene>(_room, PokerScene::Kind::Contest);
   addMenu(*poker, *poker->layer());
 }
 
