@@ -16,6 +16,74 @@ using namespace dz_table;
 
 constexpr std::uint64_t SEED = 3;
 
+TEST(HoldemHands, EachKindIsNamedAndRankedAboveTheOneBelow) {
+  struct Case {
+    std::vector<std::string> cards;
+    const char* name;
+  };
+  // Strongest first; each of seven cards, where the best five must be found among them.
+  const std::vector<Case> cases{
+      {{"4a", "4b", "4c", "4d", "41", "22", "33"}, "皇家同花顺"},
+      {{"49", "4a", "4b", "4c", "4d", "11", "21"}, "同花顺"},
+      {{"11", "21", "31", "41", "2d", "3d", "22"}, "四条"},
+      {{"11", "21", "31", "2d", "3d", "42", "13"}, "葫芦"},
+      {{"12", "15", "17", "19", "1b", "2a", "3c"}, "同花"},
+      {{"16", "22", "33", "44", "15", "2d", "3c"}, "顺子"},
+      {{"11", "22", "33", "44", "15", "2d", "39"}, "顺子"},  // the wheel, five high
+      {{"17", "27", "37", "4d", "22", "39", "1b"}, "三条"},
+      {{"17", "27", "3d", "4d", "22", "39", "1b"}, "两对"},
+      {{"17", "27", "3d", "4a", "22", "39", "1b"}, "一对"},
+      {{"17", "24", "3d", "4a", "22", "39", "1b"}, "高牌"},
+  };
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const HoldemHand hand = BestHoldemHand(cases[i].cards);
+    EXPECT_EQ(hand.name(), cases[i].name) << i;
+    EXPECT_EQ(hand.five.size(), 5U);
+    if (i > 0) {
+      EXPECT_GT(BestHoldemHand(cases[i - 1].cards), hand) << i;
+    }
+  }
+}
+
+TEST(HoldemHands, KickersDecideAndEqualHandsSplit) {
+  const auto best = [](std::vector<std::string> cards) { return BestHoldemHand(cards); };
+  EXPECT_GT(best({"17", "27", "3d", "4a", "22"}), best({"17", "27", "3c", "4a", "22"}));
+  EXPECT_GT(best({"1d", "2d", "35", "45", "22"}), best({"1d", "2d", "34", "44", "2b"}))
+      << "the second pair before the kicker";
+  EXPECT_EQ(best({"12", "23", "34", "45", "36"}), best({"22", "33", "44", "15", "16"}));
+  EXPECT_LT(best({"11", "22", "33", "44", "15"}), best({"12", "23", "34", "45", "36"}))
+      << "the wheel is the lowest straight";
+}
+
+TEST(HoldemHands, AllInsSplitThePotIntoSidePots) {
+  using Pots = std::vector<HoldemPot>;
+  struct Case {
+    const char* what;
+    std::vector<HoldemStake> stakes;
+    Pots pots;
+  };
+  const std::vector<Case> cases{
+      {"no one all in, a fold",
+       {{1, 100, true, false}, {2, 100, true, false}, {3, 100, false, false}},
+       Pots{{300, {1, 2}}}},
+      {"a short all-in",
+       {{1, 50, true, true}, {2, 200, true, false}, {3, 200, true, false}},
+       Pots{{150, {1, 2, 3}}, {300, {2, 3}}}},
+      {"two all-ins and a fold",
+       {{1, 50, true, true}, {2, 120, true, true}, {3, 300, true, false}, {4, 80, false, false}},
+       Pots{{200, {1, 2, 3}}, {170, {2, 3}}, {180, {3}}}},
+      {"a bet that no one called",
+       {{1, 100, true, true}, {2, 500, true, false}},
+       Pots{{200, {1, 2}}, {400, {2}}}},
+      {"a fold above every stake still in",
+       {{1, 100, true, true}, {2, 300, false, false}},
+       Pots{{400, {1}}}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(SplitIntoPots(c.stakes), c.pots) << c.what;
+  }
+}
+
 /// Whole hands against the stand-in dealer, played through the table as a player plays them.
 class StandInHoldem : public DeviceTest {
 protected:

@@ -1,7 +1,6 @@
 #include "peers/dezhou/DezhouDealer.h"
 
 #include <algorithm>
-#include <limits>
 #include <map>
 #include <numeric>
 
@@ -44,7 +43,6 @@ constexpr VorlaCommand TO_REWARD_RESULT{410015};
 constexpr VorlaCommand HAVE_ADD_CHIP{410016};
 
 constexpr int FOLD = -1;
-constexpr std::int64_t NO_CAP = std::numeric_limits<std::int64_t>::max();
 
 /// "50/100" as its two amounts.
 std::pair<std::int64_t, std::int64_t> Amounts(const std::string& text, std::int64_t low,
@@ -647,7 +645,7 @@ void DezhouDealer::settle() {
   std::vector<int> order;
   const auto all = pots();
   for (std::size_t index = 0; index < all.size(); ++index) {
-    const Pot& pot = all[index];
+    const HoldemPot& pot = all[index];
     std::vector<int> best;
     for (const int sit : pot.eligible) {
       if (!showdown) {
@@ -708,33 +706,13 @@ void DezhouDealer::settle() {
   _next.after(reveal + 1.5 + 3 * static_cast<Seconds>(order.size()) + 3, [this] { startHand(); });
 }
 
-std::vector<DezhouDealer::Pot> DezhouDealer::pots() const {
-  std::vector<std::int64_t> caps;
+std::vector<HoldemPot> DezhouDealer::pots() const {
+  std::vector<HoldemStake> stakes;
   for (const Seat& seat : _seats) {
-    if (seat.allIn()) caps.push_back(seat.inHand);
+    stakes.push_back(
+        {.seat = seat.sit, .put = seat.inHand, .live = seat.live(), .allIn = seat.allIn()});
   }
-  std::ranges::sort(caps);
-  caps.erase(std::unique(caps.begin(), caps.end()), caps.end());
-  caps.push_back(NO_CAP);
-
-  std::vector<Pot> pots;
-  std::int64_t below = 0;
-  for (const std::int64_t cap : caps) {
-    Pot pot;
-    for (const Seat& seat : _seats) {
-      pot.amount += std::max<std::int64_t>(std::min(seat.inHand, cap) - below, 0);
-      if (seat.live() && seat.inHand > below) pot.eligible.push_back(seat.sit);
-    }
-    if (pot.amount > 0) {
-      if (pot.eligible.empty() && !pots.empty()) {
-        pots.back().amount += pot.amount;
-      } else {
-        pots.push_back(pot);
-      }
-    }
-    below = cap;
-  }
-  return pots;
+  return SplitIntoPots(stakes);
 }
 
 // Seats and chips

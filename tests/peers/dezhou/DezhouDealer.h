@@ -9,6 +9,7 @@
 
 #include "peers/Peer.h"
 #include "peers/dezhou/DezhouPeer.h"
+#include "peers/dezhou/HoldemHands.h"
 #include "peers/doudizhu/PendingStep.h"
 
 namespace vorla::test {
@@ -46,11 +47,6 @@ public:
     bool live() const { return dealt && !folded; }
     bool allIn() const { return live() && stack == 0; }
     bool canAct() const { return live() && stack > 0; }
-  };
-
-  struct Pot {
-    std::int64_t amount = 0;
-    std::vector<int> eligible;  ///< seats
   };
 
   explicit DezhouDealer(DezhouPeer& dezhou, std::uint64_t seed = 1);
@@ -113,7 +109,7 @@ private:
   void gather();
   void dealStreet();
   void settle();
-  std::vector<Pot> pots() const;
+  std::vector<HoldemPot> pots() const;
   std::string handNameOf(const Seat& seat) const;
 
   Seat& at(int sit);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <limits>
 #include <map>
 #include <optional>
 
@@ -99,6 +100,35 @@ HoldemHand BestHoldemHand(std::span<const std::string> cards) {
     if (!best || hand > *best) best = hand;
   }
   return *best;
+}
+
+std::vector<HoldemPot> SplitIntoPots(std::span<const HoldemStake> stakes) {
+  std::vector<std::int64_t> caps;
+  for (const HoldemStake& stake : stakes) {
+    if (stake.live && stake.allIn) caps.push_back(stake.put);
+  }
+  std::ranges::sort(caps);
+  caps.erase(std::unique(caps.begin(), caps.end()), caps.end());
+  caps.push_back(std::numeric_limits<std::int64_t>::max());
+
+  std::vector<HoldemPot> pots;
+  std::int64_t below = 0;
+  for (const std::int64_t cap : caps) {
+    HoldemPot pot;
+    for (const HoldemStake& stake : stakes) {
+      pot.amount += std::max<std::int64_t>(std::min(stake.put, cap) - below, 0);
+      if (stake.live && stake.put > below) pot.eligible.push_back(stake.seat);
+    }
+    if (pot.amount > 0) {
+      if (pot.eligible.empty() && !pots.empty()) {
+        pots.back().amount += pot.amount;
+      } else {
+        pots.push_back(pot);
+      }
+    }
+    below = cap;
+  }
+  return pots;
 }
 
 std::vector<std::string> ShuffledDeck(std::uint64_t& seed) {

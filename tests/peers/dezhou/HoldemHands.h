@@ -48,6 +48,25 @@ int RankOfCard(const std::string& code);
 /// The best hand of five to seven cards.
 HoldemHand BestHoldemHand(std::span<const std::string> cards);
 
+/// What one seat has put into a hand.
+struct HoldemStake {
+  int seat = 0;
+  std::int64_t put = 0;
+  bool live = false;  ///< still in the hand
+  bool allIn = false;
+};
+
+/// A pot and the seats that may win it.
+struct HoldemPot {
+  std::int64_t amount = 0;
+  std::vector<int> eligible;
+  bool operator==(const HoldemPot&) const = default;
+};
+
+/// The main pot and the side pots that the stakes make: each all-in of a seat still in the hand
+/// closes a pot at its stake. Chips that no seat in the hand can win go to the last pot.
+std::vector<HoldemPot> SplitIntoPots(std::span<const HoldemStake> stakes);
+
 /// A shuffled deck of the 52 codes.
 std::vector<std::string> ShuffledDeck(std::uint64_t& seed);
 
