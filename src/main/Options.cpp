@@ -21,6 +21,8 @@ constexpr int HIGHEST_CORE_VERSION = 99999;
 constexpr const char* SERVERS = "The servers";
 constexpr const char* SECRETS = "Secrets, which are best kept in the settings file";
 constexpr const char* CONFIG = "--config";
+/// Wide enough for the longest names, "--public-network, --test-network".
+constexpr std::size_t NAME_COLUMN = 38;
 
 /// A settings file holds a few short lines; what is far longer is not one.
 constexpr std::uintmax_t MOST_SETTINGS_BYTES = 64 * 1024;
@@ -56,11 +58,45 @@ std::string ToBaseAddress(std::string url) {
   return url;
 }
 
+/// Writes each option as the README does: its names, and one word for what follows it.
+class HelpFormatter : public CLI::Formatter {
+public:
+  HelpFormatter() { column_width(NAME_COLUMN); }
+
+  std::string make_option_name(const CLI::Option* option, bool positional) const override {
+    if (positional) return Formatter::make_option_name(option, positional);
+    std::string names;
+    const auto add = [&names](std::string_view dashes, const std::string& name) {
+      names += fmt::format("{}{}{}", names.empty() ? "" : ", ", dashes, name);
+    };
+    for (const std::string& name : option->get_snames()) {
+      add("-", name);
+    }
+    for (const std::string& name : option->get_lnames()) {
+      add("--", name);
+    }
+    return names;
+  }
+
+  /// What the checks add to the type, such as a range, is theirs to say when a value is wrong.
+  std::string make_option_opts(const CLI::Option* option) const override {
+    if (option->get_type_size() == 0) return "";
+    const std::string type = option->get_type_name();
+    return ' ' + type.substr(0, type.find(':'));
+  }
+};
+
 template <class Enum>
 void AddChoice(CLI::App& parser, const std::string& name, Enum& value,
                const std::map<std::string, Enum>& choices, const std::string& description) {
   const auto choose = [&value, choices](const std::string& word) { value = choices.at(word); };
-  parser.add_option_function<std::string>(name, choose, description)->check(CLI::IsMember(choices));
+  std::string words;
+  for (const auto& [word, choice] : choices) {
+    words += (words.empty() ? "" : "|") + word;
+  }
+  parser.add_option_function<std::string>(name, choose, description)
+      ->check(CLI::IsMember(choices))
+      ->type_name(words);
 }
 
 void DeclareDevice(CLI::App& parser, Options& options) {
@@ -79,7 +115,7 @@ void DeclareDevice(CLI::App& parser, Options& options) {
   AddChoice(parser, "--platform", options.settings.platform,
             {{"android", Platform::Android}, {"ios", Platform::Ios}, {"mac", Platform::Mac}},
             "Whose account and payment calls to make; android by default");
-  parser.add_option("--seed", options.seed, "Makes chance repeatable");
+  parser.add_option("--seed", options.seed, "Makes chance repeatable")->type_name("N");
 }
 
 void DeclareServers(CLI::App& parser, Settings& settings) {
@@ -89,24 +125,30 @@ void DeclareServers(CLI::App& parser, Settings& settings) {
     parser.add_option(name, url, description)->transform(ToBaseAddress)->type_name("URL");
   };
   parser.add_flag("--offline", settings.offline, "Play against the computer; so without a server");
-  parser.add_option("--hall-host", settings.hallHost, "The hall server");
-  parser.add_option("--hall-port", settings.VORLA_SERVER_PORT, "10001 by default")->check(port);
+  parser.add_option("--hall-host", settings.hallHost, "The hall server")->type_name("HOST");
+  parser.add_option("--hall-port", settings.VORLA_SERVER_PORT, "10001 by default")
+      ->check(port)
+      ->type_name("PORT");
   addAddress("--update-url", settings.updateUrl, "The update server; the hall's host by default");
   addAddress("--fallback-update-url", settings.fallbackUpdateUrl,
              "Without a port: 11000 to 11009 are tried when the update server fails");
   parser.add_flag("--public-network,!--test-network", settings.PUBLIC_NETWORK,
                   "The production servers (the default), or the two below");
-  parser.add_option("--test-hall-host", settings.testHallHost, "The test hall server");
+  parser.add_option("--test-hall-host", settings.testHallHost, "The test hall server")
+      ->type_name("HOST");
   addAddress("--test-report-url", settings.testReportUrl,
              "Takes the test network's update reports");
 }
 
 void DeclareBuild(CLI::App& parser, Settings& settings) {
   parser.option_defaults()->group("The build");
-  parser.add_option("--channel-id", settings.VORLA_CHANNEL_ID, "The distribution channel");
+  parser.add_option("--channel-id", settings.VORLA_CHANNEL_ID, "The distribution channel")
+      ->type_name("N");
   parser.add_option("--core-version", settings.CORE_VERSION, "The host's version; 230 is 2.3.0")
-      ->check(CLI::Range(0, HIGHEST_CORE_VERSION));
-  parser.add_option("--debug", settings.DEBUG, "Above 0, the terminal shows the whole log");
+      ->check(CLI::Range(0, HIGHEST_CORE_VERSION))
+      ->type_name("N");
+  parser.add_option("--debug", settings.DEBUG, "Above 0, the terminal shows the whole log")
+      ->type_name("N");
 
   parser.option_defaults()->group(SECRETS);
   parser.add_option("--sign-salt", settings.signSalt, "Signs the hall's messages");
@@ -126,7 +168,9 @@ void DeclareGameOption(CLI::App& parser, const GameOption& option, Settings& set
   }
   added->group(option.secret ? SECRETS : SERVERS);
   switch (option.kind) {
-    case GameOption::Kind::Port: added->check(CLI::Range(1, HIGHEST_PORT)); break;
+    case GameOption::Kind::Port:
+      added->check(CLI::Range(1, HIGHEST_PORT))->type_name("PORT");
+      break;
     case GameOption::Kind::Url: added->transform(ToBaseAddress)->type_name("URL"); break;
     case GameOption::Kind::Text:
     case GameOption::Kind::Flag: break;
@@ -276,6 +320,7 @@ std::variant<Options, Printout> ReadOptions(std::span<const std::string> argumen
                                             const ProgramIdentity& program) {
   Options options{.dataFolder = UserFolder("XDG_DATA_HOME", ".local/share", program.name)};
   CLI::App parser(program.description, program.name);
+  parser.formatter(std::make_shared<HelpFormatter>());
   Declare(parser, options, games, program);
   // The settings file goes first, so that the command line holds over it.
   std::vector<std::string> all = SettingsArguments(arguments, games, program);

@@ -103,6 +103,20 @@ TEST_F(OptionsTest, TheShellHasItsOwnSettingsFileAndDataFolderAndNoHallServers) 
   EXPECT_EQ(hall.dataFolder, home.path() + "/data/vorla");
 }
 
+TEST_F(OptionsTest, TheHelpNamesEachOptionAsTheReadmeDoes) {
+  const std::vector<std::string> help{"--help"};
+  const std::string text = std::get<Printout>(ReadOptions(help)).text;
+  for (const char* line :
+       {"--public-network, --test-network ", "--device-model mobile|tv ", "--hall-port PORT ",
+        "--doudizhu-port PORT ", "--size WxH ", "--seed N ", "--fullscreen "}) {
+    EXPECT_THAT(text, HasSubstr(std::string("  ") + line)) << line;
+  }
+  // No marks of the parser's own: defaults of flags, checks or types of values.
+  for (const char* raw : {"{", "TEXT:", "INT", " in ["}) {
+    EXPECT_THAT(text, Not(HasSubstr(raw))) << raw;
+  }
+}
+
 TEST_F(OptionsTest, AMistakeIsOneLineThatNamesIt) {
   const auto oneLineWith = [](const std::string& word) {
     return ThrowsMessage<Fault>(AllOf(HasSubstr(word), Not(HasSubstr("\n"))));
