@@ -1,10 +1,13 @@
 #include "support/SceneQuery.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/format.h>
 
+#include "engine/render/Display.h"
 #include "engine/render/nodes/Sprite.h"
+#include "engine/render/picture/Bitmap.h"
 #include "engine/render/text/DigitLabel.h"
 #include "engine/render/text/Label.h"
 #include "engine/scene/Director.h"
@@ -36,6 +39,15 @@ std::optional<std::string> textIn(const Handle<Node>& node) {
   if (const auto label = node.as<Label>()) return label->text();
   if (const auto digits = node.as<DigitLabel>()) return digits->text();
   return std::nullopt;
+}
+
+/// The relative luminance of a pixel, as contrast ratios count it.
+double luminance(Pixel pixel) {
+  const auto linear = [](std::uint8_t channel) {
+    const double value = channel / 255.0;
+    return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(pixel.r) + 0.7152 * linear(pixel.g) + 0.0722 * linear(pixel.b);
 }
 
 }  // namespace
@@ -112,6 +124,46 @@ testing::AssertionResult insideSafeArea(const Node& node) {
   check(box.top() <= DESIGN_RESOLUTION.height - END, "top", box.top());
   if (crossed.empty()) return testing::AssertionSuccess();
   return testing::AssertionFailure() << node.name() << " crosses the safe area:" << crossed;
+}
+
+double contrastOf(std::string_view path) {
+  const auto node = showing(path);
+  expect(static_cast<bool>(node), "nothing shows under the name " + std::string(path));
+  const Bitmap frame = G_Display->capture();
+  const float scale = static_cast<float>(frame.width()) / DESIGN_RESOLUTION.width;
+  const auto at = [&](float x, float y) -> std::optional<double> {
+    const auto column = static_cast<int>(x * scale);
+    const auto row = static_cast<int>((DESIGN_RESOLUTION.height - y) * scale);
+    if (column < 0 || row < 0 || column >= frame.width() || row >= frame.height()) return {};
+    return luminance(frame.at(column, row));
+  };
+
+  constexpr float RING = 6;
+  const Rect box = node->worldBox();
+  std::vector<double> around;
+  const auto sample = [&](float x, float y) {
+    if (const auto light = at(x, y)) around.push_back(*light);
+  };
+  for (float x = box.left() - RING; x <= box.right() + RING; x += 2) {
+    sample(x, box.bottom() - RING);
+    sample(x, box.top() + RING);
+  }
+  for (float y = box.bottom() - RING; y <= box.top() + RING; y += 2) {
+    sample(box.left() - RING, y);
+    sample(box.right() + RING, y);
+  }
+  expect(!around.empty(), "the label lies off the screen");
+  std::nth_element(around.begin(), around.begin() + static_cast<long>(around.size() / 2),
+                   around.end());
+  const double background = around[around.size() / 2];
+  double letters = background;
+  for (float y = box.bottom(); y < box.top(); y += 1 / scale) {
+    for (float x = box.left(); x < box.right(); x += 1 / scale) {
+      const auto light = at(x, y);
+      if (light && std::abs(*light - background) > std::abs(letters - background)) letters = *light;
+    }
+  }
+  return (std::max(letters, background) + 0.05) / (std::min(letters, background) + 0.05);
 }
 
 bool overlap(const Rect& one, const Rect& other) {

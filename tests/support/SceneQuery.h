@@ -47,6 +47,11 @@ std::string textOf(std::string_view path);
 testing::AssertionResult insideSafeArea(std::string_view path);
 testing::AssertionResult insideSafeArea(const Node& node);
 
+/// The contrast, from 1 to 21, between the letters of the showing label of this name and what lies
+/// round it, in the picture that the screen shows now: the median of a ring just outside the
+/// label against the pixel inside it that stands out from that the most.
+double contrastOf(std::string_view path);
+
 /// Whether two boxes share any pixels.
 bool overlap(const Rect& one, const Rect& other);
 

@@ -387,6 +387,10 @@ TEST_P(TablePlayDZ, TheHandRankChartSlidesInAndOut) {
   ASSERT_TRUE(onTop(PlayMenuHelpDZ));
   advance(1);
   picture("dz_hand_ranks");
+  // The chart and the room's name keep to the safe area, and the chart leaves the name in sight.
+  EXPECT_TRUE(insideSafeArea("Sprite_bg"));
+  EXPECT_TRUE(insideSafeArea("Text_room"));
+  EXPECT_FALSE(overlap(showing("Sprite_bg")->worldBox(), showing("Text_room")->worldBox()));
   if (settings.IsTv()) {
     press(Ok, 0.2);
   } else {

@@ -221,6 +221,9 @@ TEST_P(FruitMachine, CashingOutCanGoOnToTheFisherman) {
   EXPECT_EQ(textOf("Text_gold"), "88000");
   EXPECT_TRUE(showing("Sprite_newbee"));
   EXPECT_EQ(MsgBoxMgr().GetTopShowingBox()->rotation(), settings.IsTv() ? 0 : -90);
+  for (const char* control : {"Button_back", "Button_fisherman", "Button_again", "Button_ok"}) {
+    EXPECT_TRUE(insideSafeArea(control));
+  }
   picture("fruit_machine_cash_out");
 
   server.answer(GAME_CURRENCY_EXCHANGE_GOLD, Json::object({{"tag", 1}}));
