@@ -4,6 +4,7 @@
 #include "app/dezhou/lobby/table/TableSteps.h"
 #include "app/lobby/mainmgr/VorlaMainMgr.h"
 #include "app/lobby/mainmgr/box/BoxType.h"
+#include "engine/widget/ListView.h"
 #include "support/Hall.h"
 
 namespace vorla::test {
@@ -37,6 +38,14 @@ TEST_P(RoomsDZ, ChoosingALevelAndATableLeadsToTheTable) {
   EXPECT_TRUE(shows("2000/1万"));
   advance(1);
   picture("dz_rooms");
+  // A level shows whole or not at all: "5000/1万" cut at the edge would read 5000/1.
+  const auto levels = showing("List_options").as<ListView>();
+  const Rect view = levels->worldBox();
+  for (int index = 0; index < levels->itemCount(); ++index) {
+    const Rect title = levels->item(index)->find("Text_title")->worldBox();
+    const bool whole = title.left() >= view.left() && title.right() <= view.right();
+    EXPECT_TRUE(whole || !overlap(title, view)) << "level " << index << " is cut";
+  }
 
   settings.IsTv() ? press(Right) : chooseCell("List_options", 1);
   EXPECT_EQ(dezhou.received(Code::DZ_GET_ROOM_LIST).back(), Level(2));

@@ -64,6 +64,8 @@ void VorlaMsgBoxVorlaFisherman::OnCreate() {
 
   const bool learned = G_Storage->getInteger(MENU_LEARNED) == 1;
   if (!G_Settings->IsTv() || learned) _layout->find("Sprite_menu_tip")->setVisible(false);
+  // A phone has none of the keys that the hint names.
+  _layout->find("Text_keys")->setVisible(G_Settings->IsTv());
 
   AddCustomEvent(*this, VorlaEvent::VORLA_FISHERMAN_NETS, [this](const Json& result) {
     ReloadNets(result["hook_configs"].list(FishermanNetConfig::From));

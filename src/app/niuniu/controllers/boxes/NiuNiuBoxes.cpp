@@ -57,6 +57,7 @@ void NiuNiuTipController::OnCreate() {
   button("btn_single_charge", shop, ok);
   button("btn_double_ok", !single && !shop, ok);
   button("btn_double_cancel", !single, [this] { OnKeypadBack(); });
+  button("btn_close", true, [this] { OnKeypadBack(); });
   _timerNode = layout->find("btn_single_ok");
   if (ctype == TYPE_BACKTOHALL) {
     _timerNode->after(

@@ -77,6 +77,12 @@ TEST_P(Fisherman, ACastRevealsItsCatchAndTheQuitBoxLeadsBackToTheLobby) {
   EXPECT_EQ(server.received(VORLA_FISHERMAN_NETS).size(), 1U);
   EXPECT_EQ(textOf("Text_2"), "1万");
   EXPECT_EQ(static_cast<bool>(showing("Sprite_menu_tip")), settings.IsTv());
+  // The keys' hint reads on the sand, and a phone, which has no such keys, shows none.
+  if (settings.IsTv()) {
+    EXPECT_GE(contrastOf("Text_keys"), 4.5);
+  } else {
+    EXPECT_FALSE(showing("Text_keys"));
+  }
   picture("fisherman");
 
   server.answer(VORLA_FISHERMAN_HOOK, Catch(2));
