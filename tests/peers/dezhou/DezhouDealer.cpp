@@ -273,7 +273,9 @@ Json DezhouDealer::sitDown(const Json& data) {
 }
 
 void DezhouDealer::leave(bool standUpPush) {
-  const auto found = std::ranges::find_if(_seats, &Seat::isPlayer);
+  // The seated player; one who left during this hand is already out of it.
+  const auto found =
+      std::ranges::find_if(_seats, [](const Seat& seat) { return seat.isPlayer && seat.sit > 0; });
   if (found == _seats.end()) return;
   Seat& player = *found;
   const int sit = player.sit;
