@@ -65,14 +65,10 @@ void Canvas::end(const std::function<void()>& afterDrawing) {
   const bool sameWindow = _window == std::exchange(_lastWindow, _window);
   if (_pictureKept && sameWindow) {
     addChanges(_lastFrame, _frame, _drawn);
-    if (!_drawn.empty()) keepLayer(_frame.samePrefix(_lastFrame));
+    if (!_drawn.empty()) _layer.follow(_frame, _lastFrame, _drawn, *this);
   } else {
     _drawn.addWhole();
-    _layerShapes.clear();
-    _layerMatches = false;
-    _layerByCredit = false;
-    _layerCredit = 0;
-    _restingCredit = 0;
+    _layer.reset();
   }
   submit(_drawn, true);
   _pictureKept = true;
@@ -82,12 +78,7 @@ void Canvas::end(const std::function<void()>& afterDrawing) {
 }
 
 void Canvas::forgetLayer() {
-  _layerShapes.clear();
-  _layerChanged.clear();
-  _layerMatches = false;
-  _layerByCredit = false;
-  _layerCredit = 0;
-  _restingCredit = 0;
+  _layer.forget();
   _device->freeLayer();
 }
 
@@ -99,221 +90,37 @@ void Canvas::redrawWhole() {
   _counters = counted;
 }
 
-/// Where `updateLayer` cannot keep it, the layer is made again when the frame's first `unchanged`
-/// shapes, which the last frame drew too, reach further than what it holds, to a shape that covers
-/// the window with another below; or to the last of them, when the frame fills so much with those
-/// beyond that remaking the layer would pay within a few frames like it, as when a thousand chips
-/// lie still under a few that fly. It is made only when much is drawn, as it costs a whole window
-/// to make.
-void Canvas::keepLayer(std::size_t unchanged) {
-  constexpr std::int64_t LEAST_PERCENT_DRAWN = 10;
-  if (!_layerByCredit && updateLayer(unchanged)) return;
-  _layerChanged.clear();
-  const auto& shapes = _frame.shapes();
-  const std::size_t held = _layerShapes.shapes().size();
-  _layerMatches = held > 0 && _frame.samePrefix(_layerShapes) == held;
-  const std::size_t kept = _layerMatches ? held : 0;
-  std::size_t end = unchanged;
-  while (end > 1 && shapes[end - 1].bounds != _window) {
-    --end;
-  }
-  if (unchanged > std::max(end, kept) && paysToLayer(std::max(end, kept), unchanged)) {
-    end = unchanged;
-  }
-  if (end > std::max<std::size_t>(1, kept) &&
-      _drawn.area() * 100 >= areaOf(_window) * LEAST_PERCENT_DRAWN) {
-    makeLayer(end);
-  } else {
-    creditLayer();
-  }
-}
-
-/// A layer pays too where frame after frame draws the same small parts anew over shapes that lie
-/// still, as a ticker does over its strip. What each frame pays there beyond what it would with a
-/// layer of all that lies below the first shape that changes in each part is counted, and once
-/// that reaches half of what making such a layer costs, it is made: of the frame's shapes up to
-/// the last of those changes, without any that lies in a part at or above its change.
-void Canvas::creditLayer() {
-  const auto& shapes = _frame.shapes();
-  const auto& parts = _drawn.rects();
-  std::size_t end = 0;
-  _partsChanged.clear();
-  for (const PixelRect& part : parts) {
-    const std::size_t changed = _frame.agreementWithin(_lastFrame, part).firstDifferent;
-    _partsChanged.push_back(changed);
-    end = std::max(end, changed);
-    const std::int64_t saved =
-        costOf(startOf(part), part) - costOf(startOver(_frame, changed, part), part);
-    _layerCredit += std::max<std::int64_t>(saved, 0);
-  }
-  if (end <= 1) return;
-  _layerPlaces.clear();
-  std::int64_t making = areaOf(_window);
-  for (std::size_t at = 0; at < end; ++at) {
-    bool still = true;
-    for (std::size_t part = 0; part < parts.size() && still; ++part) {
-      still = at < _partsChanged[part] || !overlap(shapes[at].bounds, parts[part]);
-    }
-    if (!still) continue;
-    _layerPlaces.push_back(at);
-    making += areaOf(shapes[at].bounds);
-  }
-  if (_layerCredit * 2 < making) return;
-  _layerShapes.copySome(_frame, _layerPlaces);
-  _layerMatches = _layerPlaces.size() == end;
-  _layerByCredit = true;
-  drawLayer();
-}
-
-void Canvas::makeLayer(std::size_t end) {
-  _layerShapes.copyPrefix(_frame, end);
-  _layerMatches = true;
-  _layerByCredit = false;
-  drawLayer();
-}
-
-void Canvas::drawLayer() {
-  _layerCredit = 0;
-  _restingCredit = 0;
-  ++_layerPasses;
+void Canvas::paintLayer(const DrawList& shapes) {
   _device->beginLayer();
   _device->clear(_window);
-  for (const Shape& shape : _layerShapes.shapes()) {
-    add(batchOf(shape, shape.clip), _layerShapes.verticesOf(shape));
+  for (const Shape& shape : shapes.shapes()) {
+    add(batchOf(shape, shape.clip), shapes.verticesOf(shape));
   }
   flush();
   _device->returnToPicture();
 }
 
-/// A layer that still begins the frame takes in the shapes that came to rest on it, drawn onto it
-/// by themselves, once that pays. One in which something changed beneath shapes that stayed, such
-/// as a number under a pile of chips, is drawn anew where it changed: over its top, if that is
-/// still drawn and the change is not where one was in the frame before, as what moves from frame to
-/// frame is best drawn above the layer; else up to the first change. Where that would cost more
-/// than making the layer again, the layer is left to `keepLayer`.
-bool Canvas::updateLayer(std::size_t unchanged) {
-  const std::size_t held = _layerShapes.shapes().size();
-  if (held == 0) return false;
-  const std::size_t agreed = _frame.samePrefix(_layerShapes);
-  if (agreed == held) {
-    if (unchanged > held && paysToTakeIn(held, unchanged)) addToLayer(held, unchanged);
-    _layerChanged.clear();
-    _layerMatches = true;
-    return true;
-  }
-  DrawList next;
-  Region changed(_window);
-  const std::size_t reach = reachOfLayerTop(agreed);
-  if (reach > unchanged) {
-    next.copyPrefix(_frame, reach);
-    addChanges(_layerShapes, next, changed);
-    const bool moving = std::ranges::any_of(changed.rects(), [this](const PixelRect& part) {
-      return std::ranges::any_of(_layerChanged.rects(), [&part](const PixelRect& before) {
-        return overlap(part, before);
-      });
-    });
-    if (moving) next.clear();
-  }
-  if (next.shapes().empty()) {
-    if (unchanged == 0) return false;
-    next.copyPrefix(_frame, unchanged);
-    changed = Region(_window);
-    addChanges(_layerShapes, next, changed);
-  }
-  const auto& shapes = next.shapes();
-  std::int64_t making = 0;
-  for (const Shape& shape : shapes) {
-    making += areaOf(shape.bounds);
-  }
-  std::int64_t redrawing = 0;
-  for (const PixelRect& part : changed.rects()) {
-    std::size_t from = shapes.size();
-    while (from > 0 && !encloses(shapes[from - 1].hides, part)) {
-      --from;
-    }
-    for (std::size_t at = from == 0 ? 0 : from - 1; at < shapes.size(); ++at) {
-      redrawing += areaOf(intersectionOf(shapes[at].bounds, part));
-    }
-  }
-  if (redrawing >= making) return false;
-  std::swap(_layerShapes, next);
-  const DrawCounters counted = _counters;
-  _restingCredit = 0;
-  ++_layerPasses;
+void Canvas::paintOnLayer(const DrawList& list, std::size_t first, std::size_t end) {
+  const auto& shapes = list.shapes();
   _device->beginLayer();
-  for (const PixelRect& part : changed.rects()) {
-    drawPart(_layerShapes, part, false);
+  for (std::size_t at = first; at < end; ++at) {
+    const Shape& shape = shapes[at];
+    add(batchOf(shape, shape.clip), list.verticesOf(shape));
+  }
+  flush();
+  _device->returnToPicture();
+}
+
+/// What it draws counts as a frame's calls, not as its shapes or pixels.
+void Canvas::repaintLayer(const DrawList& shapes, const Region& parts) {
+  const DrawCounters counted = _counters;
+  _device->beginLayer();
+  for (const PixelRect& part : parts.rects()) {
+    drawPart(shapes, part, false);
   }
   _device->returnToPicture();
   _counters.shapesDrawn = counted.shapesDrawn;
   _counters.filledPixels = counted.filledPixels;
-  _layerChanged = std::move(changed);
-  _layerMatches = true;
-  return true;
-}
-
-/// Each pass into the layer costs the rasteriser a round of its threads of its own, as much as
-/// filling many pixels, so shapes that come to rest on the layer one or two a frame, as chips that
-/// land, are taken in together: once what frames have drawn of them anew over it, where their
-/// changes reached them, adds up to such a pass. Until then they are drawn where it is drawn.
-bool Canvas::paysToTakeIn(std::size_t first, std::size_t end) {
-  constexpr std::int64_t PIXELS_PER_LAYER_PASS = 256 * 256;
-  const auto& shapes = _frame.shapes();
-  for (const PixelRect& part : _drawn.rects()) {
-    for (std::size_t at = first; at < end; ++at) {
-      _restingCredit += areaOf(intersectionOf(shapes[at].bounds, part));
-    }
-  }
-  return _restingCredit >= PIXELS_PER_LAYER_PASS;
-}
-
-/// The frame's shapes from `first` to `end`, drawn over the layer that holds those before them.
-void Canvas::addToLayer(std::size_t first, std::size_t end) {
-  const auto& shapes = _frame.shapes();
-  _restingCredit = 0;
-  ++_layerPasses;
-  _device->beginLayer();
-  for (std::size_t at = first; at < end; ++at) {
-    const Shape& shape = shapes[at];
-    add(batchOf(shape, shape.clip), _frame.verticesOf(shape));
-  }
-  flush();
-  _device->returnToPicture();
-  _layerShapes.copyPrefix(_frame, end);
-}
-
-/// How many of the frame's shapes reach up to the layer's top, looked for from `from` on; none
-/// when the frame does not draw it.
-std::size_t Canvas::reachOfLayerTop(std::size_t from) const {
-  const Shape& top = _layerShapes.shapes().back();
-  const auto& shapes = _frame.shapes();
-  for (std::size_t at = from; at < shapes.size(); ++at) {
-    if (_frame.same(shapes[at], _layerShapes, top)) return at + 1;
-  }
-  return 0;
-}
-
-/// Whether the shapes from `first` to `end` fill so much of what this frame draws that a layer
-/// of all up to `end`, which fills the whole window with them, costs no more than a few such
-/// frames. A part is drawn from the last shape that hides all of it, as `drawPart` does.
-bool Canvas::paysToLayer(std::size_t first, std::size_t end) const {
-  constexpr std::int64_t FRAMES_TO_PAY = 4;
-  const auto& shapes = _frame.shapes();
-  std::int64_t making = 0;
-  for (std::size_t at = 0; at < end; ++at) {
-    making += areaOf(intersectionOf(shapes[at].bounds, _window));
-  }
-  std::int64_t redrawn = 0;
-  for (const PixelRect& part : _drawn.rects()) {
-    std::size_t from = shapes.size();
-    while (from > 0 && !encloses(shapes[from - 1].hides, part)) {
-      --from;
-    }
-    for (std::size_t at = std::max(from, first + 1) - 1; at < end; ++at) {
-      redrawn += areaOf(intersectionOf(shapes[at].bounds, part));
-    }
-  }
-  return redrawn * FRAMES_TO_PAY >= making;
 }
 
 void Canvas::fill(const Rect& target, const Paint& paint) {
@@ -480,7 +287,8 @@ void Canvas::submit(const Region& region, bool useLayer) {
       continue;
     }
     const auto cost = [&](const PixelRect& rect) {
-      return costOf(useLayer ? startOf(rect) : startOver(_frame, 0, rect), rect);
+      return costOf(_frame, useLayer ? _layer.startOf(_frame, rect) : startOver(_frame, 0, rect),
+                    rect);
     };
     std::int64_t piecewise =
         Region::PIXELS_PER_PASS * (static_cast<std::int64_t>(_pieces.size()) - 1);
@@ -497,51 +305,17 @@ void Canvas::submit(const Region& region, bool useLayer) {
   }
 }
 
-/// The layer shows what the frame draws beneath in a part where the shapes that it holds there are
-/// the first that the frame draws there, though it may be out of date elsewhere.
-Canvas::Start Canvas::startOf(const PixelRect& part) const {
-  const std::size_t held = _layerShapes.shapes().size();
-  if (held == 0) return startOver(_frame, 0, part);
-  if (_layerMatches) return startOver(_frame, held, part).withLayer();
-  const DrawList::Agreement agreement = _frame.agreementWithin(_layerShapes, part);
-  if (!agreement.allOfOther) return startOver(_frame, 0, part);
-  return startOver(_frame, agreement.after, part).withLayer();
-}
-
-/// From the last shape at or above `floor` that hides all of the part, or from `floor` over what
-/// lies beneath.
-Canvas::Start Canvas::startOver(const DrawList& list, std::size_t floor,
-                                const PixelRect& part) const {
-  const auto& shapes = list.shapes();
-  std::size_t first = shapes.size();
-  while (first > floor && !encloses(shapes[first - 1].hides, part)) {
-    --first;
-  }
-  if (first > floor) return {first - 1, Start::Under::Nothing};
-  return {floor, Start::Under::Black};
-}
-
-/// The pixels filled: a copy or a clear where it starts from one, and the shapes from there.
-std::int64_t Canvas::costOf(const Start& start, const PixelRect& part) const {
-  const auto& shapes = _frame.shapes();
-  std::int64_t pixels = start.under == Start::Under::Nothing ? 0 : areaOf(part);
-  for (std::size_t at = start.first; at < shapes.size(); ++at) {
-    pixels += areaOf(intersectionOf(shapes[at].bounds, part));
-  }
-  return pixels;
-}
-
 /// Everything of `list` that shows in `part`, from the last shape below it that hides all of it,
 /// or else from the layer or black.
 void Canvas::drawPart(const DrawList& list, const PixelRect& part, bool useLayer) {
   const auto& shapes = list.shapes();
-  const Start start = useLayer ? startOf(part) : startOver(list, 0, part);
-  if (start.under == Start::Under::Layer) {
+  const PartStart start = useLayer ? _layer.startOf(_frame, part) : startOver(list, 0, part);
+  if (start.under == PartStart::Under::Layer) {
     _device->copyLayer(part);
-  } else if (start.under == Start::Under::Black) {
+  } else if (start.under == PartStart::Under::Black) {
     _device->clear(part);
   }
-  if (start.under != Start::Under::Nothing) _counters.filledPixels += areaOf(part);
+  if (start.under != PartStart::Under::Nothing) _counters.filledPixels += areaOf(part);
   for (auto first = shapes.begin() + static_cast<std::ptrdiff_t>(start.first);
        first != shapes.end(); ++first) {
     const PixelRect clip = intersectionOf(first->clip, part);

@@ -9,6 +9,7 @@
 #include "engine/render/Blend.h"
 #include "engine/render/damage/DrawList.h"
 #include "engine/render/damage/Region.h"
+#include "engine/render/damage/StillLayer.h"
 #include "engine/render/device/Device.h"
 #include "engine/render/picture/Frame.h"
 #include "engine/scene/Paint.h"
@@ -39,7 +40,10 @@ struct DrawCounters {
 /// The calls go to the graphics card only at the end of the frame, after every picture and text
 /// that first shows in it has been uploaded: a software rasteriser would otherwise finish all that
 /// was drawn so far before it let a page that is drawn from change.
-class Canvas {
+///
+/// What goes into the layer of what lies still, from which parts start, is for its `StillLayer` to
+/// decide; the canvas draws the layer as it is asked.
+class Canvas : private LayerPainter {
 public:
   explicit Canvas(std::shared_ptr<Device> device);
 
@@ -64,7 +68,7 @@ public:
   /// Of the latest frame; passes into the layer count their calls, not their shapes or pixels.
   const DrawCounters& counters() const { return _counters; }
   /// How many times frames have drawn into the layer of what lies still, in all.
-  std::int64_t layerPasses() const { return _layerPasses; }
+  std::int64_t layerPasses() const { return _layer.passes(); }
 
   void fill(const Rect& target, const Paint& paint);
   void draw(const Frame& frame, const Rect& target, const Paint& paint,
@@ -122,28 +126,10 @@ private:
   void keep(const Texture& texture);
   void closeShape(const Texture& texture, bool unfiltered = false);
   void applyClip();
-  /// Where the drawing of a part starts: at the shape `first`, over what lies beneath it there.
-  struct Start {
-    enum class Under { Nothing, Layer, Black };
-    std::size_t first = 0;
-    Under under = Under::Nothing;
-
-    Start withLayer() const { return {first, under == Under::Black ? Under::Layer : under}; }
-  };
-
-  void keepLayer(std::size_t unchanged);
-  void creditLayer();
-  void makeLayer(std::size_t end);
-  void drawLayer();
-  bool updateLayer(std::size_t unchanged);
-  bool paysToTakeIn(std::size_t first, std::size_t end);
-  void addToLayer(std::size_t first, std::size_t end);
-  std::size_t reachOfLayerTop(std::size_t from) const;
-  bool paysToLayer(std::size_t first, std::size_t end) const;
+  void paintLayer(const DrawList& shapes) override;
+  void paintOnLayer(const DrawList& list, std::size_t first, std::size_t end) override;
+  void repaintLayer(const DrawList& shapes, const Region& parts) override;
   void submit(const Region& region, bool useLayer);
-  Start startOf(const PixelRect& part) const;
-  Start startOver(const DrawList& list, std::size_t floor, const PixelRect& part) const;
-  std::int64_t costOf(const Start& start, const PixelRect& part) const;
   void drawPart(const DrawList& list, const PixelRect& part, bool useLayer);
   void add(const Batch& batch, std::span<const Vertex> vertices);
   void flush();
@@ -167,25 +153,7 @@ private:
   bool _pictureKept = false;
   Region _drawn;
 
-  /// The first shapes of the frame, up to a layer that covers the window, drawn once by
-  /// themselves: the backdrop, the felt, a box's dimming and what lies between them; or all that
-  /// lies still beneath what moves, where much does. While frames begin with the same shapes, a
-  /// part of the window starts from a copy of the layer.
-  DrawList _layerShapes;
-  bool _layerMatches = false;
-  /// Where the layer was last drawn anew beneath its top; empty after a frame that did not.
-  Region _layerChanged;
-  /// The pixels that frames have filled since the layer was made beyond what they would have
-  /// with a layer of what lay still beneath their changes.
-  std::int64_t _layerCredit = 0;
-  /// A layer made so may leave out shapes that moved, and is never drawn anew in part.
-  bool _layerByCredit = false;
-  /// The pixels that frames have drawn anew of the shapes that came to rest on the layer since it
-  /// last took such shapes in.
-  std::int64_t _restingCredit = 0;
-  std::int64_t _layerPasses = 0;
-  std::vector<std::size_t> _partsChanged;
-  std::vector<std::size_t> _layerPlaces;
+  StillLayer _layer;
 
   /// Of a part being drawn, what lies outside those drawn before it.
   std::vector<PixelRect> _pieces;
