@@ -2,7 +2,7 @@
 
 #include "app/dezhou/DezhouGame.h"
 #include "app/doudizhu/scenes/DoudizhuGame.h"
-#include "app/lobby/minigames/MiniGames.h"
+#include "app/minigames/MiniGames.h"
 #include "app/niuniu/NiuniuGame.h"
 
 namespace vorla {

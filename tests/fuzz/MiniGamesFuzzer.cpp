@@ -3,9 +3,9 @@
 // lamps, the areas, the nets and the rows of fish.
 
 #include "app/lobby/common/VorlaEvent.h"
-#include "app/lobby/minigames/fisherman/FishermanRecords.h"
-#include "app/lobby/minigames/fruit/FruitRecords.h"
 #include "app/lobby/userdata/player/VorlaUserData.h"
+#include "app/minigames/fisherman/FishermanRecords.h"
+#include "app/minigames/fruit/FruitRecords.h"
 #include "engine/input/EventBus.h"
 #include "fuzz/support/DataLayer.h"
 #include "fuzz/support/Fuzzing.h"

@@ -154,7 +154,7 @@ def archive():
 def dictionary():
     words = {"GOLD", "ITEM", "EXP", "TICKET", "..", *(f"{suit}{rank:x}" for suit in range(1, 5) for rank in range(1, 14))}
     for folder in ("app/lobby/userdata", "app/doudizhu/services", "app/views/update", "host/update",
-                   "app/dezhou/common/records", "app/dezhou/userdata", "app/niuniu/userdata", "app/lobby/minigames"):
+                   "app/dezhou/common/records", "app/dezhou/userdata", "app/niuniu/userdata", "app/minigames"):
         for source in (ROOT / "src" / folder).rglob("*.cpp"):
             words.update(re.findall(r'"(\w+)"', source.read_text(), re.ASCII))
     return "".join(f'"{word}"\n' for word in sorted(words))

@@ -12,8 +12,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* FOLDERS[] = {"/share",           "/login",  "/hall",   "/ddz",
-                                   "/ddz/backgrounds", "/dezhou", "/niuniu", ""};
+constexpr const char* FOLDERS[] = {"/share",  "/login",  "/hall",      "/ddz", "/ddz/backgrounds",
+                                   "/dezhou", "/niuniu", "/minigames", ""};
 
 /// Particle effects have the same extension.
 bool isSheet(const std::string& name) {

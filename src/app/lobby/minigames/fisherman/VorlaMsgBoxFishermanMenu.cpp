@@ -1,9 +1,0 @@
-#include "app/lobby/minigames/fisherman/VorlaMsgBoxFishermanMenu.h"
-
-namespace vorla {
-
-void VorlaMsgBoxFishermanMenu::OnCreate() {
-  BindCloseButton(*AddLayout("csb_vl_fisherman_menu.csb"));
-}
-
-}  // namespace vorla
