@@ -16,6 +16,7 @@
 #include "app/lobby/mainmgr/VorlaMainMgr.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/nodes/Sprite.h"
+#include "peers/doudizhu/DoudizhuPeers.h"
 #include "peers/doudizhu/StandInContest.h"
 #include "support/TablePlay.h"
 
@@ -74,8 +75,9 @@ protected:
   void operate(KeyName key, std::string_view node) { settings.IsTv() ? press(key) : tap(node); }
 
   void finishHand() {
-    const int finished = doudizhu.table.handsFinished();
-    playUntil(*this, [&] { return doudizhu.table.handsFinished() > finished; });
+    const int finished = gamePeers<DoudizhuPeers>().doudizhu.table.handsFinished();
+    playUntil(*this,
+              [&] { return gamePeers<DoudizhuPeers>().doudizhu.table.handsFinished() > finished; });
     advance();
   }
 
@@ -83,9 +85,15 @@ protected:
     playUntil(*this, [&] { return isAskedAtTable() && cardsHeld() < DEALT_HAND_SIZE; });
   }
 
-  std::size_t cardsHeld() const { return doudizhu.table.handOf(ScriptedTable::CLIENT_SEAT).size(); }
-  std::size_t bindings() const { return doudizhu.received(DoudizhuPeer::Login, BINDING).size(); }
-  std::size_t starts() const { return doudizhu.received(DoudizhuPeer::Game, START).size(); }
+  std::size_t cardsHeld() const {
+    return gamePeers<DoudizhuPeers>().doudizhu.table.handOf(ScriptedTable::CLIENT_SEAT).size();
+  }
+  std::size_t bindings() const {
+    return gamePeers<DoudizhuPeers>().doudizhu.received(DoudizhuPeer::Login, BINDING).size();
+  }
+  std::size_t starts() const {
+    return gamePeers<DoudizhuPeers>().doudizhu.received(DoudizhuPeer::Game, START).size();
+  }
 
   static void expectFreshHand() {
     EXPECT_EQ(count<BigCardView>(), DEALT_HAND_SIZE);
@@ -101,11 +109,13 @@ protected:
     EXPECT_EQ(landlordIcons(), 1u);
     EXPECT_EQ(count<PublicCardViewController>(), 1u);
     EXPECT_EQ(count<ContinueGameWaitingController>(), 0u);
-    EXPECT_EQ(textOf("labelRightCardNum"), std::to_string(doudizhu.table.handOf(0).size()));
-    EXPECT_EQ(textOf("labelLeftCardNum"), std::to_string(doudizhu.table.handOf(2).size()));
+    EXPECT_EQ(textOf("labelRightCardNum"),
+              std::to_string(gamePeers<DoudizhuPeers>().doudizhu.table.handOf(0).size()));
+    EXPECT_EQ(textOf("labelLeftCardNum"),
+              std::to_string(gamePeers<DoudizhuPeers>().doudizhu.table.handOf(2).size()));
   }
 
-  StandInContest contest{server, doudizhu};
+  StandInContest contest{server, gamePeers<DoudizhuPeers>().doudizhu};
 };
 
 VORLA_ON_BOTH_DEVICES(OnlineTable);
@@ -116,7 +126,7 @@ TEST_P(OnlineTable, TheStandingsRankThePlayersAtTheTableByTheirScores) {
   sitDown();
   finishHand();
   ASSERT_TRUE(waitUntil(isAskedAtTable, 20));
-  const auto& table = doudizhu.table;
+  const auto& table = gamePeers<DoudizhuPeers>().doudizhu.table;
   const int rank = table.rankOf(ScriptedTable::CLIENT_SEAT);
   EXPECT_EQ(textOf("fd_ranking"), fmt::format("{}/3", rank));
   EXPECT_EQ(textOf("labelChips"), std::to_string(table.scoreOf(ScriptedTable::CLIENT_SEAT)));
@@ -163,9 +173,10 @@ TEST_P(OnlineTable, AContestIsPlayedFromTheSignUpToItsResult) {
 
   ASSERT_TRUE(waitUntil(inLobby));
   advance();
-  EXPECT_TRUE(doudizhu.table.clientWon() ? onTop(BOX_TYPE::MB_WIN_IN_END)
-                                         : onTop(BOX_TYPE::MB_LOSE_IN_GAME));
-  EXPECT_FALSE(doudizhu.isConnected());
+  EXPECT_TRUE(gamePeers<DoudizhuPeers>().doudizhu.table.clientWon()
+                  ? onTop(BOX_TYPE::MB_WIN_IN_END)
+                  : onTop(BOX_TYPE::MB_LOSE_IN_GAME));
+  EXPECT_FALSE(gamePeers<DoudizhuPeers>().doudizhu.isConnected());
   EXPECT_EQ(G_Audio->music(), "vl_bgMusic.mp3");
   EXPECT_EQ(bindings() + starts(), 2u);
 }
@@ -173,7 +184,7 @@ TEST_P(OnlineTable, AContestIsPlayedFromTheSignUpToItsResult) {
 TEST_P(OnlineTable, AHandIsRebuiltInSilenceWhenTheNetworkComesBack) {
   sitDown();
   playIntoTheHand();
-  doudizhu.drop();
+  gamePeers<DoudizhuPeers>().doudizhu.drop();
   server.drop();
   advance(1);
   ASSERT_TRUE(onTop(BOX_TYPE::MB_TWO_BUTTON));
@@ -231,12 +242,13 @@ TEST_P(OnlineTable, ARedEnvelopeRoundPaysAndCanBePlayedAgain) {
 TEST_P(OnlineTable, AGiftIsGrabbedAndAnotherGoesToTheMailbox) {
   sitDown();
   answerBoard(*this);
-  doudizhu.push(DoudizhuPeer::Props, 106,
-                json(R"({"errno": 0, "type": "grab", "id": 25, "error": "天降好礼，快来抢！"})"));
+  gamePeers<DoudizhuPeers>().doudizhu.push(
+      DoudizhuPeer::Props, 106,
+      json(R"({"errno": 0, "type": "grab", "id": 25, "error": "天降好礼，快来抢！"})"));
   advance(3.5);
   picture("table-gift-offer");
   operate(KeyName::Ok, "prizeButton");
-  EXPECT_THAT(doudizhu.received(DoudizhuPeer::Props, 107),
+  EXPECT_THAT(gamePeers<DoudizhuPeers>().doudizhu.received(DoudizhuPeer::Props, 107),
               testing::ElementsAre(json(R"({"t": 107, "id": 25})")));
   advance(1);
   picture("table-gift-won");
@@ -244,13 +256,14 @@ TEST_P(OnlineTable, AGiftIsGrabbedAndAnotherGoesToTheMailbox) {
   EXPECT_FALSE(showing("prizeButton"));
   ASSERT_TRUE(waitUntil([] { return count<PrizeAnimationController>() == 0; }));
 
-  doudizhu.push(DoudizhuPeer::Props, 106, json(R"({"errno": 0, "type": "mail", "error": "礼包"})"));
+  gamePeers<DoudizhuPeers>().doudizhu.push(
+      DoudizhuPeer::Props, 106, json(R"({"errno": 0, "type": "mail", "error": "礼包"})"));
   advance(3.5);
   EXPECT_TRUE(shows("礼包(请前往邮箱领取)"));
 }
 
 TEST_P(OnlineTable, AnUnansweredBindingIsRepeatedAndThePlayerMayLeave) {
-  doudizhu.stall(DoudizhuPeer::Login);
+  gamePeers<DoudizhuPeers>().doudizhu.stall(DoudizhuPeer::Login);
   signUp(CLASSIC_ROOM);
   ASSERT_TRUE(waitUntil(LoadingView::isShown));
   advance(61);
@@ -288,7 +301,7 @@ INSTANTIATE_TEST_SUITE_P(On, OnlineTableOnTv, testing::Values(DeviceModel::Tv),
 
 TEST_P(OnlineTableOnTv, APromotionContestEndsInItsOwnResultBox) {
   sitDown(PROMOTION_ROOM);
-  doudizhu.table.handsPerGame = 1;
+  gamePeers<DoudizhuPeers>().doudizhu.table.handsPerGame = 1;
   EXPECT_TRUE(shows("话费晋级赛") && shows("决赛"));
   playIntoTheHand();
   press({KeyName::Left, KeyName::Left, KeyName::Up, KeyName::Left});
@@ -299,12 +312,13 @@ TEST_P(OnlineTableOnTv, APromotionContestEndsInItsOwnResultBox) {
   picture("table-promotion-settlement");
   ASSERT_TRUE(waitUntil(inLobby));
   advance();
-  EXPECT_TRUE(
-      onTop(doudizhu.table.clientWon() ? BOX_TYPE::MB_DDZ_JJ_WIN : BOX_TYPE::MB_DDZ_JJ_LOSE));
+  EXPECT_TRUE(onTop(gamePeers<DoudizhuPeers>().doudizhu.table.clientWon()
+                        ? BOX_TYPE::MB_DDZ_JJ_WIN
+                        : BOX_TYPE::MB_DDZ_JJ_LOSE));
 }
 
 TEST_P(OnlineTableOnTv, AServerThatCannotBeReachedLeadsBackToTheLobby) {
-  doudizhu.refuseConnections();
+  gamePeers<DoudizhuPeers>().doudizhu.refuseConnections();
   signUp(CLASSIC_ROOM);
   ASSERT_TRUE(waitUntil(inLobby));
   EXPECT_TRUE(shows("连接比赛服务器失败"));
@@ -313,7 +327,7 @@ TEST_P(OnlineTableOnTv, AServerThatCannotBeReachedLeadsBackToTheLobby) {
 TEST_P(OnlineTableOnTv, TheTwelfthUnansweredKeepAliveReconnects) {
   sitDown();
   playIntoTheHand();
-  doudizhu.drop();
+  gamePeers<DoudizhuPeers>().doudizhu.drop();
   advance(87);
   EXPECT_EQ(server.connectionCount(), 1);
   ASSERT_TRUE(waitUntil([&] { return starts() == 2; }, 12));
@@ -325,28 +339,31 @@ TEST_P(OnlineTableOnTv, TheTwelfthUnansweredKeepAliveReconnects) {
 TEST_P(OnlineTableOnTv, AnotherPlayerGivingUpEndsTheHandAndTheNextIsDealt) {
   sitDown();
   playIntoTheHand();
-  doudizhu.push(DoudizhuPeer::Game, 110, json(R"({"errno": 0, "isMyself": 1, "error": "我退赛"})"));
+  gamePeers<DoudizhuPeers>().doudizhu.push(
+      DoudizhuPeer::Game, 110, json(R"({"errno": 0, "isMyself": 1, "error": "我退赛"})"));
   advance();
   EXPECT_TRUE(isAskedAtTable());
 
-  doudizhu.push(DoudizhuPeer::Game, 110,
-                json(R"({"errno": 0, "isMyself": 0, "score": 1300, "error": "对手退赛"})"));
+  gamePeers<DoudizhuPeers>().doudizhu.push(
+      DoudizhuPeer::Game, 110,
+      json(R"({"errno": 0, "isMyself": 0, "score": 1300, "error": "对手退赛"})"));
   advance();
   EXPECT_TRUE(shows("对手退赛"));
   EXPECT_EQ(textOf("labelChips"), "1300");
   EXPECT_EQ(count<BigCardView>(), 0u);
   press(KeyName::Ok);
 
-  doudizhu.table.startHand();
+  gamePeers<DoudizhuPeers>().doudizhu.table.startHand();
   ASSERT_TRUE(waitUntil(isAskedAtTable));
   expectFreshHand();
 }
 
 TEST_P(OnlineTableOnTv, BeingOutOfTheContestLiftsTheCover) {
-  doudizhu.stall(DoudizhuPeer::Game);
+  gamePeers<DoudizhuPeers>().doudizhu.stall(DoudizhuPeer::Game);
   signUp(CLASSIC_ROOM);
   ASSERT_TRUE(waitUntil(LoadingView::isShown));
-  doudizhu.push(DoudizhuPeer::Game, 112, json(R"({"error": "您已被淘汰"})"));
+  gamePeers<DoudizhuPeers>().doudizhu.push(DoudizhuPeer::Game, 112,
+                                           json(R"({"error": "您已被淘汰"})"));
   advance();
   EXPECT_FALSE(LoadingView::isShown());
   EXPECT_TRUE(shows("您已被淘汰"));

@@ -4,6 +4,7 @@
 #include "app/lobby/common/Formats.h"
 #include "engine/render/text/Label.h"
 #include "peers/dezhou/DezhouDealer.h"
+#include "peers/dezhou/DezhouPeers.h"
 #include "peers/dezhou/HoldemHands.h"
 #include "support/Hall.h"
 
@@ -164,12 +165,12 @@ protected:
 
   std::vector<std::int64_t> betsSent() const {
     std::vector<std::int64_t> nums;
-    for (const Json& bet : dezhou.received(Code::DZ_USER_BET))
+    for (const Json& bet : gamePeers<DezhouPeers>().dezhou.received(Code::DZ_USER_BET))
       nums.push_back(bet["num"].integerOr(0));
     return nums;
   }
 
-  DezhouDealer dealer{dezhou, SEED};
+  DezhouDealer dealer{gamePeers<DezhouPeers>().dezhou, SEED};
   std::int64_t stackAtStart = 0;
   std::int64_t offTable = 0;
 };

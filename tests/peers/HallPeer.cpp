@@ -123,7 +123,7 @@ void HallPeer::pushBody(VorlaCommand code, std::string_view body) {
 }
 
 Json HallPeer::fixture(VorlaCommand code, const Json& data) const {
-  return resultOf(findFixture({code, data}), data);
+  return withListedGames(code, resultOf(findFixture({code, data}), data));
 }
 
 std::vector<VorlaCommand> HallPeer::codes() const {
@@ -176,7 +176,7 @@ void HallPeer::reply(const Request& request) {
 
 void HallPeer::replyFromFixture(const Request& request) {
   const Json fixture = findFixture(request);
-  Json result = resultOf(fixture, request.data);
+  Json result = withListedGames(request.code, resultOf(fixture, request.data));
   if (_player && carriesBalances(request.code)) {
     if (result.has("gold")) result.set("gold", _player->gold());
     if (result.has("ticket")) result.set("ticket", _player->tickets());
@@ -190,6 +190,17 @@ void HallPeer::replyFromFixture(const Request& request) {
 void HallPeer::send(VorlaCommand code, int state, const Json& result) {
   const Json message = tamper(Json::object({{"state", state}, {"result", result}}));
   if (!message.isNull()) pushBody(code, message.dump());
+}
+
+Json HallPeer::withListedGames(VorlaCommand code, Json result) const {
+  if (_listedGames.empty() || !result["gameList"].isArray()) return result;
+  if (code != VorlaCommand::LOGIN && code != VorlaCommand::RE_LOGIN) return result;
+  Json games = result["gameList"];
+  for (const Json& card : _listedGames) {
+    games.push(card);
+  }
+  result.set("gameList", games);
+  return result;
 }
 
 Json HallPeer::findFixture(const Request& request) const {

@@ -47,6 +47,10 @@ public:
   /// A fixture of the test's own, as if it were read from a file: `when` as there.
   void answerWhen(VorlaCommand code, const Json& when, const Json& result);
 
+  /// A game's card after those of the fixtures in the game list that a login is answered with, as
+  /// a game's stand-ins add their own.
+  void listGame(const Json& card) { _listedGames.push_back(card); }
+
   /// Requests with the code are never answered, as a real server does not answer them.
   void silence(VorlaCommand code) { _silent.insert(code); }
 
@@ -78,8 +82,10 @@ private:
   void replyFromFixture(const Request& request);
   void send(VorlaCommand code, int state, const Json& result);
   Json findFixture(const Request& request) const;
+  Json withListedGames(VorlaCommand code, Json result) const;
 
   std::vector<Json::Member> _fixtures;
+  std::vector<Json> _listedGames;
   std::map<VorlaCommand, std::function<void(const Json& data)>> _overrides;
   std::set<VorlaCommand> _stalled;
   std::set<VorlaCommand> _silent;

@@ -103,10 +103,7 @@ void reportDifference(const PixelRect& area) {
 }  // namespace
 
 Hall::Hall(DeviceModel device)
-    : _gamePeers(MakeGamePeers(server, GamePeers::Use::Tests)),
-      doudizhu(gamePeers<DoudizhuPeers>().doudizhu),
-      dezhou(gamePeers<DezhouPeers>().dezhou),
-      _peers{&server, &web} {
+    : _gamePeers(MakeGamePeers(server, GamePeers::Use::Tests)), _peers{&server, &web} {
   settings.DEVICE_MODEL = device;
   settings.hallHost = LOOPBACK;
   settings.VORLA_SERVER_PORT = server.port();

@@ -15,8 +15,6 @@
 #include "peers/GamePeers.h"
 #include "peers/HallPeer.h"
 #include "peers/WebPeer.h"
-#include "peers/dezhou/DezhouPeers.h"
-#include "peers/doudizhu/DoudizhuPeers.h"
 #include "support/SceneQuery.h"
 #include "support/ScriptedHost.h"
 #include "support/engine/Folders.h"
@@ -119,14 +117,7 @@ public:
   HallPeer server;
   WebPeer web;
 
-private:
-  std::vector<std::unique_ptr<GamePeers>> _gamePeers;
-
-public:
-  DoudizhuPeer& doudizhu;
-  DezhouPeer& dezhou;
-
-  /// A game's stand-ins: `gamePeers<DoudizhuPeers>()`.
+  /// A game's stand-ins, the one way to reach them: `gamePeers<DezhouPeers>().dezhou`.
   template <class Peers>
   Peers& gamePeers() const {
     for (const auto& game : _gamePeers) {
@@ -140,6 +131,8 @@ public:
 
 private:
   void step();
+
+  std::vector<std::unique_ptr<GamePeers>> _gamePeers;
 
   TemporaryFolder _data;
   std::vector<Peer*> _peers;

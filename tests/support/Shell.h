@@ -5,6 +5,7 @@
 
 #include "app/doudizhu/standalone/ShellApp.h"
 #include "app/doudizhu/standalone/StandAlone.h"
+#include "peers/doudizhu/DoudizhuPeers.h"
 #include "peers/shell/ShellBackEnd.h"
 #include "support/Hall.h"
 
@@ -50,6 +51,9 @@ public:
   bool noScene = false;
   std::optional<std::string> nickname;
   ddz::ShellSettings shellSettings{.MusicVolumeToken = STATE_KEY, .testSetup = "test-setup"};
+
+  /// The shell's one game server, the Doudizhu stand-in.
+  DoudizhuPeer& doudizhu = gamePeers<DoudizhuPeers>().doudizhu;
 
   /// The director and the account back end, on the stand-in web server.
   ShellBackEnd backEnd{web, doudizhu};

@@ -2,6 +2,7 @@
 #include "app/dezhou/lobby/BoxesDZ.h"
 #include "app/lobby/common/view/VorlaMyListView.h"
 #include "engine/audio/Audio.h"
+#include "peers/dezhou/DezhouPeers.h"
 #include "support/Hall.h"
 
 namespace vorla::test {
@@ -33,7 +34,7 @@ TEST_P(EnterDZ, TheLobbysCardLogsInBehindTheBarAndOpensTheHall) {
   EXPECT_EQ(G_Audio->music(), "dezhou/sound/loading.mp3");
 
   EXPECT_EQ(server.received(VorlaCommand::ENTER_GAME).at(0), Json::object({{"gtype", 2}}));
-  EXPECT_EQ(dezhou.received(Code::DZ_LOGIN).at(0),
+  EXPECT_EQ(gamePeers<DezhouPeers>().dezhou.received(Code::DZ_LOGIN).at(0),
             Json::object({{"uid", "10001"},
                           {"version", settings.VORLA_VERSION},
                           {"device", settings.IsTv() ? "tv" : "mobile"},
@@ -43,8 +44,9 @@ TEST_P(EnterDZ, TheLobbysCardLogsInBehindTheBarAndOpensTheHall) {
 
   ASSERT_TRUE(waitUntil([] { return static_cast<bool>(showing("Button_quick_start")); }));
   advance(1);
-  EXPECT_EQ(dezhou.codes(),
-            (std::vector{Code::DZ_LOGIN, Code::DZ_DATA_INTERACTION, Code::DZ_ENTER_DEZHOU_HALL}));
+  EXPECT_EQ(gamePeers<DezhouPeers>().dezhou.codes(),
+            (std::vector<dz::Command>{Code::DZ_LOGIN, Code::DZ_DATA_INTERACTION,
+                                      Code::DZ_ENTER_DEZHOU_HALL}));
   EXPECT_EQ(G_Audio->music(), "dezhou/sound/game.mp3");
   EXPECT_FALSE(isBlocked());
   picture("dz_hall");
@@ -56,12 +58,12 @@ TEST_P(EnterDZ, BackAndOkLeaveForTheLobbyWithItsMusic) {
   EXPECT_TRUE(onTop(dz::BoxesDZ::ExitRetainDZ));
   picture("dz_exit_retain");
   choose("Button_confirm");
-  EXPECT_EQ(dezhou.received(Code::DZ_EXIT_GAME).size(), 1U);
+  EXPECT_EQ(gamePeers<DezhouPeers>().dezhou.received(Code::DZ_EXIT_GAME).size(), 1U);
   ASSERT_TRUE(waitUntil([] { return static_cast<bool>(showing("List_games")); }));
   advance();
   EXPECT_EQ(server.received(VorlaCommand::EXIT_GAME).at(0), Json::object({{"gtype", 2}}));
   EXPECT_EQ(G_Audio->music(), "vl_bgMusic.mp3");
-  EXPECT_FALSE(dezhou.isConnected());
+  EXPECT_FALSE(gamePeers<DezhouPeers>().dezhou.isConnected());
   // The lobby comes back to the card of the game left.
   EXPECT_EQ(showing("List_games").as<VorlaMyListView>()->GetCurSelectedCellIndex(), 1);
   if (settings.IsTv()) {
@@ -79,7 +81,7 @@ TEST_P(EnterDZ, CancellingTheWayOutSendsNothing) {
   EXPECT_TRUE(showing("Sprite_selected1"));
   press(Back);
   press(Back);
-  EXPECT_TRUE(dezhou.received(Code::DZ_EXIT_GAME).empty());
+  EXPECT_TRUE(gamePeers<DezhouPeers>().dezhou.received(Code::DZ_EXIT_GAME).empty());
   EXPECT_TRUE(showing("Button_quick_start"));
 }
 

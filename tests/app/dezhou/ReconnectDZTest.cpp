@@ -1,5 +1,6 @@
 #include "app/dezhou/common/CommonDZ.h"
 #include "app/lobby/mainmgr/box/BoxType.h"
+#include "peers/dezhou/DezhouPeers.h"
 #include "support/Hall.h"
 
 namespace vorla::test {
@@ -19,7 +20,7 @@ protected:
     ASSERT_TRUE(waitUntil([] { return static_cast<bool>(showing("Button_quick_start")); }));
     advance(1);
     server.forgetRequests();
-    dezhou.forgetRequests();
+    gamePeers<DezhouPeers>().dezhou.forgetRequests();
   }
 
   bool InLobby() {
@@ -30,13 +31,16 @@ VORLA_ON_BOTH_DEVICES(ReconnectDZ);
 
 TEST_P(ReconnectDZ, ADropInTheHallLogsInAgainWithAFreshTokenAndKeepsTheHall) {
   EnterHall();
-  dezhou.drop();
-  ASSERT_TRUE(waitUntil([this] { return !dezhou.received(Code::DZ_DATA_INTERACTION).empty(); }));
+  gamePeers<DezhouPeers>().dezhou.drop();
+  ASSERT_TRUE(waitUntil([this] {
+    return !gamePeers<DezhouPeers>().dezhou.received(Code::DZ_DATA_INTERACTION).empty();
+  }));
   advance();
   EXPECT_EQ(server.received(VorlaCommand::ENTER_GAME), std::vector{Json::object({{"gtype", 2}})});
-  ASSERT_EQ(dezhou.received(Code::DZ_RELOGIN).size(), 1U);
-  EXPECT_EQ(dezhou.received(Code::DZ_RELOGIN)[0]["token"], Json(DezhouPeer::TOKEN));
-  EXPECT_TRUE(dezhou.received(Code::DZ_LOGIN).empty());
+  ASSERT_EQ(gamePeers<DezhouPeers>().dezhou.received(Code::DZ_RELOGIN).size(), 1U);
+  EXPECT_EQ(gamePeers<DezhouPeers>().dezhou.received(Code::DZ_RELOGIN)[0]["token"],
+            Json(DezhouPeer::TOKEN));
+  EXPECT_TRUE(gamePeers<DezhouPeers>().dezhou.received(Code::DZ_LOGIN).empty());
   EXPECT_EQ(server.received(VorlaCommand::LITTLE_GAME_LOAD_COMPLETE).size(), 1U);
   EXPECT_TRUE(showing("Button_quick_start"));
   EXPECT_FALSE(isBlocked());
@@ -44,20 +48,20 @@ TEST_P(ReconnectDZ, ADropInTheHallLogsInAgainWithAFreshTokenAndKeepsTheHall) {
 
 TEST_P(ReconnectDZ, ADropWithARequestPendingFreesTheKeysAtOnce) {
   EnterHall();
-  dezhou.stall(Code::DZ_FAST_ENTER);
+  gamePeers<DezhouPeers>().dezhou.stall(Code::DZ_FAST_ENTER);
   choose("Button_quick_start", 0.1);
   EXPECT_TRUE(isBlocked());
   // No reply will come on a connection that has gone, and none on the next while it is not up.
-  dezhou.refuseConnections();
-  dezhou.drop();
+  gamePeers<DezhouPeers>().dezhou.refuseConnections();
+  gamePeers<DezhouPeers>().dezhou.drop();
   advance();
   EXPECT_FALSE(isBlocked());
 }
 
 TEST_P(ReconnectDZ, TenFailedAttemptsOfferTheWayBackOnce) {
   EnterHall();
-  dezhou.refuseConnections();
-  dezhou.drop();
+  gamePeers<DezhouPeers>().dezhou.refuseConnections();
+  gamePeers<DezhouPeers>().dezhou.drop();
   ASSERT_TRUE(waitUntil([] { return shows(LIMIT_TEXT); }, 60));
   advance(5);
   EXPECT_EQ(boxCount(), 1U);
@@ -69,30 +73,33 @@ TEST_P(ReconnectDZ, TenFailedAttemptsOfferTheWayBackOnce) {
 TEST_P(ReconnectDZ, ADropWhileLoadingLogsInAgainWithTheFirstToken) {
   enterLobby();
   server.forgetRequests();
-  dezhou.stall(Code::DZ_DATA_INTERACTION);
+  gamePeers<DezhouPeers>().dezhou.stall(Code::DZ_DATA_INTERACTION);
   chooseCell("List_games", 1);
-  ASSERT_TRUE(waitUntil([this] { return !dezhou.received(Code::DZ_DATA_INTERACTION).empty(); }));
-  dezhou.resume(Code::DZ_DATA_INTERACTION);
-  dezhou.stall(Code::DZ_DATA_INTERACTION);
-  dezhou.drop();
-  ASSERT_TRUE(waitUntil([this] { return dezhou.received(Code::DZ_LOGIN).size() == 2; }));
-  dezhou.resume(Code::DZ_DATA_INTERACTION);
+  ASSERT_TRUE(waitUntil([this] {
+    return !gamePeers<DezhouPeers>().dezhou.received(Code::DZ_DATA_INTERACTION).empty();
+  }));
+  gamePeers<DezhouPeers>().dezhou.resume(Code::DZ_DATA_INTERACTION);
+  gamePeers<DezhouPeers>().dezhou.stall(Code::DZ_DATA_INTERACTION);
+  gamePeers<DezhouPeers>().dezhou.drop();
+  ASSERT_TRUE(waitUntil(
+      [this] { return gamePeers<DezhouPeers>().dezhou.received(Code::DZ_LOGIN).size() == 2; }));
+  gamePeers<DezhouPeers>().dezhou.resume(Code::DZ_DATA_INTERACTION);
   ASSERT_TRUE(waitUntil([] { return static_cast<bool>(showing("Button_quick_start")); }));
   EXPECT_EQ(server.received(VorlaCommand::ENTER_GAME).size(), 1U);
-  EXPECT_TRUE(dezhou.received(Code::DZ_RELOGIN).empty());
+  EXPECT_TRUE(gamePeers<DezhouPeers>().dezhou.received(Code::DZ_RELOGIN).empty());
 }
 
 TEST_P(ReconnectDZ, ARefusedLoginLeavesTheLoadingBarByItsBoxOrByBack) {
   for (const bool byBack : {true, false}) {
     enterLobby();
-    dezhou.answer(Code::DZ_LOGIN, Json::object({{"msg", "服务器维护中"}}));
+    gamePeers<DezhouPeers>().dezhou.answer(Code::DZ_LOGIN, Json::object({{"msg", "服务器维护中"}}));
     chooseCell("List_games", 1);
     ASSERT_TRUE(waitUntil([] { return shows("服务器维护中"); }));
     advance(1);
     EXPECT_TRUE(shows("正在载入...100%"));
     byBack ? press(Back) : choose("Button_confirm");
     EXPECT_TRUE(InLobby()) << byBack;
-    dezhou.restore(Code::DZ_LOGIN);
+    gamePeers<DezhouPeers>().dezhou.restore(Code::DZ_LOGIN);
     quit();
   }
 }
@@ -102,21 +109,22 @@ TEST_P(ReconnectDZ, AServerThatClosesAfterTheWayOutIsNotEnteredAgain) {
   press(Back);
   choose("Button_confirm", 0.1);
   // The server closes while the hall's buttons slide out.
-  dezhou.drop();
+  gamePeers<DezhouPeers>().dezhou.drop();
   EXPECT_TRUE(InLobby());
   advance(3);
   EXPECT_TRUE(server.received(VorlaCommand::ENTER_GAME).empty());
-  EXPECT_EQ(dezhou.connectionCount(), 1);
+  EXPECT_EQ(gamePeers<DezhouPeers>().dezhou.connectionCount(), 1);
   EXPECT_TRUE(showing("List_games"));
 }
 
 TEST_P(ReconnectDZ, AServerThatClosesAfterAKickIsNotEnteredAgain) {
   EnterHall();
-  dezhou.push(Code::DZ_KICKED_OUT, Json::object({{"msg", "你已在别处登录"}}));
-  dezhou.drop();
+  gamePeers<DezhouPeers>().dezhou.push(Code::DZ_KICKED_OUT,
+                                       Json::object({{"msg", "你已在别处登录"}}));
+  gamePeers<DezhouPeers>().dezhou.drop();
   advance(3);
   EXPECT_TRUE(server.received(VorlaCommand::ENTER_GAME).empty());
-  EXPECT_EQ(dezhou.connectionCount(), 1);
+  EXPECT_EQ(gamePeers<DezhouPeers>().dezhou.connectionCount(), 1);
 }
 
 TEST_P(ReconnectDZ, AnEnterReplyWithoutAServerSaysSoAndReturnsToTheLobby) {
@@ -126,7 +134,7 @@ TEST_P(ReconnectDZ, AnEnterReplyWithoutAServerSaysSoAndReturnsToTheLobby) {
   chooseCell("List_games", 1, 0.8);
   EXPECT_TRUE(shows("游戏连接失败，请稍后再试"));
   EXPECT_TRUE(InLobby());
-  EXPECT_EQ(dezhou.connectionCount(), 0);
+  EXPECT_EQ(gamePeers<DezhouPeers>().dezhou.connectionCount(), 0);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include "journeys/monkey/Mangle.h"
 #include "peers/Fixtures.h"
+#include "peers/dezhou/DezhouPeers.h"
+#include "peers/doudizhu/DoudizhuPeers.h"
 #include "peers/minigames/MiniGamesPeers.h"
 #include "peers/niuniu/NiuniuPeers.h"
 
@@ -40,8 +42,8 @@ Mischief::Mischief(Hall& hall, Dice& dice, Servers servers)
     : _hall(hall),
       _dice(dice),
       _hostile(servers == Servers::Hostile),
-      _contests(hall.server, hall.doudizhu),
-      _dealer(hall.dezhou),
+      _contests(hall.server, hall.gamePeers<DoudizhuPeers>().doudizhu),
+      _dealer(hall.gamePeers<DezhouPeers>().dezhou),
       _miniGames(MakeMiniGamesPeers(hall.server, GamePeers::Use::Program)),
       _news(loadFixtures("pushes")),
       _replies(loadFixtures("hall")),
@@ -51,8 +53,12 @@ Mischief::Mischief(Hall& hall, Dice& dice, Servers servers)
   // Niuniu's banker deals round after round, whether or not the player sits at the table.
   hall.gamePeers<NiuniuPeers>().table.pace();
   hall.server.tamper = [this](const Json& message) { return tamper(message, "result"); };
-  hall.doudizhu.tamper = [this](const Json& message) { return tamper(message, "data"); };
-  hall.dezhou.tamper = [this](const Json& message) { return tamper(message, "result"); };
+  hall.gamePeers<DoudizhuPeers>().doudizhu.tamper = [this](const Json& message) {
+    return tamper(message, "data");
+  };
+  hall.gamePeers<DezhouPeers>().dezhou.tamper = [this](const Json& message) {
+    return tamper(message, "result");
+  };
 }
 
 void Mischief::changeMood() {
@@ -62,8 +68,8 @@ void Mischief::changeMood() {
 void Mischief::calmDown() {
   _trouble = 0;
   mend(_hall.server);
-  mend(_hall.doudizhu);
-  mend(_hall.dezhou);
+  mend(_hall.gamePeers<DoudizhuPeers>().doudizhu);
+  mend(_hall.gamePeers<DezhouPeers>().dezhou);
 }
 
 void Mischief::act() {
@@ -79,8 +85,8 @@ void Mischief::act() {
 TcpPeer& Mischief::anyPeer() {
   switch (_dice.between(1, 3)) {
     case 1: return _hall.server;
-    case 2: return _hall.doudizhu;
-    default: return _hall.dezhou;
+    case 2: return _hall.gamePeers<DoudizhuPeers>().doudizhu;
+    default: return _hall.gamePeers<DezhouPeers>().dezhou;
   }
 }
 
@@ -127,7 +133,7 @@ void Mischief::pushNews() {
 void Mischief::answerUnasked() {
   if (_dice.oneIn(2)) {
     const Json reply = _dice.pick(_holdemReplies);
-    _hall.dezhou.push(codeOf(reply), reply["result"]);
+    _hall.gamePeers<DezhouPeers>().dezhou.push(codeOf(reply), reply["result"]);
     return;
   }
   const Json reply = _dice.pick(_replies).second;

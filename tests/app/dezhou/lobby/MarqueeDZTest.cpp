@@ -6,6 +6,7 @@
 #include "app/dezhou/lobby/table/TableSteps.h"
 #include "app/lobby/mainmgr/VorlaMainMgr.h"
 #include "engine/render/text/Label.h"
+#include "peers/dezhou/DezhouPeers.h"
 #include "support/Hall.h"
 
 namespace vorla::test {
@@ -47,11 +48,11 @@ using MarqueeDZ = DeviceTest;
 VORLA_ON_BOTH_DEVICES(MarqueeDZ);
 
 TEST_P(MarqueeDZ, NoticesScrollOneAfterTheOtherAndATapFollowsTheMovingOne) {
-  dezhou.answer(Code::DZ_MARQUEE,
-                Json::array({Notice(1, "恭喜|FFD54A&玩家 阿强 &赢了|FF7A59", 1008),
-                             Notice(2, "第二条", "2003")}));
+  gamePeers<DezhouPeers>().dezhou.answer(
+      Code::DZ_MARQUEE, Json::array({Notice(1, "恭喜|FFD54A&玩家 阿强 &赢了|FF7A59", 1008),
+                                     Notice(2, "第二条", "2003")}));
   EnterRooms(*this);
-  EXPECT_EQ(dezhou.received(Code::DZ_MARQUEE).size(), 1U);
+  EXPECT_EQ(gamePeers<DezhouPeers>().dezhou.received(Code::DZ_MARQUEE).size(), 1U);
 
   const auto first = LabelWith("恭喜");
   ASSERT_TRUE(first);
@@ -73,21 +74,22 @@ TEST_P(MarqueeDZ, NoticesScrollOneAfterTheOtherAndATapFollowsTheMovingOne) {
   const auto panel = showing("Panel_marquee");
   EXPECT_GT(LabelWith("第二条")->toWorld({}).x, panel->toWorld({panelWidth, 0}).x - panelWidth / 8);
 
-  dezhou.forgetRequests();
+  gamePeers<DezhouPeers>().dezhou.forgetRequests();
   tapAt(dz::MarqueeDZ::PLACE);
-  EXPECT_EQ(dezhou.received(Code::DZ_CHANGE_TABLE), std::vector{TableId("2003")});
+  EXPECT_EQ(gamePeers<DezhouPeers>().dezhou.received(Code::DZ_CHANGE_TABLE),
+            std::vector{TableId("2003")});
   advance();
   EXPECT_TRUE(AtTable());
 }
 
 TEST_P(MarqueeDZ, WithNothingToShowTheStripHidesAndATapOnItSendsNothing) {
-  dezhou.answer(Code::DZ_MARQUEE, Json::array());
+  gamePeers<DezhouPeers>().dezhou.answer(Code::DZ_MARQUEE, Json::array());
   EnterRooms(*this);
   const auto strip = allShowing<dz::MarqueeDZ>();
   EXPECT_TRUE(strip.empty());
   EXPECT_FALSE(showing("Button_horn"));
   tapAt(dz::MarqueeDZ::PLACE);
-  EXPECT_TRUE(dezhou.received(Code::DZ_CHANGE_TABLE).empty());
+  EXPECT_TRUE(gamePeers<DezhouPeers>().dezhou.received(Code::DZ_CHANGE_TABLE).empty());
   EXPECT_TRUE(showing("List_rooms"));
 }
 
@@ -109,7 +111,7 @@ protected:
   MarqueeAtTableDZ() : Hall(DeviceModel::Mobile) {}
 
   void EnterTable() {
-    dezhou.answer(Code::DZ_MARQUEE, Json::array());
+    gamePeers<DezhouPeers>().dezhou.answer(Code::DZ_MARQUEE, Json::array());
     enterLobby();
     chooseCell("List_games", 1);
     ASSERT_TRUE(waitUntil([] { return static_cast<bool>(showing("Button_quick_start")); }));
@@ -118,10 +120,10 @@ protected:
     choose("Button_quick_start");
     ASSERT_TRUE(waitUntil(AtTable));
     advance(1);
-    EXPECT_EQ(dezhou.received(Code::DZ_MARQUEE).size(), 1U);
+    EXPECT_EQ(gamePeers<DezhouPeers>().dezhou.received(Code::DZ_MARQUEE).size(), 1U);
     if (GetParam().inHand) {
-      dezhou.script("script: a deal");
-      while (dezhou.step()) {
+      gamePeers<DezhouPeers>().dezhou.script("script: a deal");
+      while (gamePeers<DezhouPeers>().dezhou.step()) {
         advance(0.3);
       }
       advance(2);
@@ -131,23 +133,24 @@ protected:
 
 TEST_P(MarqueeAtTableDZ, ATapFollowsANoticeToAnotherTable) {
   EnterTable();
-  dezhou.push(Code::DZ_MARQUEE, Json::array({Notice(7, "去看看", GetParam().tableId)}));
+  gamePeers<DezhouPeers>().dezhou.push(Code::DZ_MARQUEE,
+                                       Json::array({Notice(7, "去看看", GetParam().tableId)}));
   advance(1);
   ASSERT_TRUE(LabelWith("去看看"));
-  dezhou.forgetRequests();
+  gamePeers<DezhouPeers>().dezhou.forgetRequests();
   tapAt(dz::MarqueeDZ::PLACE);
 
   if (GetParam().inHand && GetParam().sent) {
     ASSERT_TRUE(onTop(dz::BoxDZ::GeneralTipsDZ));
     EXPECT_TRUE(shows(dz::LEAVING_TEXT));
-    EXPECT_TRUE(dezhou.received(Code::DZ_CHANGE_TABLE).empty());
+    EXPECT_TRUE(gamePeers<DezhouPeers>().dezhou.received(Code::DZ_CHANGE_TABLE).empty());
     press(Back);
     EXPECT_FALSE(onTop(dz::BoxDZ::GeneralTipsDZ));
-    EXPECT_TRUE(dezhou.received(Code::DZ_CHANGE_TABLE).empty());
+    EXPECT_TRUE(gamePeers<DezhouPeers>().dezhou.received(Code::DZ_CHANGE_TABLE).empty());
     tapAt(dz::MarqueeDZ::PLACE);
     tap("Button_confirm");
   }
-  const auto sent = dezhou.received(Code::DZ_CHANGE_TABLE);
+  const auto sent = gamePeers<DezhouPeers>().dezhou.received(Code::DZ_CHANGE_TABLE);
   if (GetParam().sent) {
     EXPECT_EQ(sent, std::vector{*GetParam().sent});
   } else {

@@ -5,6 +5,7 @@
 #include "app/lobby/mainmgr/VorlaMainMgr.h"
 #include "app/lobby/mainmgr/box/BoxType.h"
 #include "engine/widget/ListView.h"
+#include "peers/dezhou/DezhouPeers.h"
 #include "support/Hall.h"
 
 namespace vorla::test {
@@ -31,8 +32,9 @@ VORLA_ON_BOTH_DEVICES(RoomsDZ);
 
 TEST_P(RoomsDZ, ChoosingALevelAndATableLeadsToTheTable) {
   EnterRooms(*this);
-  EXPECT_EQ(dezhou.received(Code::DZ_GET_ROOM_LIST), std::vector{Level(1)});
-  EXPECT_EQ(dezhou.received(Code::DZ_ROOM_OPTIONS).size(), 1U);
+  EXPECT_EQ(gamePeers<DezhouPeers>().dezhou.received(Code::DZ_GET_ROOM_LIST),
+            std::vector{Level(1)});
+  EXPECT_EQ(gamePeers<DezhouPeers>().dezhou.received(Code::DZ_ROOM_OPTIONS).size(), 1U);
   EXPECT_TRUE(shows("50/100"));
   EXPECT_TRUE(shows("5000/1万"));
   EXPECT_TRUE(shows("2000/1万"));
@@ -48,11 +50,12 @@ TEST_P(RoomsDZ, ChoosingALevelAndATableLeadsToTheTable) {
   }
 
   settings.IsTv() ? press(Right) : chooseCell("List_options", 1);
-  EXPECT_EQ(dezhou.received(Code::DZ_GET_ROOM_LIST).back(), Level(2));
+  EXPECT_EQ(gamePeers<DezhouPeers>().dezhou.received(Code::DZ_GET_ROOM_LIST).back(), Level(2));
   EXPECT_TRUE(shows("2万/10万"));
 
   ChooseTable(2);
-  EXPECT_EQ(dezhou.received(Code::DZ_GOTO_ROOM), std::vector{Json::object({{"tableId", 2003}})});
+  EXPECT_EQ(gamePeers<DezhouPeers>().dezhou.received(Code::DZ_GOTO_ROOM),
+            std::vector{Json::object({{"tableId", 2003}})});
   advance();
   const auto table =
       G_VorlaMainMgr->GetCurrentModuleMgr()->GetModuleLayer().as<dz::PlayLayerLobbyDZ>();
@@ -65,7 +68,7 @@ TEST_P(RoomsDZ, BackShowsTheHallWithoutAnnouncingIt) {
   settings.IsTv() ? press(Back) : tap("Button_back");
   advance(1);
   EXPECT_TRUE(showing("Button_quick_start"));
-  EXPECT_TRUE(dezhou.received(Code::DZ_ENTER_DEZHOU_HALL).empty());
+  EXPECT_TRUE(gamePeers<DezhouPeers>().dezhou.received(Code::DZ_ENTER_DEZHOU_HALL).empty());
 }
 
 using RoomKeysDZ = HallTest;
@@ -76,9 +79,9 @@ TEST_F(RoomKeysDZ, TheListsStopAtTheirEndsAndTheArrowsFollowTheTables) {
   ASSERT_TRUE(waitUntil([] { return static_cast<bool>(showing("Button_quick_start")); }));
   advance(1);
   choose("Button_choose_room", 1);
-  dezhou.forgetRequests();
+  gamePeers<DezhouPeers>().dezhou.forgetRequests();
   press(Left);
-  EXPECT_TRUE(dezhou.received(Code::DZ_GET_ROOM_LIST).empty());
+  EXPECT_TRUE(gamePeers<DezhouPeers>().dezhou.received(Code::DZ_GET_ROOM_LIST).empty());
   EXPECT_FALSE(showing("Sprite_arrow_up"));
   EXPECT_TRUE(showing("Sprite_arrow_down"));
   press(Up);
@@ -91,16 +94,17 @@ TEST_F(RoomKeysDZ, TheListsStopAtTheirEndsAndTheArrowsFollowTheTables) {
   press(Down);
   EXPECT_EQ(static_cast<int>(this->sounds.size()), sounds);
   press(Ok);
-  EXPECT_EQ(dezhou.received(Code::DZ_GOTO_ROOM), std::vector{Json::object({{"tableId", 1008}})});
+  EXPECT_EQ(gamePeers<DezhouPeers>().dezhou.received(Code::DZ_GOTO_ROOM),
+            std::vector{Json::object({{"tableId", 1008}})});
 }
 
 TEST_P(RoomsDZ, ARefusedTableIsNeverSilent) {
   EnterRooms(*this);
-  dezhou.refuse(Code::DZ_GOTO_ROOM, -24);
+  gamePeers<DezhouPeers>().dezhou.refuse(Code::DZ_GOTO_ROOM, -24);
   ChooseTable(0);
   EXPECT_TRUE(onTop(BOX_TYPE::MB_GOLD_NOT_ENOUGH));
   press(Back);
-  dezhou.refuse(Code::DZ_GOTO_ROOM, -5);
+  gamePeers<DezhouPeers>().dezhou.refuse(Code::DZ_GOTO_ROOM, -5);
   settings.IsTv() ? press(Ok, 0.2) : chooseCell("List_rooms", 0, 0.2);
   EXPECT_TRUE(onTop(BOX_TYPE::MB_TIPS));
   EXPECT_TRUE(showing("List_rooms"));

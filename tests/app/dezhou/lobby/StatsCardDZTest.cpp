@@ -5,6 +5,7 @@
 #include "app/dezhou/lobby/table/PlayLayerLobbyDZ.h"
 #include "app/dezhou/lobby/table/TableSteps.h"
 #include "engine/scene/Director.h"
+#include "peers/dezhou/DezhouPeers.h"
 #include "support/Hall.h"
 
 // The stats card that a seat opens: where it stands, and that it goes with its table.
@@ -72,7 +73,8 @@ TEST_P(StatsCardDZ, ClosesWithItsTable) {
   Open(*this, SEATS[1]);
   ASSERT_TRUE(onTop(UserInfoDZ));
   const auto old = Handle<dz::PlayLayerLobbyDZ>(Table());
-  dezhou.push(Code::DZ_GOTO_ROOM, dezhou.fixture(Code::DZ_GOTO_ROOM, Json::object()));
+  gamePeers<DezhouPeers>().dezhou.push(Code::DZ_GOTO_ROOM, gamePeers<DezhouPeers>().dezhou.fixture(
+                                                               Code::DZ_GOTO_ROOM, Json::object()));
   advance(1);
   EXPECT_FALSE(old);
   EXPECT_FALSE(onTop(UserInfoDZ));

@@ -3,6 +3,7 @@
 #include "app/dezhou/userdata/DZData.h"
 #include "app/lobby/network/GameNetworker.h"
 #include "engine/input/EventBus.h"
+#include "peers/dezhou/DezhouPeers.h"
 #include "support/Hall.h"
 
 namespace vorla::test {
@@ -112,7 +113,7 @@ TEST_F(DZRouter, JoinsEachConnectionOnceHoweverOftenItIsAddedAndLeavesAtOnce) {
   int heard = 0;
   auto ear = G_Events->subscribe(Event::DZ_DATA_INTERACTION, [&heard] { ++heard; });
   const auto pushBoth = [this] {
-    dezhou.push(Code::DZ_DATA_INTERACTION);
+    gamePeers<DezhouPeers>().dezhou.push(Code::DZ_DATA_INTERACTION);
     server.push(Code::DZ_DATA_INTERACTION);
     advance();
   };

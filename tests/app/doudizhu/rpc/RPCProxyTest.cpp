@@ -8,6 +8,7 @@
 #include "app/doudizhu/services/PropsRPCService.h"
 #include "app/doudizhu/services/SytemRPCService.h"
 #include "app/lobby/common/VorlaEvent.h"
+#include "peers/doudizhu/DoudizhuPeers.h"
 #include "peers/doudizhu/PlainPlayer.h"
 #include "support/Hall.h"
 
@@ -33,7 +34,7 @@ protected:
   }
 
   void connect() {
-    G_RPCProxy->connect(LOOPBACK, doudizhu.port());
+    G_RPCProxy->connect(LOOPBACK, gamePeers<DoudizhuPeers>().doudizhu.port());
     advance();
   }
 
@@ -146,7 +147,7 @@ TEST_F(HubWithModels, AWholeHandInOddPiecesWalksTheModels) {
   const auto changes =
       table.CHANGE_STATE_EVENT.connect([&](TableState, TableState to) { phases.push_back(to); });
   connect();
-  doudizhu.trickle(7);
+  gamePeers<DoudizhuPeers>().doudizhu.trickle(7);
   G_RPCProxy->sendRequest(LoginRPCService::bindingFD(10001, DoudizhuPeer::PASSWORD));
 
   ASSERT_TRUE(waitUntil([&] { return table.getState() == balance; }, 200));
@@ -165,7 +166,7 @@ TEST_F(Hub, WhatCannotBeUnderstoodIsDroppedAndHarmsNothing) {
         Network::HeartBeatResult);
   connect();
   for (const std::uint32_t command : {2u, 7u, 11u, 0xFFFFFFFFu}) {
-    doudizhu.pushBody(command, R"({"code": 0})");
+    gamePeers<DoudizhuPeers>().doudizhu.pushBody(command, R"({"code": 0})");
   }
   for (const auto body : {
            "not JSON"sv,
@@ -187,7 +188,7 @@ TEST_F(Hub, WhatCannotBeUnderstoodIsDroppedAndHarmsNothing) {
            R"({"code": 1004, "data": {"isNewGame": 0, "seatId": 0,
                "0": {"seatId": 0}, "1": {"seatId": 1}, "2": {"seatId": 1}}})"sv,
        }) {
-    doudizhu.pushBody(DoudizhuPeer::Game, body);
+    gamePeers<DoudizhuPeers>().doudizhu.pushBody(DoudizhuPeer::Game, body);
   }
   G_RPCProxy->sendRequest(HeartBeatRPCService::keepalive());
   advance();
@@ -199,22 +200,22 @@ TEST_F(Hub, AnImpossibleLengthEndsTheConnectionAfterTheFramesBeforeIt) {
   watch(Network::HeartBeatResult);
   for (const auto length : {"\0\0\0\x0C"sv, "\0\x10\0\x01"sv, "\xFF\xFF\xFF\xFF"sv}) {
     connect();
-    doudizhu.push(DoudizhuPeer::HeartBeat, 0);
-    doudizhu.write(length);
-    doudizhu.push(DoudizhuPeer::HeartBeat, 0);
+    gamePeers<DoudizhuPeers>().doudizhu.push(DoudizhuPeer::HeartBeat, 0);
+    gamePeers<DoudizhuPeers>().doudizhu.write(length);
+    gamePeers<DoudizhuPeers>().doudizhu.push(DoudizhuPeer::HeartBeat, 0);
     advance();
     EXPECT_THAT(std::exchange(states, {}), ElementsAre(StateNormal, StateInterrupt));
     EXPECT_THAT(std::exchange(raised, {}), ElementsAre("heart_beat_result"));
-    EXPECT_FALSE(doudizhu.isConnected());
+    EXPECT_FALSE(gamePeers<DoudizhuPeers>().doudizhu.isConnected());
   }
 }
 
 TEST_F(Hub, ReportsEachChangeOfTheConnection) {
   connect();
   connect();
-  doudizhu.drop();
+  gamePeers<DoudizhuPeers>().doudizhu.drop();
   advance();
-  doudizhu.refuseConnections();
+  gamePeers<DoudizhuPeers>().doudizhu.refuseConnections();
   connect();
   advance(5);
   EXPECT_THAT(states,
@@ -223,10 +224,11 @@ TEST_F(Hub, ReportsEachChangeOfTheConnection) {
 
 TEST_F(Hub, AListenerThatReconnectsHearsNothingMoreOfTheOldConnection) {
   watch(Network::HeartBeatResult);
-  on(Network::ContinueGame, [this] { G_RPCProxy->connect(LOOPBACK, doudizhu.port()); });
+  on(Network::ContinueGame,
+     [this] { G_RPCProxy->connect(LOOPBACK, gamePeers<DoudizhuPeers>().doudizhu.port()); });
   connect();
-  doudizhu.push(DoudizhuPeer::Game, 1010);
-  doudizhu.push(DoudizhuPeer::HeartBeat, 0);
+  gamePeers<DoudizhuPeers>().doudizhu.push(DoudizhuPeer::Game, 1010);
+  gamePeers<DoudizhuPeers>().doudizhu.push(DoudizhuPeer::HeartBeat, 0);
   advance();
   EXPECT_THAT(raised, IsEmpty());
   EXPECT_EQ(G_RPCProxy->getConnState(), StateNormal);
@@ -259,11 +261,12 @@ TEST_F(Hub, RepliesAreJudgedWithinTheirService) {
     record(event, replies);
   }
   connect();
-  doudizhu.push(DoudizhuPeer::System, 106, json(R"({"errno": "0"})"));
-  doudizhu.push(DoudizhuPeer::Game, 106);
-  doudizhu.push(DoudizhuPeer::Game, 138, json(R"({"errno": 0, "isPush": 1})"));
-  doudizhu.push(DoudizhuPeer::Login, 10, json(R"({"uid": "77"})"));
-  doudizhu.push(DoudizhuPeer::Login, 99);
+  gamePeers<DoudizhuPeers>().doudizhu.push(DoudizhuPeer::System, 106, json(R"({"errno": "0"})"));
+  gamePeers<DoudizhuPeers>().doudizhu.push(DoudizhuPeer::Game, 106);
+  gamePeers<DoudizhuPeers>().doudizhu.push(DoudizhuPeer::Game, 138,
+                                           json(R"({"errno": 0, "isPush": 1})"));
+  gamePeers<DoudizhuPeers>().doudizhu.push(DoudizhuPeer::Login, 10, json(R"({"uid": "77"})"));
+  gamePeers<DoudizhuPeers>().doudizhu.push(DoudizhuPeer::Login, 99);
   advance();
 
   EXPECT_THAT(raised, ElementsAre("get_file_result", "cancel_contest_signup_result",
@@ -303,7 +306,7 @@ TEST_F(OfflineHub, AnswersAtOnceAndAnnouncesTheResultEvenIfThePlayerLeavesAfterT
   EXPECT_FALSE(hasResult);
   advance(0.2);
   EXPECT_TRUE(hasResult);
-  EXPECT_EQ(doudizhu.connectionCount(), 0);
+  EXPECT_EQ(gamePeers<DoudizhuPeers>().doudizhu.connectionCount(), 0);
 }
 
 TEST_F(OfflineHub, ClosingEndsTheGameThatIsUnderWay) {

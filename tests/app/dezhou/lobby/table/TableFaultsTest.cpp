@@ -7,6 +7,7 @@
 #include "app/dezhou/lobby/table/TableSteps.h"
 #include "engine/core/events/EventKey.h"
 #include "engine/render/text/Label.h"
+#include "peers/dezhou/DezhouPeers.h"
 #include "support/Hall.h"
 
 // The faults that the table mends, each with the case that showed it.
@@ -27,14 +28,14 @@ TEST_P(TableFaultsDZ, ADropInTheBackgroundReconnectsAndRedrawsTheRunningHand) {
   EnterTable(*this);
   Play(*this, "script: a deal");
   advance(2);
-  dezhou.answer(Code::DZ_ENTER_FOREGROUND, RunningHand());
-  dezhou.forgetRequests();
+  gamePeers<DezhouPeers>().dezhou.answer(Code::DZ_ENTER_FOREGROUND, RunningHand());
+  gamePeers<DezhouPeers>().dezhou.forgetRequests();
   server.forgetRequests();
 
   DropInTheBackground(*this);
-  EXPECT_EQ(dezhou.received(Code::DZ_ENTER_BACKGROUND).size(), 1U);
+  EXPECT_EQ(gamePeers<DezhouPeers>().dezhou.received(Code::DZ_ENTER_BACKGROUND).size(), 1U);
   EXPECT_FALSE(server.received(vorla::VorlaCommand::ENTER_GAME).empty());
-  const auto codes = dezhou.codes();
+  const auto codes = gamePeers<DezhouPeers>().dezhou.codes();
   const auto relogin = std::find(codes.begin(), codes.end(), Code::DZ_RELOGIN);
   const auto foreground = std::find(codes.begin(), codes.end(), Code::DZ_ENTER_FOREGROUND);
   EXPECT_LT(relogin, foreground);
@@ -56,10 +57,10 @@ TEST_P(TableFaultsDZ, LeavingPassesTheBackgroundLock) {
   EnterTable(*this);
   G_Events->dispatch(APP_ENTER_BACKGROUND_EVENT);
   advance();
-  dezhou.forgetRequests();
+  gamePeers<DezhouPeers>().dezhou.forgetRequests();
   G_Events->dispatch(dz::TableEvent::LIKAIPAIZHUO);
   advance();
-  EXPECT_EQ(dezhou.received(Code::DZ_LOGOUT_ROOM).size(), 1U);
+  EXPECT_EQ(gamePeers<DezhouPeers>().dezhou.received(Code::DZ_LOGOUT_ROOM).size(), 1U);
 }
 
 // A new table under an open menu or pad could still send what was meant for the old one.
@@ -74,13 +75,14 @@ TEST_P(TableFaultsDZ, ANewTableClosesTheBoxesOfTheOldOne) {
     EXPECT_TRUE(onTop(PlayMenuDZ));
   }
   const auto old = Handle<dz::PlayLayerLobbyDZ>(Table());
-  dezhou.forgetRequests();
-  dezhou.push(Code::DZ_GOTO_ROOM, dezhou.fixture(Code::DZ_GOTO_ROOM, Json::object()));
+  gamePeers<DezhouPeers>().dezhou.forgetRequests();
+  gamePeers<DezhouPeers>().dezhou.push(Code::DZ_GOTO_ROOM, gamePeers<DezhouPeers>().dezhou.fixture(
+                                                               Code::DZ_GOTO_ROOM, Json::object()));
   advance(1);
   EXPECT_FALSE(old);
   EXPECT_EQ(boxCount(), 0U);
   press(Ok);
-  EXPECT_TRUE(dezhou.received(Code::DZ_USER_BET).empty());
+  EXPECT_TRUE(gamePeers<DezhouPeers>().dezhou.received(Code::DZ_USER_BET).empty());
 }
 
 // A folder stayed dimmed into the next hand unless the seats were redrawn between.
@@ -88,15 +90,17 @@ TEST_P(TableFaultsDZ, ANewHandDealsInWhoFoldedTheLast) {
   EnterTable(*this);
   Play(*this, "script: a deal");
   advance(2);
-  dezhou.push(Code::DZ_HAVE_DISCARD, Json::object({{"sit_id", 2}, {"player_id", 20002}}));
+  gamePeers<DezhouPeers>().dezhou.push(Code::DZ_HAVE_DISCARD,
+                                       Json::object({{"sit_id", 2}, {"player_id", 20002}}));
   advance(2);
   auto folder = Table().Core().seats.ViewOf(dz::ServerSeat::From(2));
   ASSERT_TRUE(folder);
   EXPECT_TRUE(folder->GetIsTranslucent());
-  dezhou.push(Code::DZ_PLAY_START);
+  gamePeers<DezhouPeers>().dezhou.push(Code::DZ_PLAY_START);
   advance();
   EXPECT_FALSE(folder->GetIsTranslucent());
-  dezhou.push(Code::DZ_SEND_CARD, Json::object({{"card1", "21"}, {"card2", "22"}}));
+  gamePeers<DezhouPeers>().dezhou.push(Code::DZ_SEND_CARD,
+                                       Json::object({{"card1", "21"}, {"card2", "22"}}));
   advance(3);
   EXPECT_TRUE(folder->IsSendCardEnd());
 }
@@ -106,10 +110,10 @@ TEST_P(TableFaultsDZ, APotBelowAnyNumberPaysItsWinnerAndEmpties) {
   EnterTable(*this);
   // The hand as far as its last board card, then the pot, then the showdown.
   Play(*this, "script: a hand", 14);
-  dezhou.push(Code::DZ_JACKPOT_CHANGE,
-              Json::object({{"main_pot", std::numeric_limits<dz::Chips>::min()},
-                            {"side_pots", Json::array()},
-                            {"round", 4}}));
+  gamePeers<DezhouPeers>().dezhou.push(
+      Code::DZ_JACKPOT_CHANGE, Json::object({{"main_pot", std::numeric_limits<dz::Chips>::min()},
+                                             {"side_pots", Json::array()},
+                                             {"round", 4}}));
   advance(0.3);
   Step(*this, 1, 3);
   EXPECT_FALSE(Table().Core().chips._chipsTotalPool.spot->isVisible());
@@ -119,8 +123,8 @@ TEST_P(TableFaultsDZ, APotBelowAnyNumberPaysItsWinnerAndEmpties) {
 TEST_P(TableFaultsDZ, ASecondCardForASpotTakesTheFirstOnesPlace) {
   EnterTable(*this);
   Play(*this, "script: a deal");
-  dezhou.push(Code::DZ_ROOM_ONE_CARD, Json::object({{"card4", "11"}}));
-  dezhou.push(Code::DZ_ROOM_ONE_CARD, Json::object({{"card4", "12"}}));
+  gamePeers<DezhouPeers>().dezhou.push(Code::DZ_ROOM_ONE_CARD, Json::object({{"card4", "11"}}));
+  gamePeers<DezhouPeers>().dezhou.push(Code::DZ_ROOM_ONE_CARD, Json::object({{"card4", "12"}}));
   advance(1);
   EXPECT_EQ(allShowing<dz::CardSpriteDZ>().size(), 1U);
   EXPECT_EQ(Table().Core().cards.BoardCard(4)->_card, dz::CardCode("12"));

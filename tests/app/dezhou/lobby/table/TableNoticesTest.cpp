@@ -5,6 +5,7 @@
 #include "app/dezhou/lobby/table/PlayLayerLobbyDZ.h"
 #include "app/dezhou/lobby/table/TableSteps.h"
 #include "app/lobby/mainmgr/box/BoxType.h"
+#include "peers/dezhou/DezhouPeers.h"
 #include "support/Hall.h"
 
 // What the table tells the user besides the hand: too little gold, being put out, the coming
@@ -33,14 +34,14 @@ void ChooseEmptySeat(Hall& hall) {
 
 TEST_P(TableNoticesDZ, TooLittleGoldKeepsTheUserStandingAndLeadsToTheShopOrTheActivities) {
   EnterTable(*this);
-  Json room = dezhou.fixture(Code::DZ_GOTO_ROOM, Json::object());
+  Json room = gamePeers<DezhouPeers>().dezhou.fixture(Code::DZ_GOTO_ROOM, Json::object());
   Json table = room["table"];
   table.set("min_enter_gold", 1'000'000'000'000);
   room.set("table", table);
-  dezhou.forgetRequests();
-  dezhou.push(Code::DZ_GOTO_ROOM, room);
+  gamePeers<DezhouPeers>().dezhou.forgetRequests();
+  gamePeers<DezhouPeers>().dezhou.push(Code::DZ_GOTO_ROOM, room);
   advance(1);
-  EXPECT_TRUE(dezhou.received(Code::DZ_SIT_DOWN).empty());
+  EXPECT_TRUE(gamePeers<DezhouPeers>().dezhou.received(Code::DZ_SIT_DOWN).empty());
   EXPECT_TRUE(onTop(BOX_TYPE::MB_GOLD_NOT_ENOUGH));
   EXPECT_TRUE(Table()._tableTipText->isVisible()) << "the no-seat tip";
   picture("dz_gold_not_enough");
@@ -69,10 +70,10 @@ TEST_P(TableNoticesDZ, TooLittleGoldKeepsTheUserStandingAndLeadsToTheShopOrTheAc
     } else {
       server.restore(VorlaCommand::GET_ACTIVITY_TYPE);
     }
-    dezhou.refuse(Code::DZ_SIT_DOWN, -24);
-    dezhou.forgetRequests();
+    gamePeers<DezhouPeers>().dezhou.refuse(Code::DZ_SIT_DOWN, -24);
+    gamePeers<DezhouPeers>().dezhou.forgetRequests();
     ChooseEmptySeat(*this);
-    ASSERT_EQ(dezhou.received(Code::DZ_SIT_DOWN).size(), 1U);
+    ASSERT_EQ(gamePeers<DezhouPeers>().dezhou.received(Code::DZ_SIT_DOWN).size(), 1U);
     ASSERT_TRUE(onTop(BOX_TYPE::MB_GOLD_NOT_ENOUGH));
     choose(c.button, 1);
     EXPECT_TRUE(onTop(c.opens));
@@ -93,7 +94,7 @@ TEST_P(TableNoticesDZ, BeingPutOutShowsWhyAndEndsTheApp) {
   for (const Case c : {Case{"你的账号在别处登录", true}, Case{"", false}}) {
     SCOPED_TRACE(c.msg);
     EnterTable(*this);
-    dezhou.push(Code::DZ_KICKED_OUT, Json::object({{"msg", c.msg}}));
+    gamePeers<DezhouPeers>().dezhou.push(Code::DZ_KICKED_OUT, Json::object({{"msg", c.msg}}));
     advance();
     ASSERT_TRUE(onTop(BOX_TYPE::MB_KICKED_OUT));
     if (*c.msg != '\0') {
@@ -119,7 +120,7 @@ TEST_P(TableNoticesDZ, TheComingBoardIsPreviewedBelowTheBoardUntilTheNextHand) {
   const auto deal = [this](Json preview) {
     Json record = Json::object({{"card1", "41"}, {"card2", "4d"}});
     if (!preview.isNull()) record.set("public_cards", preview);
-    dezhou.push(Code::DZ_SEND_CARD, record);
+    gamePeers<DezhouPeers>().dezhou.push(Code::DZ_SEND_CARD, record);
     advance(3);
   };
   auto& cards = Table().Core().cards;
@@ -173,10 +174,10 @@ TEST_P(TableNoticesDZ, AHandResumedOnTheUsersTurnLetsTheUserAct) {
                                     {"allin", Json::object({{"is_visible", true}, {"num", 9800}})},
                                     {"check", Json::object({{"is_visible", false}, {"num", 0}})},
                                     {"fold", Json::object({{"is_visible", true}, {"num", -1}})}}));
-  dezhou.answer(Code::DZ_ENTER_FOREGROUND, hand);
-  dezhou.forgetRequests();
+  gamePeers<DezhouPeers>().dezhou.answer(Code::DZ_ENTER_FOREGROUND, hand);
+  gamePeers<DezhouPeers>().dezhou.forgetRequests();
   DropInTheBackground(*this);
-  EXPECT_TRUE(dezhou.received(Code::DZ_USER_BET).empty());
+  EXPECT_TRUE(gamePeers<DezhouPeers>().dezhou.received(Code::DZ_USER_BET).empty());
   auto& core = Table().Core();
   EXPECT_EQ(core.cards._tableCards.size(), 3U);
   if (settings.IsTv()) {
@@ -186,17 +187,17 @@ TEST_P(TableNoticesDZ, AHandResumedOnTheUsersTurnLetsTheUserAct) {
     picture("dz_resumed_my_turn");
     press(Right);
     press(Ok);
-    EXPECT_EQ(dezhou.received(Code::DZ_USER_BET), std::vector{Num(200)});
+    EXPECT_EQ(gamePeers<DezhouPeers>().dezhou.received(Code::DZ_USER_BET), std::vector{Num(200)});
   } else {
     EXPECT_FALSE(onTop(dz::BoxDZ::CountdownTimerDZ));
     ASSERT_TRUE(core.betting._countdownTimerOtherDZ) << "the ring at the user's seat";
     ASSERT_TRUE(showing("Button_m_call"));
     picture("dz_resumed_my_turn");
     tap("Button_m_call");
-    EXPECT_EQ(dezhou.received(Code::DZ_USER_BET), std::vector{Num(100)});
+    EXPECT_EQ(gamePeers<DezhouPeers>().dezhou.received(Code::DZ_USER_BET), std::vector{Num(100)});
   }
   // Resumed once more and left alone, the turn runs out after the seconds the snapshot gave.
-  dezhou.forgetRequests();
+  gamePeers<DezhouPeers>().dezhou.forgetRequests();
   DropInTheBackground(*this);
   const auto myTurnShows = [this, &core] {
     return settings.IsTv() ? onTop(dz::BoxDZ::CountdownTimerDZ)
@@ -206,7 +207,7 @@ TEST_P(TableNoticesDZ, AHandResumedOnTheUsersTurnLetsTheUserAct) {
   EXPECT_TRUE(myTurnShows());
   advance(1.5);
   EXPECT_FALSE(myTurnShows());
-  EXPECT_TRUE(dezhou.received(Code::DZ_USER_BET).empty());
+  EXPECT_TRUE(gamePeers<DezhouPeers>().dezhou.received(Code::DZ_USER_BET).empty());
 }
 
 }  // namespace

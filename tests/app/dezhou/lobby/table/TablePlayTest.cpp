@@ -8,6 +8,7 @@
 #include "engine/widget/Slider.h"
 #include "engine/widget/Widget.h"
 #include "peers/dezhou/DezhouDealer.h"
+#include "peers/dezhou/DezhouPeers.h"
 #include "support/Hall.h"
 
 namespace vorla::test {
@@ -30,11 +31,11 @@ protected:
 
 TEST_F(PhoneTableDZ, TicksAnAutomaticActionThenRaisesTheStackAndLaterFolds) {
   Deal(*this);
-  dezhou.forgetRequests();
+  gamePeers<DezhouPeers>().dezhou.forgetRequests();
   Play(*this, "script: the others' turn, then the user's", 1);
   ASSERT_TRUE(showing("Button_auto_checkorfold"));
   tap("Button_auto_checkorfold");
-  EXPECT_EQ(dezhou.received(Code::DZ_NOTICE_AUTO_OUT_CARD),
+  EXPECT_EQ(gamePeers<DezhouPeers>().dezhou.received(Code::DZ_NOTICE_AUTO_OUT_CARD),
             std::vector{Json::object({{"opt", 1}})});
   picture("dz_phone_auto");
 
@@ -49,12 +50,12 @@ TEST_F(PhoneTableDZ, TicksAnAutomaticActionThenRaisesTheStackAndLaterFolds) {
   picture("dz_phone_raise");
   slider->setValue(100);
   tap("Button_m_raise");
-  EXPECT_EQ(dezhou.received(Code::DZ_USER_BET), std::vector{Num(10000)});
+  EXPECT_EQ(gamePeers<DezhouPeers>().dezhou.received(Code::DZ_USER_BET), std::vector{Num(10000)});
   EXPECT_FALSE(showing("Button_m_raise"));
 
   Play(*this, "script: the user's turn again");
   tap("Button_m_fold");
-  EXPECT_EQ(dezhou.received(Code::DZ_USER_BET).back(), Num(-1));
+  EXPECT_EQ(gamePeers<DezhouPeers>().dezhou.received(Code::DZ_USER_BET).back(), Num(-1));
 }
 
 using TablePlayDZ = DeviceTest;
@@ -98,9 +99,10 @@ TEST_F(PhoneTableDZ, ItsControlsLeaveEverySeatInSight) {
   Json sits = Json::array({Seat(1, 10001, "小明", 10000, 0), Seat(2, 20002, "阿强", 8595, 0),
                            Seat(3, 20003, "大伟", 5000, 0), Seat(4, 20004, "丽丽", 12390, 0),
                            Seat(5, 20005, "小红", 7000, 0)});
-  dezhou.push(Code::DZ_SHOWVIEWS, Json::object({{"sits", sits}}));
+  gamePeers<DezhouPeers>().dezhou.push(Code::DZ_SHOWVIEWS, Json::object({{"sits", sits}}));
   advance(0.5);
-  dezhou.push(Code::DZ_SEND_CARD, Json::object({{"card1", "41"}, {"card2", "4d"}}));
+  gamePeers<DezhouPeers>().dezhou.push(Code::DZ_SEND_CARD,
+                                       Json::object({{"card1", "41"}, {"card2", "4d"}}));
   advance(3);
   auto& core = Table().Core();
   ASSERT_EQ(core.seats.Views().size(), 5U);
@@ -160,7 +162,7 @@ TEST_F(PhoneTableDZ, ItsControlsLeaveEverySeatInSight) {
                      Json::object({{"check_or_fold", Json::object({{"is_visible", true}})},
                                    {"auto_check", Json::object({{"is_visible", true}})},
                                    {"follow_any_note", Json::object({{"is_visible", true}})}})}});
-  dezhou.push(Code::DZ_OUT_CARD, others);
+  gamePeers<DezhouPeers>().dezhou.push(Code::DZ_OUT_CARD, others);
   advance(0.5);
   ASSERT_TRUE(showing("Button_auto_call_all"));
   expectClear("another's turn");
@@ -173,7 +175,7 @@ TEST_F(PhoneTableDZ, ItsControlsLeaveEverySeatInSight) {
   Json buttons = mine["buttons"];
   buttons.set("quick_bet", Json::array({quick(20, "2"), quick(30, "3"), quick(40, "4")}));
   mine.set("buttons", buttons);
-  dezhou.push(Code::DZ_OUT_CARD, mine);
+  gamePeers<DezhouPeers>().dezhou.push(Code::DZ_OUT_CARD, mine);
   advance(0.5);
   tap("Button_m_raise");
   ASSERT_TRUE(showing("Slider_raise"));
@@ -219,14 +221,14 @@ TEST_P(TablePlayDZ, EachTurnTakesOnlyTheActionsItOffers) {
   Deal(*this);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    dezhou.push(Code::DZ_OUT_CARD, c.turn);
+    gamePeers<DezhouPeers>().dezhou.push(Code::DZ_OUT_CARD, c.turn);
     advance();
-    dezhou.forgetRequests();
+    gamePeers<DezhouPeers>().dezhou.forgetRequests();
     if (settings.IsTv()) {
       ASSERT_TRUE(onTop(CountdownTimerDZ));
       for (const KeyName key : c.refusedKeys)
         press(key);
-      EXPECT_TRUE(dezhou.received(Code::DZ_USER_BET).empty());
+      EXPECT_TRUE(gamePeers<DezhouPeers>().dezhou.received(Code::DZ_USER_BET).empty());
       ASSERT_TRUE(onTop(CountdownTimerDZ));
       press(c.key);
     } else {
@@ -235,11 +237,12 @@ TEST_P(TablePlayDZ, EachTurnTakesOnlyTheActionsItOffers) {
         EXPECT_FALSE(showing(name).as<Widget>()->isEnabled()) << name;
         tap(name);
       }
-      EXPECT_TRUE(dezhou.received(Code::DZ_USER_BET).empty());
+      EXPECT_TRUE(gamePeers<DezhouPeers>().dezhou.received(Code::DZ_USER_BET).empty());
       if (std::string_view(c.name) == "nothing but a fold") picture("dz_phone_greyed");
       tap(c.button);
     }
-    EXPECT_EQ(dezhou.received(Code::DZ_USER_BET), std::vector{Num(c.sends)});
+    EXPECT_EQ(gamePeers<DezhouPeers>().dezhou.received(Code::DZ_USER_BET),
+              std::vector{Num(c.sends)});
     EXPECT_FALSE(onTop(CountdownTimerDZ));
     EXPECT_FALSE(showing("Button_m_fold"));
   }
@@ -253,26 +256,27 @@ TEST_P(TablePlayDZ, TopsUpFromTheMenu) {
   choose("Button_buma");
   ASSERT_TRUE(onTop(PlayAddChipDZ));
   picture("dz_top_up");
-  dezhou.forgetRequests();
+  gamePeers<DezhouPeers>().dezhou.forgetRequests();
   if (settings.IsTv()) {
     press(Left);
     press(Ok);
-    EXPECT_EQ(dezhou.received(Code::DZ_ADD_CHIP),
+    EXPECT_EQ(gamePeers<DezhouPeers>().dezhou.received(Code::DZ_ADD_CHIP),
               std::vector{Json::object({{"num", 9500}, {"is_set_default_buy_bet", 0}})});
   } else {
     tap("Button_confirm");
-    EXPECT_EQ(dezhou.received(Code::DZ_ADD_CHIP),
+    EXPECT_EQ(gamePeers<DezhouPeers>().dezhou.received(Code::DZ_ADD_CHIP),
               std::vector{Json::object({{"num", 10000}, {"is_set_default_buy_bet", 0}})});
   }
   EXPECT_FALSE(onTop(PlayAddChipDZ));
-  dezhou.push(Code::DZ_HAVE_ADD_CHIP, Json::object({{"sit_id", 1}, {"bet", 12000}}));
+  gamePeers<DezhouPeers>().dezhou.push(Code::DZ_HAVE_ADD_CHIP,
+                                       Json::object({{"sit_id", 1}, {"bet", 12000}}));
   advance();
   EXPECT_EQ(Table().MyPlayerView()->_chipText->text(), "1.2万");
 }
 
 TEST_P(TablePlayDZ, LeavingInAHandAsksFirst) {
   Deal(*this);
-  dezhou.forgetRequests();
+  gamePeers<DezhouPeers>().dezhou.forgetRequests();
   press(Back);
   ASSERT_TRUE(onTop(GeneralTipsDZ));
   EXPECT_TRUE(shows(dz::LEAVING_TEXT));
@@ -282,16 +286,16 @@ TEST_P(TablePlayDZ, LeavingInAHandAsksFirst) {
   } else {
     tap("Button_confirm");
   }
-  EXPECT_EQ(dezhou.received(Code::DZ_LOGOUT_ROOM).size(), 1U);
+  EXPECT_EQ(gamePeers<DezhouPeers>().dezhou.received(Code::DZ_LOGOUT_ROOM).size(), 1U);
   EXPECT_TRUE(waitUntil([] { return static_cast<bool>(showing("List_rooms")); }));
 }
 
 TEST_P(TablePlayDZ, LeavingByTheMenuBetweenHandsIsClean) {
   EnterTable(*this);
   OpenMenu(*this);
-  dezhou.forgetRequests();
+  gamePeers<DezhouPeers>().dezhou.forgetRequests();
   choose("Button_likai");
-  EXPECT_EQ(dezhou.received(Code::DZ_LOGOUT_ROOM).size(), 1U);
+  EXPECT_EQ(gamePeers<DezhouPeers>().dezhou.received(Code::DZ_LOGOUT_ROOM).size(), 1U);
   EXPECT_TRUE(waitUntil([] { return static_cast<bool>(showing("List_rooms")); }));
   EXPECT_EQ(boxCount(), 0U);
   advance(2);
@@ -361,7 +365,7 @@ TEST_P(TablePlayDZ, SeatsChangeInTheMiddleOfAHand) {
 // The stand-in dealer of the real program plays a turn that the user lets run out as a server
 // would: the user folds, since the turn offers no check, and the hand goes on without the user.
 TEST_P(TablePlayDZ, TheStandInDealerFoldsForAUserWhoseTurnRunsOut) {
-  DezhouDealer dealer(dezhou);
+  DezhouDealer dealer(gamePeers<DezhouPeers>().dezhou);
   addPeer(dealer);
   EnterTable(*this);
   const auto myTurn = [this] {
@@ -375,7 +379,7 @@ TEST_P(TablePlayDZ, TheStandInDealerFoldsForAUserWhoseTurnRunsOut) {
   EXPECT_FALSE(core.seats._myPlayerView->GetIsTranslucent()) << "not before the turn has run out";
   ASSERT_TRUE(waitUntil([&] { return core.seats._myPlayerView->GetIsTranslucent(); }, 4))
       << "the user has folded";
-  EXPECT_TRUE(dezhou.received(Code::DZ_USER_BET).empty());
+  EXPECT_TRUE(gamePeers<DezhouPeers>().dezhou.received(Code::DZ_USER_BET).empty());
   ASSERT_TRUE(waitUntil([&] { return dealer.handsFinished() == 1; }, 40)) << "the hand goes on";
   EXPECT_FALSE(myTurn()) << "no more turns for a user out of the hand";
 }
@@ -422,19 +426,21 @@ TEST_P(TablePlayDZ, ASeatShowsItsStatsCard) {
 TEST_P(TablePlayDZ, ATipIsAnsweredByTheDealer) {
   EnterTable(*this);
   Play(*this, "script: a deal", 1);
-  dezhou.forgetRequests();
+  gamePeers<DezhouPeers>().dezhou.forgetRequests();
   if (settings.IsTv()) {
     press({Left, Left, Left});
     press(Ok);
   } else {
     tap("Button_reward");
   }
-  ASSERT_EQ(dezhou.received(Code::DZ_TO_REWARD).size(), 1U);
-  const auto sound = dezhou.received(Code::DZ_TO_REWARD).front()["sound"].integerOr(0);
+  ASSERT_EQ(gamePeers<DezhouPeers>().dezhou.received(Code::DZ_TO_REWARD).size(), 1U);
+  const auto sound =
+      gamePeers<DezhouPeers>().dezhou.received(Code::DZ_TO_REWARD).front()["sound"].integerOr(0);
   EXPECT_GE(sound, 1);
   EXPECT_LE(sound, 30);
-  dezhou.push(Code::DZ_TO_REWARD_RESULT,
-              Json::object({{"sit_id", 1}, {"bet", 9000}, {"num", 1000}, {"sound", 7}}));
+  gamePeers<DezhouPeers>().dezhou.push(
+      Code::DZ_TO_REWARD_RESULT,
+      Json::object({{"sit_id", 1}, {"bet", 9000}, {"num", 1000}, {"sound", 7}}));
   advance();
   EXPECT_TRUE(shows("就知道你会对我好"));
   EXPECT_EQ(Table().MyPlayerView()->_chipText->text(), "9000");

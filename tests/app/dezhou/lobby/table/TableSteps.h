@@ -6,6 +6,7 @@
 #include "app/dezhou/lobby/BoxesDZ.h"
 #include "app/dezhou/lobby/table/PlayLayerLobbyDZ.h"
 #include "engine/core/events/EventKey.h"
+#include "peers/dezhou/DezhouPeers.h"
 #include "support/Hall.h"
 
 /// Reaching a Hold'em table and playing the stand-in server's scripts on it.
@@ -23,7 +24,7 @@ inline void EnterHall(Hall& hall) {
 /// From the lobby through the Hold'em hall to its list of rooms, with the requests forgotten.
 inline void EnterRooms(Hall& hall) {
   ASSERT_NO_FATAL_FAILURE(EnterHall(hall));
-  hall.dezhou.forgetRequests();
+  hall.gamePeers<DezhouPeers>().dezhou.forgetRequests();
   hall.choose("Button_choose_room", 1);
   ASSERT_TRUE(showing("List_rooms"));
 }
@@ -38,13 +39,13 @@ inline void EnterTable(Hall& hall) {
 
 /// Sends queued pushes, a moment after each.
 inline void Step(Hall& hall, std::size_t pushes = 1000, Seconds then = 0.3) {
-  for (std::size_t i = 0; i < pushes && hall.dezhou.step(); ++i)
+  for (std::size_t i = 0; i < pushes && hall.gamePeers<DezhouPeers>().dezhou.step(); ++i)
     hall.advance(then);
 }
 
 inline void Play(Hall& hall, std::string_view script, std::size_t pushes = 1000,
                  Seconds then = 0.3) {
-  hall.dezhou.script(script);
+  hall.gamePeers<DezhouPeers>().dezhou.script(script);
   Step(hall, pushes, then);
 }
 
@@ -103,11 +104,14 @@ inline Json RunningHand() {
 inline void DropInTheBackground(Hall& hall) {
   G_Events->dispatch(APP_ENTER_BACKGROUND_EVENT);
   hall.advance();
-  hall.dezhou.drop();
+  hall.gamePeers<DezhouPeers>().dezhou.drop();
   hall.advance(0.2);
   G_Events->dispatch(APP_ENTER_FOREGROUND_EVENT);
-  ASSERT_TRUE(hall.waitUntil(
-      [&hall] { return !hall.dezhou.received(dz::VorlaCommand::DZ_ENTER_FOREGROUND).empty(); }));
+  ASSERT_TRUE(hall.waitUntil([&hall] {
+    return !hall.gamePeers<DezhouPeers>()
+                .dezhou.received(dz::VorlaCommand::DZ_ENTER_FOREGROUND)
+                .empty();
+  }));
   hall.advance(1);
 }
 

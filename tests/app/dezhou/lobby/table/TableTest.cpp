@@ -7,6 +7,7 @@
 #include "app/dezhou/lobby/table/PlayLayerLobbyDZ.h"
 #include "app/dezhou/lobby/table/TableSteps.h"
 #include "engine/render/text/Label.h"
+#include "peers/dezhou/DezhouPeers.h"
 #include "support/Hall.h"
 
 namespace vorla::test {
@@ -21,16 +22,16 @@ VORLA_ON_BOTH_DEVICES(TableDZ);
 
 TEST_P(TableDZ, OpensFromTheSnapshotAndSitsDown) {
   EnterTable(*this);
-  EXPECT_EQ(dezhou.received(Code::DZ_FAST_ENTER).size(), 1U);
-  EXPECT_EQ(dezhou.received(Code::DZ_LOAD_COMPLETE).size(), 1U);
-  EXPECT_EQ(dezhou.received(Code::DZ_SIT_DOWN).size(), 1U);
+  EXPECT_EQ(gamePeers<DezhouPeers>().dezhou.received(Code::DZ_FAST_ENTER).size(), 1U);
+  EXPECT_EQ(gamePeers<DezhouPeers>().dezhou.received(Code::DZ_LOAD_COMPLETE).size(), 1U);
+  EXPECT_EQ(gamePeers<DezhouPeers>().dezhou.received(Code::DZ_SIT_DOWN).size(), 1U);
   EXPECT_TRUE(shows("房间8   盲注 50/100"));
   picture("dz_table_open");
 }
 
 TEST_P(TableDZ, PlaysAWholeHandAndTheNextStartsClean) {
   EnterTable(*this);
-  dezhou.forgetRequests();
+  gamePeers<DezhouPeers>().dezhou.forgetRequests();
   Play(*this, "script: a hand", 5);
   advance(2);
   picture("dz_turn");
@@ -43,12 +44,14 @@ TEST_P(TableDZ, PlaysAWholeHandAndTheNextStartsClean) {
     EXPECT_TRUE(shows("10\n跟注") || (shows("10") && shows("跟注")));
     press(Right);
     press(Ok);
-    EXPECT_EQ(dezhou.received(Code::DZ_USER_BET), std::vector{Json::object({{"num", 20}})});
+    EXPECT_EQ(gamePeers<DezhouPeers>().dezhou.received(Code::DZ_USER_BET),
+              std::vector{Json::object({{"num", 20}})});
   } else {
     EXPECT_FALSE(onTop(dz::BoxDZ::CountdownTimerDZ));
     EXPECT_TRUE(core.betting._countdownTimerOtherDZ);
     tap("Button_m_call");
-    EXPECT_EQ(dezhou.received(Code::DZ_USER_BET), std::vector{Json::object({{"num", 10}})});
+    EXPECT_EQ(gamePeers<DezhouPeers>().dezhou.received(Code::DZ_USER_BET),
+              std::vector{Json::object({{"num", 10}})});
   }
   Step(*this);
   advance(1);

@@ -4,6 +4,7 @@
 #include "app/dezhou/lobby/tutorial/NewbieGuideDZ.h"
 #include "engine/render/text/Label.h"
 #include "engine/storage/Storage.h"
+#include "peers/dezhou/DezhouPeers.h"
 #include "support/Hall.h"
 
 namespace vorla::test {
@@ -64,7 +65,7 @@ TEST_P(TutorialDZ, AFirstVisitPlaysTheScriptedHandAndReturnsToTheHall) {
   ASSERT_TRUE(waitUntil([] { return onTop(NewbieGuideTipDZ); }));
   advance(1);
   picture("dz_tutorial_offer");
-  const auto sentBefore = dezhou.codes();
+  const auto sentBefore = gamePeers<DezhouPeers>().dezhou.codes();
   choose("Button_newbie");
   ASSERT_TRUE(onTop(NewbieGuideBoxDZ));
   EXPECT_EQ(G_Storage->getInteger("dz_hall_newbee"), 1);
@@ -115,7 +116,7 @@ TEST_P(TutorialDZ, AFirstVisitPlaysTheScriptedHandAndReturnsToTheHall) {
   }
   EXPECT_EQ(boxCount(), 0U);
   EXPECT_TRUE(showing("Button_quick_start"));
-  EXPECT_EQ(dezhou.codes(), sentBefore) << "the tutorial sends nothing";
+  EXPECT_EQ(gamePeers<DezhouPeers>().dezhou.codes(), sentBefore) << "the tutorial sends nothing";
 }
 
 TEST_P(TutorialDZ, ClosingInTheMiddleStopsTheScript) {

@@ -12,6 +12,7 @@
 #include "app/lobby/userdata/records/contest/ContestRoom.h"
 #include "engine/render/nodes/Sprite.h"
 #include "engine/storage/Storage.h"
+#include "peers/doudizhu/DoudizhuPeers.h"
 #include "support/TablePlay.h"
 
 namespace vorla::test {
@@ -69,18 +70,20 @@ protected:
   using Fields = std::initializer_list<Json::Member>;
 
   void SetUp() override {
-    doudizhu.stall(DoudizhuPeer::Game);
+    gamePeers<DoudizhuPeers>().doudizhu.stall(DoudizhuPeer::Game);
     enterLobby();
     G_VorlaMainMgr->ChangeModule(MODULE::DDZ, MODULE::LOBBY, ContestRoom());
     ASSERT_TRUE(waitUntil([&] { return !sent(START_REQUEST).empty(); }));
   }
 
   void push(int code, Fields fields = {}, DoudizhuPeer::Service service = DoudizhuPeer::Game) {
-    doudizhu.push(service, code, Json::object(fields));
+    gamePeers<DoudizhuPeers>().doudizhu.push(service, code, Json::object(fields));
     advance(0.3);
   }
 
-  std::vector<Json> sent(int type) const { return doudizhu.received(DoudizhuPeer::Game, type); }
+  std::vector<Json> sent(int type) const {
+    return gamePeers<DoudizhuPeers>().doudizhu.received(DoudizhuPeer::Game, type);
+  }
 
   void seat(int mine = ME, std::string_view prefix = "玩家") {
     const auto player = [&](int id) {
@@ -376,7 +379,8 @@ TEST_F(TableController, ARefusedRoomLoginLeadsBackToTheLobby) {
 
 TEST_F(TableController, NoticesTalkAndGiftsAreShown) {
   seat();
-  doudizhu.push(DoudizhuPeer::Broadcast, 301, Json::object({{"level", 1}, {"msg", "有人喊话"}}));
+  gamePeers<DoudizhuPeers>().doudizhu.push(DoudizhuPeer::Broadcast, 301,
+                                           Json::object({{"level", 1}, {"msg", "有人喊话"}}));
   push(301, {{"level", 0}, {"msg", "系统维护"}}, DoudizhuPeer::Broadcast);
   ASSERT_TRUE(waitUntil([] { return shows("系统维护"); }, 2));
   EXPECT_FALSE(shows("有人喊话"));

@@ -4,6 +4,7 @@
 #include "engine/render/nodes/Sprite.h"
 #include "engine/render/text/DigitLabel.h"
 #include "host/Payment.h"
+#include "peers/dezhou/DezhouPeers.h"
 #include "support/Hall.h"
 
 namespace vorla::test {
@@ -117,7 +118,7 @@ TEST_P(Shop, ABurstOfRefusalsForWantOfGoldShowsOneBoxInTheLobbyAndInHoldem) {
   advance(1);
   if (onTop(dz::BoxesDZ::NewbieGuideTipDZ)) press(KeyName::Back);
   ASSERT_EQ(boxCount(), 0);
-  refuseFiveTimes(dezhou);
+  refuseFiveTimes(gamePeers<DezhouPeers>().dezhou);
   refuseFiveTimes(server);
   advance();
   EXPECT_TRUE(onTop(MB_GOLD_NOT_ENOUGH));
