@@ -161,7 +161,7 @@ void VorlaModuleMgrDZ::ExitGames(std::string_view tip) {
     GetDZData().OnClear();
     G_VorlaNetworkMgr->SendMsg(vorla::VorlaCommand::EXIT_GAME, Json::object({{"gtype", gtype}}),
                                false);
-    G_VorlaMainMgr->ChangeModule(MODULE::LOBBY, MODULE::DDZ);
+    G_VorlaMainMgr->ChangeModule(MODULE::LOBBY, MODULE::GAME);
     G_GameNetworker->Disconnect();
     // After the change of module, which closes every box.
     if (!tip.empty()) ShowTips(tip);

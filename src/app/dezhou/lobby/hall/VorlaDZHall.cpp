@@ -181,7 +181,7 @@ void VorlaDZHall::ExitGames() {
     GetDZData().OnClear();
     G_VorlaNetworkMgr->SendMsg(vorla::VorlaCommand::EXIT_GAME, Json::object({{"gtype", gtype}}),
                                false);
-    G_VorlaMainMgr->ChangeModule(MODULE::LOBBY, MODULE::DDZ);
+    G_VorlaMainMgr->ChangeModule(MODULE::LOBBY, MODULE::GAME);
     if (G_Settings->VORLA_IS_NEW_USER) {
       G_VorlaNetworkMgr->SendMsg(vorla::VorlaCommand::ROTARY_TABLE, Json::object(), false);
     }

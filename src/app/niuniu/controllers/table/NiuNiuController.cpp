@@ -149,7 +149,7 @@ void NiuNiuController::_close() {
   removeAllBet();
   removeAllTop_Account_Ani();
   chips->Leave();
-  G_VorlaMainMgr->ChangeModule(MODULE::LOBBY, MODULE::DDZ);
+  G_VorlaMainMgr->ChangeModule(MODULE::LOBBY, MODULE::GAME);
 }
 
 void NiuNiuController::showTip(const std::string& text, Seconds seconds, int kind, bool silent) {
