@@ -26,8 +26,6 @@ namespace {
 
 constexpr Color BACKDROP{20, 21, 26};
 constexpr Seconds FLASH_TIME = 0.1;
-constexpr Seconds LAMP_FLASH = 0.05;
-constexpr Seconds RING_FLASH = 0.15;
 constexpr Seconds SPIN_END_PAUSE = 1;
 constexpr Seconds JINGLE_PAUSE = 1;
 constexpr Seconds AUTO_CONFIRM_PAUSE = 0.5;
@@ -44,7 +42,6 @@ constexpr std::string_view LONG_JINGLES[] = {
     "fruitMachine/music/bg_long_9.mp3", "fruitMachine/music/bg_long_10.mp3",
     "fruitMachine/music/bg_long_11.mp3"};
 constexpr int UNITS_FOR_ALL = AREA_COUNT;
-constexpr std::int64_t STEADY_COUNT_UP = 100;
 constexpr int MARQUEE_Z = 6;
 constexpr Vec2 TV_MARQUEE_AT{960, 1025};
 constexpr float PHONE_MARQUEE_RISE = 660;
@@ -76,14 +73,6 @@ std::string Caption(ConfirmMode mode) {
 }
 
 }  // namespace
-
-std::int64_t FruitModel::OnAreas() const {
-  std::int64_t total = 0;
-  for (int area = 1; area <= AREA_COUNT; ++area) {
-    total += Counter(area);
-  }
-  return total;
-}
 
 void FruitMachineCore::OnCreate() {
   BuildBoard();
@@ -124,14 +113,9 @@ void FruitMachineCore::BuildBoard() {
     _selBettingList[area - 1] = button(names.button);
     _bettingNumList[area - 1] = _layout->find<DigitLabel>(names.counter);
   }
-  for (int lamp = 1; lamp <= LAMP_COUNT; ++lamp) {
-    _fruitList[lamp - 1] = _layout->find<Sprite>(fmt::format("Sprite_fruit_{}", lamp));
-    _fruitList[lamp - 1]->setVisible(false);
-  }
+  _lamps.Take(*_layout);
   _allGameCurrency = _layout->find<DigitLabel>("AtlasLabel_balance");
   _winGameCurrency = _layout->find<DigitLabel>("AtlasLabel_round");
-  _jpSprite = _layout->find<Sprite>("Sprite_jp");
-  _jpSprite->setVisible(false);
   _btnNameSprite = _layout->find<Sprite>("Sprite_btnName");
 }
 
@@ -250,18 +234,8 @@ void FruitMachineCore::OnAddBetting() {
   _model.last.reset();
   if (_model.balance <= 0) return OpenBetRefusal(BOX_TYPE::MB_GOLD_NOT_ENOUGH);
 
-  auto& counter = _model.counters[_selBettingIndex - 1];
-  const int units = counter.value_or(0);
-  if (units >= COUNTER_MAX) {
-    counter = COUNTER_MAX;
-  } else {
-    counter = units + 1;
-    --_model.balance;
-    PlaySound(FruitAreas()[_selBettingIndex - 1].betSound);
-  }
-  for (int area = 1; area <= AREA_COUNT; ++area) {
-    _model.now[area - 1] = _model.Counter(area);
-  }
+  if (_model.PlaceUnit(_selBettingIndex)) PlaySound(FruitAreas()[_selBettingIndex - 1].betSound);
+  _model.KeepBets();
   ShowModel();
 }
 
@@ -278,19 +252,9 @@ void FruitMachineCore::OnAddEveryArea() {
     PlaySound("fruitMachine/music/bet1.mp3");
   }
   for (int area = 1; area <= AREA_COUNT; ++area) {
-    auto& counter = _model.counters[area - 1];
-    const int units = counter.value_or(0);
-    if (units >= COUNTER_MAX) {
-      counter = COUNTER_MAX;
-      continue;
-    }
-    counter = units + 1;
-    --_model.balance;
-    if (IsPhone()) PlaySound("fruitMachine/music/bet1.mp3");
+    if (_model.PlaceUnit(area) && IsPhone()) PlaySound("fruitMachine/music/bet1.mp3");
   }
-  for (int area = 1; area <= AREA_COUNT; ++area) {
-    _model.now[area - 1] = _model.Counter(area);
-  }
+  _model.KeepBets();
   ShowModel();
 }
 
@@ -323,22 +287,15 @@ void FruitMachineCore::OnConfirmClick() {
 
   const bool repeat = _model.last.has_value();
   const FruitBets bets = repeat ? *_model.last : _model.now;
-  std::int64_t total = 0;
-  for (const int units : bets) {
-    total += std::max(units, 0);
-  }
-  for (int area = 1; area <= AREA_COUNT; ++area) {
-    _model.counters[area - 1] = bets[area - 1];
-  }
+  const std::int64_t total = FruitModel::UnitsOf(bets);
+  _model.ShowBets(bets);
   ShowModel();
 
   if (repeat) {
     StopMusic();
     _light.Halt();
     if (_model.balance < total) {
-      _model.counters.fill(0);
-      _model.last.reset();
-      _model.now.fill(0);
+      _model.ClearBets();
       ShowModel();
       OpenOwn(BOX_TYPE::MB_GOLD_NOT_ENOUGH);
       SetMode(ConfirmMode::Ready);
@@ -428,9 +385,7 @@ void FruitMachineCore::gameCurrencyAni() {
   _lock = true;
   if (_type == ConfirmMode::Auto) _model.win = 0;
   if (_model.win > 0) {
-    const std::int64_t step = _model.win > STEADY_COUNT_UP ? _model.win / 100 : 1;
-    _model.win -= step;
-    _model.balance = AddAmounts(_model.balance, step);
+    _model.CountUpStep();
     PlaySound("fruitMachine/music/bet8.mp3");
     ShowModel();
     if (!_gameCurrencyAniSchedule.active()) {
@@ -465,46 +420,6 @@ void FruitMachineCore::OnExchangeBackReply(const GameCurrencyReply& reply) {
 
 // The light's view
 
-void FruitMachineCore::ShowLamps(const std::vector<LitLamp>& lamps) {
-  for (const auto& lamp : _fruitList) {
-    lamp->stopAllActions();
-    lamp->setOpacity(OPAQUE);
-    lamp->setVisible(false);
-  }
-  for (const auto& [lamp, opacity] : lamps) {
-    _fruitList[lamp - 1]->setOpacity(opacity);
-    _fruitList[lamp - 1]->setVisible(true);
-  }
-}
-
-void FruitMachineCore::FlashLamp(int lamp) {
-  const auto& sprite = _fruitList[lamp - 1];
-  sprite->stopAllActions();
-  sprite->setOpacity(OPAQUE);
-  sprite->runAction(act::sequence(act::fadeOut(LAMP_FLASH), act::fadeIn(LAMP_FLASH)));
-}
-
-void FruitMachineCore::FlashRing() {
-  for (const auto& sprite : _fruitList) {
-    sprite->stopAllActions();
-    sprite->setVisible(true);
-    sprite->setOpacity(OPAQUE);
-    sprite->runAction(act::sequence(act::fadeOut(RING_FLASH), act::fadeIn(RING_FLASH)));
-  }
-}
-
-void FruitMachineCore::PulseJp(Seconds each) {
-  _jpSprite->stopAllActions();
-  _jpSprite->setVisible(true);
-  _jpSprite->setOpacity(OPAQUE);
-  _jpSprite->runAction(act::sequence(act::fadeOut(each), act::fadeIn(each)));
-}
-
-void FruitMachineCore::HideJp() {
-  _jpSprite->stopAllActions();
-  _jpSprite->setVisible(false);
-}
-
 std::int32_t FruitMachineCore::PlaySound(std::string_view file) {
   return static_cast<std::int32_t>(G_Audio->playEffect(file));
 }
@@ -531,14 +446,7 @@ void FruitMachineCore::PrizeResult() {
 
   _model.win = _spin.win;
   if (_spin.win > 0) {
-    for (int area = 1; area <= AREA_COUNT; ++area) {
-      const auto lamps = FruitAreas()[area - 1].lamps;
-      const bool won = std::ranges::any_of(lamps, [this](int lamp) {
-        return std::ranges::any_of(_spin.wins,
-                                   [lamp](const auto& win) { return win.first == lamp; });
-      });
-      if (!won) _model.counters[area - 1].reset();
-    }
+    _model.KeepWinningAreas(_spin);
   } else {
     _model.counters.fill(0);
   }

@@ -7,7 +7,9 @@
 
 #include "app/lobby/mainmgr/box/Boxes.h"
 #include "app/lobby/mainmgr/box/VorlaMsgBox.h"
+#include "app/minigames/fruit/FruitLamps.h"
 #include "app/minigames/fruit/FruitLight.h"
+#include "app/minigames/fruit/FruitModel.h"
 #include "app/minigames/fruit/FruitRecords.h"
 
 namespace vorla {
@@ -16,19 +18,6 @@ class Button;
 class DigitLabel;
 class Sprite;
 class Widget;
-
-/// What the board shows, kept apart from the labels that show it.
-struct FruitModel {
-  std::int64_t balance = 0;  ///< taken down as units are placed, overwritten by the replies
-  std::int64_t win = 0;      ///< the last spin's win, not yet merged into the balance
-  std::array<std::optional<int>, AREA_COUNT> counters{0, 0, 0, 0, 0, 0, 0, 0};  ///< blank: none
-  FruitBets now{};                ///< the counters after the last bet that reached them
-  std::optional<FruitBets> last;  ///< the bets of the last spin asked for, while no bet followed
-
-  int Counter(int area) const { return counters[area - 1].value_or(0); }
-  std::int64_t OnAreas() const;
-  bool HasPendingWin() const { return win > 0; }
-};
 
 /// The confirm button's three modes.
 enum class ConfirmMode { Ready = 1, Manual = 2, Auto = 3 };
@@ -96,11 +85,11 @@ protected:
 
 private:
   // The light's view of the board
-  void ShowLamps(const std::vector<LitLamp>& lamps) override;
-  void FlashLamp(int lamp) override;
-  void FlashRing() override;
-  void PulseJp(Seconds each) override;
-  void HideJp() override;
+  void ShowLamps(const std::vector<LitLamp>& lamps) override { _lamps.ShowLamps(lamps); }
+  void FlashLamp(int lamp) override { _lamps.FlashLamp(lamp); }
+  void FlashRing() override { _lamps.FlashRing(); }
+  void PulseJp(Seconds each) override { _lamps.PulseJp(each); }
+  void HideJp() override { _lamps.HideJp(); }
   std::int32_t PlaySound(std::string_view file) override;
   void StopSound(std::int32_t sound) override;
   void AddWinCredit(int lamp) override;
@@ -131,11 +120,10 @@ private:
   std::optional<std::int64_t> _credit;
   bool _startPending = false;
   bool _mergePending = false;
-  std::array<Handle<Sprite>, LAMP_COUNT> _fruitList;
+  FruitLamps _lamps;
   std::array<Handle<DigitLabel>, AREA_COUNT> _bettingNumList;
   Handle<DigitLabel> _allGameCurrency;
   Handle<DigitLabel> _winGameCurrency;
-  Handle<Sprite> _jpSprite;
   Ticket _updateSchedule;
   Ticket _gameCurrencyAniSchedule;
   Seconds _countUpDue = 0;
