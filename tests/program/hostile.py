@@ -41,6 +41,9 @@ class Hall:
         self.connections = 0
         self._client = None
         self._lock = threading.Lock()
+        # A flood may take seconds to write; an answer meanwhile waits for its end rather than
+        # landing in the middle of one of its frames.
+        self._writing = threading.Lock()
         self._listener = socket.create_server(("127.0.0.1", 0))
         self.port = self._listener.getsockname()[1]
         threading.Thread(target=self._accept, daemon=True).start()
@@ -53,7 +56,8 @@ class Hall:
         with self._lock:
             client = self._client
         if client:
-            client.sendall(data)
+            with self._writing:
+                client.sendall(data)
 
     def offer(self, game):
         """The entry to Hold'em leads to `game`, another of these."""
@@ -105,7 +109,8 @@ class Hall:
         reply = frame(code, result, best.get("state", 0))
         for push in best.get("then", []):
             reply += frame(push["code"], push.get("result", {}))
-        client.sendall(reply)
+        with self._writing:
+            client.sendall(reply)
 
 
 class UpdateSite(http.server.ThreadingHTTPServer):
