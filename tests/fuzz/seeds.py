@@ -97,7 +97,7 @@ def holdem():
             yield "\n".join(lines)
     anything = fields("dezhou/common/records")
     anything["buttons"] = {**anything, "quick_bet": [dict(anything)]}
-    for code in re.findall(r"Command DZ_\w+\{(\d+)\}", (APP / "dezhou/common/CommonDZ.h").read_text()):
+    for code in re.findall(r"DZ_\w+\{Command\{(\d+)\}", (APP / "dezhou/common/CommonDZ.h").read_text()):
         yield envelope(code, anything)
         yield envelope(code, [anything])
 

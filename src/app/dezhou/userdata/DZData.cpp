@@ -53,14 +53,14 @@ Payload DecodeDZ(const Json& result) {
 }  // namespace
 
 template <class Payload>
-void DZData::Relay(Command code, EventKey<Payload> event) {
-  _routes[code] = [event](const Json& result) {
-    G_Events->dispatch(event, DecodeDZ<Payload>(result));
+void DZData::Relay(const Message<Payload>& message) {
+  _routes[message] = [message](const Json& result) {
+    G_Events->dispatch(message, DecodeDZ<Payload>(result));
   };
 }
 
-void DZData::Relay(Command code, EventKey<> event) {
-  _routes[code] = [event](const Json&) { G_Events->dispatch(event); };
+void DZData::Relay(const Message<>& message) {
+  _routes[message] = [message](const Json&) { G_Events->dispatch(message); };
 }
 
 DZData& GetDZData() {
@@ -74,39 +74,15 @@ DZData::DZData() {
   _routes[Code::DZ_ROOM_LIST_CHANGE] = [](const Json&) {};
   _routes[Code::DZ_MARQUEE] = [this](const Json& result) { OnMarquee(result); };
 
-  Relay(Code::DZ_DATA_INTERACTION, Event::DZ_DATA_INTERACTION);
-  Relay(Code::DZ_EXIT_GAME, Event::DZ_EXIT_GAME);
-  Relay(Code::DZ_DROP_DOWN_TIPS, Event::DZ_DROP_DOWN_TIPS);
-  Relay(Code::DZ_GET_ROOM_LIST, Event::DZ_GET_ROOM_LIST);
-  Relay(Code::DZ_GOTO_ROOM, Event::DZ_GOTO_ROOM);
-  Relay(Code::DZ_SIT_DOWN, Event::DZ_SIT_DOWN);
-  Relay(Code::DZ_USER_BET, Event::DZ_USER_BET);
-  Relay(Code::DZ_ROOM_OPTIONS, Event::DZ_ROOM_OPTIONS);
-  Relay(Code::DZ_LOAD_COMPLETE, Event::DZ_LOAD_COMPLETE);
-  Relay(Code::DZ_ADD_CHIP, Event::DZ_ADD_CHIP);
-  Relay(Code::DZ_ENTER_FOREGROUND, Event::DZ_ENTER_FOREGROUND);
-  Relay(Code::DZ_ENTER_DEZHOU_HALL, Event::DZ_ENTER_DEZHOU_HALL);
-  Relay(Code::DZ_REFRESH_RED_ENVELOPE_REWARD, Event::DZ_REFRESH_RED_ENVELOPE_REWARD);
-  Relay(Code::DZ_GET_RED_ENVELOPE_REWARD, Event::DZ_GET_RED_ENVELOPE_REWARD);
-  Relay(Code::DZ_RELIEF_GIFT, Event::DZ_RELIEF_GIFT);
-  Relay(Code::DZ_OUT_CARD, Event::DZ_OUT_CARD);
-  Relay(Code::DZ_HAVE_SIT_DOWN, Event::DZ_HAVE_SIT_DOWN);
-  Relay(Code::DZ_HAVE_DISCARD, Event::DZ_HAVE_DISCARD);
-  Relay(Code::DZ_HAVE_STAND_UP, Event::DZ_HAVE_STAND_UP);
-  Relay(Code::DZ_PLAY_START, Event::DZ_PLAY_START);
-  Relay(Code::DZ_SEND_CARD, Event::DZ_SEND_CARD);
-  Relay(Code::DZ_ROOM_FLOP, Event::DZ_ROOM_FLOP);
-  Relay(Code::DZ_ROOM_ONE_CARD, Event::DZ_ROOM_ONE_CARD);
-  Relay(Code::DZ_SETTLEMENT, Event::DZ_SETTLEMENT);
-  Relay(Code::DZ_JACKPOT_CHANGE, Event::DZ_JACKPOT_CHANGE);
-  Relay(Code::DZ_HAVE_BET, Event::DZ_HAVE_BET);
-  Relay(Code::DZ_DEALER, Event::DZ_DEALER);
-  Relay(Code::DZ_PLAYING, Event::DZ_PLAYING);
-  Relay(Code::DZ_SHOWVIEWS, Event::DZ_SHOWVIEWS);
-  Relay(Code::DZ_TO_REWARD_RESULT, Event::DZ_TO_REWARD_RESULT);
-  Relay(Code::DZ_HAVE_ADD_CHIP, Event::DZ_HAVE_ADD_CHIP);
-  Relay(Code::DZ_OPEN_CARDS, Event::DZ_OPEN_CARDS);
-  Relay(Code::DZ_KICKED_OUT, Event::DZ_KICKED_OUT);
+  // What the table only decodes and announces
+  using namespace MessagesDZ;
+  RelayAll(DZ_DATA_INTERACTION, DZ_EXIT_GAME, DZ_DROP_DOWN_TIPS, DZ_GET_ROOM_LIST, DZ_GOTO_ROOM,
+           DZ_SIT_DOWN, DZ_USER_BET, DZ_ROOM_OPTIONS, DZ_LOAD_COMPLETE, DZ_ADD_CHIP,
+           DZ_ENTER_FOREGROUND, DZ_ENTER_DEZHOU_HALL, DZ_REFRESH_RED_ENVELOPE_REWARD,
+           DZ_GET_RED_ENVELOPE_REWARD, DZ_RELIEF_GIFT, DZ_OUT_CARD, DZ_HAVE_SIT_DOWN,
+           DZ_HAVE_DISCARD, DZ_HAVE_STAND_UP, DZ_PLAY_START, DZ_SEND_CARD, DZ_ROOM_FLOP,
+           DZ_ROOM_ONE_CARD, DZ_SETTLEMENT, DZ_JACKPOT_CHANGE, DZ_HAVE_BET, DZ_DEALER, DZ_PLAYING,
+           DZ_SHOWVIEWS, DZ_TO_REWARD_RESULT, DZ_HAVE_ADD_CHIP, DZ_OPEN_CARDS, DZ_KICKED_OUT);
 }
 
 DZData::~DZData() {

@@ -4,10 +4,10 @@
 #include <map>
 
 #include "app/dezhou/common/records/HallRecordsDZ.h"
+#include "app/lobby/config/Message.h"
 #include "app/lobby/network/NetworkDelegate.h"
 #include "app/lobby/userdata/VorlaAllData.h"
 #include "app/lobby/userdata/messages/NoticeQueue.h"
-#include "engine/core/events/EventKey.h"
 
 namespace vorla::dz {
 
@@ -45,9 +45,14 @@ public:
 private:
   using Route = std::function<void(const Json& result)>;
 
+  /// Raises the message's event with its decoded result.
   template <class Payload>
-  void Relay(vorla::VorlaCommand code, EventKey<Payload> event);
-  void Relay(vorla::VorlaCommand code, EventKey<> event);
+  void Relay(const Message<Payload>& message);
+  void Relay(const Message<>& message);
+  template <class... Payloads>
+  void RelayAll(const Message<Payloads>&... messages) {
+    (Relay(messages), ...);
+  }
   void OnLogin(vorla::VorlaCommand code, const Json& result);
   void OnGoldChange(const Json& result);
   void OnMarquee(const Json& result);

@@ -53,4 +53,8 @@ void IVorlaData::Relay(VorlaCommand code, EventKey<> event) {
   OnReply(code, [event](const Json&) { G_Events->dispatch(event); });
 }
 
+void IVorlaData::Relay(const Message<>& message) {
+  OnReply(message, [message](const Json&) { G_Events->dispatch(message); });
+}
+
 }  // namespace vorla

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "app/lobby/config/Message.h"
 #include "app/lobby/network/NetworkDelegate.h"
 #include "app/lobby/userdata/Decode.h"
 #include "engine/input/EventBus.h"
@@ -46,28 +47,37 @@ protected:
     });
   }
 
-  /// Raises the event, whatever the reply carries.
+  /// A code and an event declared apart, as Niuniu's still are.
   void Relay(VorlaCommand code, EventKey<> event);
-
-  /// Raises the event with the decoded result, which must have the `required` fields.
   template <class Payload>
-  void Relay(VorlaCommand code, EventKey<Payload> event,
-             std::vector<std::string_view> required = {}) {
-    OnReply(code, [event, required = std::move(required)](const Json& result) {
+  void Relay(VorlaCommand code, EventKey<Payload> event) {
+    OnReply(code, [event](const Json& result) {
       Require(result);
-      for (const std::string_view field : required) {
-        Require(result, {field});
-      }
       G_Events->dispatch(event, Decode<Payload>(result));
     });
   }
 
-  /// Raises the event with one field of the result.
+  /// Raises the message's event, whatever the reply carries.
+  void Relay(const Message<>& message);
+
+  /// Raises the message's event with the decoded result, which must have the `required` fields.
   template <class Payload>
-  void RelayField(VorlaCommand code, EventKey<Payload> event, std::string_view field) {
-    OnReply(code, [event, field](const Json& result) {
+  void Relay(const Message<Payload>& message, std::vector<std::string_view> required = {}) {
+    OnReply(message, [message, required = std::move(required)](const Json& result) {
+      Require(result);
+      for (const std::string_view field : required) {
+        Require(result, {field});
+      }
+      G_Events->dispatch(message, Decode<Payload>(result));
+    });
+  }
+
+  /// Raises the message's event with one field of the result.
+  template <class Payload>
+  void RelayField(const Message<Payload>& message, std::string_view field) {
+    OnReply(message, [message, field](const Json& result) {
       Require(result, {field});
-      G_Events->dispatch(event, Decode<Payload>(result[field]));
+      G_Events->dispatch(message, Decode<Payload>(result[field]));
     });
   }
 

@@ -16,16 +16,16 @@ namespace vorla {
 
 void VorlaRoomData::HandleSignUps() {
   using enum VorlaCommand;
-  Relay(ROOM_ENROLL_NUM, VorlaEvent::ROOM_ENROLL_NUM, {"roomId", "roomPlayerNumber"});
-  RelayField(SIGN_UP_JJ_DDZ, VorlaEvent::SIGN_UP_JJ_DDZ, "room_info");
-  Relay(ENTER_GAME, VorlaEvent::ENTER_GAME);
+  Relay(VorlaEvent::ROOM_ENROLL_NUM, {"roomId", "roomPlayerNumber"});
+  RelayField(VorlaEvent::SIGN_UP_JJ_DDZ, "room_info");
+  Relay(VorlaEvent::ENTER_GAME);
   OnReply(GET_VIDEO_LIST, [](const Json& result) {
     Require(result);
     DispatchCustomEvent(VorlaEvent::GET_VIDEO_LIST);
   });
-  Relay(NOTIFY_THE_REWARD, VorlaEvent::NOTIFY_THE_REWARD);
-  Relay(NOVICE_GIFT, VorlaEvent::NOVICE_GIFT);
-  Relay(LUCKY_GIFT, VorlaEvent::LUCKY_GIFT);
+  Relay(VorlaEvent::NOTIFY_THE_REWARD);
+  Relay(VorlaEvent::NOVICE_GIFT);
+  Relay(VorlaEvent::LUCKY_GIFT);
 
   OnReply(GET_ROOM_CUR_PEOPLE, [this](const Json& result) {
     Require(result, {"currPlayerNumber"});
@@ -65,14 +65,13 @@ void VorlaRoomData::HandleSignUps() {
 
 void VorlaRoomData::HandleContests() {
   using enum VorlaCommand;
-  RelayField(GAME_WAIT_IN_GAME, VorlaEvent::GAME_WAIT_IN_GAME, "remainTable");
-  RelayField(GAME_PUZZLE_LEVEL_UP, VorlaEvent::GAME_PUZZLE_LEVEL_UP, "eliminationNumber");
-  RelayField(GAME_BASE_COIN_UP, VorlaEvent::GAME_BASE_COIN_UP, "baseCoin");
-  Relay(GAME_RISE_IN_GAME, VorlaEvent::GAME_RISE_IN_GAME, {"myRank"});
-  Relay(GAME_RANK, VorlaEvent::GAME_RANK,
-        {"ranks", "type", "myRank", "playerNum", "tableNum", "roundNum", "eliminationRemainNum",
-         "roomName", "isExtra"});
-  Relay(PROMOTION_JJ_DDZ, VorlaEvent::PROMOTION_JJ_DDZ);
+  RelayField(VorlaEvent::GAME_WAIT_IN_GAME, "remainTable");
+  RelayField(VorlaEvent::GAME_PUZZLE_LEVEL_UP, "eliminationNumber");
+  RelayField(VorlaEvent::GAME_BASE_COIN_UP, "baseCoin");
+  Relay(VorlaEvent::GAME_RISE_IN_GAME, {"myRank"});
+  Relay(VorlaEvent::GAME_RANK, {"ranks", "type", "myRank", "playerNum", "tableNum", "roundNum",
+                                "eliminationRemainNum", "roomName", "isExtra"});
+  Relay(VorlaEvent::PROMOTION_JJ_DDZ);
   OnReply(PROMOTION_JJ_SUCCESS_DDZ, [](const Json& result) {
     Require(result);
     DispatchCustomEvent(VorlaEvent::PROMOTION_JJ_SUCCESS_DDZ);
@@ -113,7 +112,7 @@ void VorlaRoomData::HandleContests() {
 
 void VorlaRoomData::HandleRedEnvelopes() {
   using enum VorlaCommand;
-  Relay(RED_ENVELOPE_SIGN_UP_JJ_DDZ, VorlaEvent::RED_ENVELOPE_SIGN_UP_JJ_DDZ);
+  Relay(VorlaEvent::RED_ENVELOPE_SIGN_UP_JJ_DDZ);
   OnReply(RED_ENVELOPE_DDZ_START, [](const Json& result) {
     Require(result);
     DispatchCustomEvent(VorlaEvent::RED_ENVELOPE_DDZ_START);
@@ -122,9 +121,9 @@ void VorlaRoomData::HandleRedEnvelopes() {
     Require(result);
     DispatchCustomEvent(VorlaEvent::RED_ENVELOPE_DDZ_EXIT);
   });
-  Relay(RED_ENVELOPE_STATE_DDZ, VorlaEvent::RED_ENVELOPE_STATE_DDZ);
-  Relay(GET_RED_ENVELOPE_DDZ, VorlaEvent::GET_RED_ENVELOPE_DDZ);
-  RelayField(NOTICE_GET_RED_ENVELOPE_DDZ, VorlaEvent::NOTICE_GET_RED_ENVELOPE_DDZ, "player_id");
+  Relay(VorlaEvent::RED_ENVELOPE_STATE_DDZ);
+  Relay(VorlaEvent::GET_RED_ENVELOPE_DDZ);
+  RelayField(VorlaEvent::NOTICE_GET_RED_ENVELOPE_DDZ, "player_id");
 
   OnReply(GET_RED_ENVELOPE_SUCCESS, [](const Json& result) {
     Require(result);

@@ -17,12 +17,12 @@ constexpr std::string_view RED_ENVELOPE_ITEM = "10001";
 }  // namespace
 
 VorlaItemData::VorlaItemData(const VorlaUserData& user) : IVorlaData(Sharing::PassOn), _user(user) {
-  Relay(VorlaCommand::GET_SHOP_LIST, VorlaEvent::GET_SHOP_LIST);
-  Relay(VorlaCommand::USE_HORN, VorlaEvent::USE_HORN);
-  Relay(VorlaCommand::GET_TICKET_LIST, VorlaEvent::GET_TICKET_LIST);
-  Relay(VorlaCommand::RED_ENVELOPE_EXCHANGE, VorlaEvent::RED_ENVELOPE_EXCHANGE);
-  Relay(VorlaCommand::GET_ITEM_LIST, VorlaEvent::GET_ITEM_LIST);
-  Relay(VorlaCommand::USE_PROPS, VorlaEvent::USE_PROPS);
+  Relay(VorlaEvent::GET_SHOP_LIST);
+  Relay(VorlaEvent::USE_HORN);
+  Relay(VorlaEvent::GET_TICKET_LIST);
+  Relay(VorlaEvent::RED_ENVELOPE_EXCHANGE);
+  Relay(VorlaEvent::GET_ITEM_LIST);
+  Relay(VorlaEvent::USE_PROPS);
 
   OnReply(VorlaCommand::ITEM_EXCHANGE, [](const Json& result) {
     Require(result);

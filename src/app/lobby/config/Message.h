@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string_view>
+
+#include "app/lobby/config/VorlaCommand.h"
+#include "engine/core/events/EventKey.h"
+
+namespace vorla {
+
+/// One message, declared once: the code that its request goes out with and that its reply or push
+/// comes back with, and the key of the event that announces what came, with the type of what that
+/// carries. It serves as either, so that no code is ever heard as another one's event.
+template <class Payload = void>
+struct Message : EventKey<Payload> {
+  constexpr Message(VorlaCommand wireCode, std::string_view eventName)
+      : EventKey<Payload>{eventName, static_cast<std::uint32_t>(wireCode)} {}
+
+  constexpr operator VorlaCommand() const { return VorlaCommand{this->code}; }
+};
+
+}  // namespace vorla
