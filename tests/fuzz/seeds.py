@@ -111,7 +111,7 @@ def niuniu():
             "configs": {"count_card_cd": 12, "kict_limit": 3, "wager_gear": [{"limit": [0, 100], "amount": [1, 2, 3, 4, 5]}]},
             "banker": {**player, "num": 3, "profit": 9}, "candidates": [{"num": 1, "name": "a", "id": 3}, compact(player)],
             "histories": [{"1": True, "3": 1}, compact({"2": True})]}
-    for code in re.findall(r"VorlaCommand \w+\{(\d+)\}", (APP / "niuniu/configs/NNCommand.h").read_text()):
+    for code in re.findall(r"VorlaCommand\{(\d+)\}", (APP / "niuniu/configs/NNCommand.h").read_text()):
         yield envelope(code, full)
         yield envelope(code, [full])
 

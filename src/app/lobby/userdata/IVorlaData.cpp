@@ -49,10 +49,6 @@ void IVorlaData::OnReply(VorlaCommand code, Handler handler) {
   expect(_handlers.emplace(code, std::move(handler)).second, "a command has two handlers");
 }
 
-void IVorlaData::Relay(VorlaCommand code, EventKey<> event) {
-  OnReply(code, [event](const Json&) { G_Events->dispatch(event); });
-}
-
 void IVorlaData::Relay(const Message<>& message) {
   OnReply(message, [message](const Json&) { G_Events->dispatch(message); });
 }

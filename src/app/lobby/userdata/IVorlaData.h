@@ -47,16 +47,6 @@ protected:
     });
   }
 
-  /// A code and an event declared apart, as Niuniu's still are.
-  void Relay(VorlaCommand code, EventKey<> event);
-  template <class Payload>
-  void Relay(VorlaCommand code, EventKey<Payload> event) {
-    OnReply(code, [event](const Json& result) {
-      Require(result);
-      G_Events->dispatch(event, Decode<Payload>(result));
-    });
-  }
-
   /// Raises the message's event, whatever the reply carries.
   void Relay(const Message<>& message);
 
@@ -70,6 +60,12 @@ protected:
       }
       G_Events->dispatch(message, Decode<Payload>(result));
     });
+  }
+
+  /// The messages that the part only decodes and announces.
+  template <class... Payloads>
+  void RelayAll(const Message<Payloads>&... messages) {
+    (Relay(messages), ...);
   }
 
   /// Raises the message's event with one field of the result.

@@ -2,44 +2,27 @@
 
 #include "app/lobby/userdata/VorlaAllData.h"
 #include "app/niuniu/configs/NNCommand.h"
-#include "app/niuniu/configs/NNEvent.h"
 #include "app/niuniu/userdata/records/NiuNiuRecords.h"
 
 namespace vorla::nn {
 
 NNData::NNData() {
-  namespace C = NNCommand;
-  namespace E = NNEvent;
-  Relay(C::NiuNiu_Enter, E::NiuNiu_Enter);
-  Relay(C::NiuNiu_Exit, E::NiuNiu_Exit);
-  Relay(C::NiuNiu_Wager, E::NiuNiu_Wager);
-  Relay(C::NiuNiu_Banker_Apply, E::NiuNiu_Banker_Apply);
-  Relay(C::NiuNiu_Banker_Quit, E::NiuNiu_Banker_Quit);
-  Relay(C::NiuNiu_Candidate, E::NiuNiu_Candidate);
-  Relay(C::NiuNiu_History, E::NiuNiu_History);
-  Relay(C::NiuNiu_Candidate_Quit, E::NiuNiu_Candidate_Quit);
-  Relay(C::NiuNiu_ReConnect, E::NiuNiu_ReConnect);
-  Relay(C::NiuNiu_B_PushCards, E::NiuNiu_B_PushCards);
-  Relay(C::NiuNiu_B_ChangeBanker, E::NiuNiu_B_ChangeBanker);
-  Relay(C::NiuNiu_B_Account, E::NiuNiu_B_Account);
-  Relay(C::NiuNiu_B_BetChanged, E::NiuNiu_B_BetChanged);
-  Relay(C::NiuNiu_B_UnBanker, E::NiuNiu_B_UnBanker);
-  Relay(C::NiuNiu_NewGame, E::NiuNiu_NewGame);
-  Relay(C::NiuNiu_Online, E::NiuNiu_Online);
-  Relay(C::NiuNiu_UpdateSeat, E::NiuNiu_UpdateSeat);
-  Relay(C::NiuNiu_B_Wagered_seat, E::NiuNiu_B_Wagered_seat);
-  Relay(C::NiuNiu_DesktopInfo, E::NiuNiu_DesktopInfo);
-  Relay(C::NiuNiu_countdown, E::NiuNiu_countdown);
-  for (const auto& [code, event] : {std::pair{C::RefreshPlayerData, E::RefreshPlayerData},
-                                    std::pair{C::NiuNiu_SitDown, E::NiuNiu_SitDown},
-                                    std::pair{C::NiuNiu_B_Wagered, E::NiuNiu_B_Wagered},
-                                    std::pair{C::NiuNiu_B_IsBanker, E::NiuNiu_B_IsBanker}}) {
-    OnReply(code, [event](const Json& result) {
+  RelayAll(NNMessage::NiuNiu_Enter, NNMessage::NiuNiu_Exit, NNMessage::NiuNiu_Wager,
+           NNMessage::NiuNiu_Banker_Apply, NNMessage::NiuNiu_Banker_Quit,
+           NNMessage::NiuNiu_Candidate, NNMessage::NiuNiu_History, NNMessage::NiuNiu_Candidate_Quit,
+           NNMessage::NiuNiu_ReConnect, NNMessage::NiuNiu_B_PushCards,
+           NNMessage::NiuNiu_B_ChangeBanker, NNMessage::NiuNiu_B_Account,
+           NNMessage::NiuNiu_B_BetChanged, NNMessage::NiuNiu_B_UnBanker, NNMessage::NiuNiu_NewGame,
+           NNMessage::NiuNiu_Online, NNMessage::NiuNiu_UpdateSeat, NNMessage::NiuNiu_B_Wagered_seat,
+           NNMessage::NiuNiu_DesktopInfo, NNMessage::NiuNiu_countdown);
+  for (const Message<>& message : {NNMessage::RefreshPlayerData, NNMessage::NiuNiu_SitDown,
+                                   NNMessage::NiuNiu_B_Wagered, NNMessage::NiuNiu_B_IsBanker}) {
+    OnReply(message, [message](const Json& result) {
       Require(result);
-      G_Events->dispatch(event);
+      G_Events->dispatch(message);
     });
   }
-  OnReply(C::NiuNiu_B_Broadcast, [this](const Json& result) {
+  OnReply(NNMessage::NiuNiu_B_Broadcast, [this](const Json& result) {
     Require(result);
     _notices.Add(result.list(MarqueeNotice::From));
   });
