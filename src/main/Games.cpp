@@ -8,12 +8,15 @@
 namespace vorla {
 
 std::vector<GameRegistration> BuiltInGames() {
+  // One game a line, which the formatter would pack together from five on.
+  // clang-format off
   return {
       ddz::DoudizhuGame(),
       dz::DezhouGame(),
       MiniGames(),
       nn::NiuniuGame(),
   };
+  // clang-format on
 }
 
 }  // namespace vorla

@@ -7,12 +7,15 @@
 namespace vorla::test {
 
 std::span<const GamePeersRegistration> GamePeersRegistrations() {
+  // One game a line, which the formatter would pack together from five on.
+  // clang-format off
   static const GamePeersRegistration games[] = {
       {"doudizhu", MakeDoudizhuPeers},
       {"dezhou", MakeDezhouPeers},
       {"minigames", MakeMiniGamesPeers},
       {"niuniu", MakeNiuniuPeers},
   };
+  // clang-format on
   return games;
 }
 
