@@ -1,4 +1,5 @@
 #include "app/lobby/mainmgr/VorlaMainMgr.h"
+#include "engine/render/text/Label.h"
 #include "engine/scene/Director.h"
 #include "host/VideoPlayer.h"
 #include "support/Hall.h"
@@ -81,6 +82,27 @@ TEST_P(Dialogs, ATipTakesTheKeyOrTapThatClosesIt) {
   EXPECT_TRUE(onTop(MB_ONE_BUTTON));
   choose("Button_confirm");
   EXPECT_EQ(boxCount(), 0);
+}
+
+TEST_P(Dialogs, ATextTooLongForItsBoxEndsInsideIt) {
+  enterLobby();
+  std::string text;
+  while (text.size() < 15 << 20)
+    text += "服务器将于今晚维护，请您提前下线。";
+  const auto fitsAndCloses = [this](const char* name) {
+    advance(1);
+    const auto label = showing("Text_detail").as<Label>();
+    ASSERT_TRUE(label) << name;
+    EXPECT_LE(label->textSize().height, label->box().height) << name;
+    EXPECT_LE(label->textSize().width, label->box().width) << name;
+    picture(name);
+    press(KeyName::Back);
+    EXPECT_EQ(boxCount(), 0) << name;
+  };
+  OpenBox(MB_ONE_BUTTON, {.text = text});
+  fitsAndCloses("one_button_cut");
+  OpenBox(MB_TWO_BUTTON, {.text = text});
+  fitsAndCloses("two_button_cut");
 }
 
 TEST_P(Dialogs, TheHostsNoticeShowsOnce) {
