@@ -47,6 +47,7 @@ bool TcpPeer::acceptClient() {
   ++_connectionCount;
   _unread.clear();
   _unsent.clear();
+  if (_hangsUp) drop();
   return true;
 }
 

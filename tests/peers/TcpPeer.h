@@ -30,6 +30,8 @@ public:
   /// Closes the connection, after what has been written.
   void drop();
   void refuseConnections(bool refuse = true) { _listener.setListening(!refuse); }
+  /// Accepts each client and closes at once, as a server that restarts behind its listener.
+  void hangUpOnConnect(bool hangUp = true) { _hangsUp = hangUp; }
 
   /// What the client has sent and `consume` has left.
   const std::string& unread() const { return _unread; }
@@ -55,6 +57,7 @@ private:
   std::string _unsent;
   std::optional<std::size_t> _bytesPerFrame;
   std::size_t _allowance = std::string::npos;
+  bool _hangsUp = false;
 };
 
 }  // namespace vorla::test

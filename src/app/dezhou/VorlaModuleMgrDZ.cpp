@@ -1,5 +1,7 @@
 #include "app/dezhou/VorlaModuleMgrDZ.h"
 
+#include <algorithm>
+
 #include "app/dezhou/VorlaModuleLayerDZ.h"
 #include "app/dezhou/common/CommonDZ.h"
 #include "app/dezhou/common/records/HallRecordsDZ.h"
@@ -18,6 +20,8 @@
 #include "app/lobby/userdata/VorlaAllData.h"
 #include "app/lobby/userdata/player/VorlaUserData.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Clock.h"
+#include "engine/net/TcpSocket.h"
 
 namespace vorla::dz {
 namespace {
@@ -26,6 +30,7 @@ namespace Event = VorlaEvent;
 namespace Code = VorlaCommand;
 
 constexpr Seconds EXIT_DELAY = 0.3;
+constexpr int RECONNECT_TAG = 1;
 constexpr std::string_view LIMIT_TEXT = "游戏连接失败,回到大厅后您可以再尝试";
 constexpr std::string_view NO_SERVER_TEXT = "游戏连接失败，请稍后再试";
 
@@ -86,11 +91,9 @@ void VorlaModuleMgrDZ::OnLoadingOver() {
   if (!_connectData) return ExitGames(NO_SERVER_TEXT);
   _isLoadingScene = true;
   ShowModuleLayer(create<VorlaModuleLayerDZ>(
-      *this,
-      VorlaModuleLayerDZ::Delegate{
-          .connect = [this] { G_GameNetworker->Connect(_connectData->ip, _connectData->port); },
-          .done = [this] { OnHallDZ(true); },
-          .leave = [this] { ExitGames(); }}));
+      *this, VorlaModuleLayerDZ::Delegate{.connect = [this] { ConnectNow(); },
+                                          .done = [this] { OnHallDZ(true); },
+                                          .leave = [this] { ExitGames(); }}));
 }
 
 void VorlaModuleMgrDZ::OnHallDZ(bool isSend) {
@@ -141,13 +144,31 @@ void VorlaModuleMgrDZ::GameReLogin() {
   if (_leaving || !_connectData) return;
   if (_reconnectionNum < MAX_RECONNECTIONS) {
     ++_reconnectionNum;
-    G_GameNetworker->Connect(_connectData->ip, _connectData->port);
+    // A server that accepts and closes at once, as one that restarts behind its listener, is
+    // given the time that an attempt may take before it is tried again, as one that refuses is.
+    // The close and the failure of one attempt come in one frame, and the second replaces the
+    // attempt that the first began, at the same moment.
+    const std::int64_t now = G_Clock->frame();
+    if (std::exchange(_lastDrop, now) != now) {
+      _nextAttempt = std::max(now, _attemptStarted + framesIn(CONNECT_TIMEOUT));
+    }
+    stopAction(RECONNECT_TAG);
+    if (_nextAttempt <= now) return ConnectNow();
+    after(
+        static_cast<double>(_nextAttempt - now) * FRAME_TIME, [this] { ConnectNow(); },
+        RECONNECT_TAG);
     return;
   }
   if (MsgBoxMgr().isMessageBox(BOX_TYPE::MB_ONE_BUTTON)) return;
   OpenBox(BOX_TYPE::MB_ONE_BUTTON,
           {.text = std::string(LIMIT_TEXT), .onConfirm = [this] { ExitGames(); }});
   if (const auto loading = GetModuleLayer().as<VorlaModuleLayerDZ>()) loading->SetFailed();
+}
+
+void VorlaModuleMgrDZ::ConnectNow() {
+  if (_leaving) return;
+  _attemptStarted = G_Clock->frame();
+  G_GameNetworker->Connect(_connectData->ip, _connectData->port);
 }
 
 void VorlaModuleMgrDZ::LeaveForGood() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -55,14 +56,19 @@ private:
   void OnLogin(const std::string& msg);
   void OnEnterGame(const EnterGameReply& reply);
   void GameReLogin();
+  void ConnectNow();
   void SendLogin(bool again) const;
   void LeaveForGood();
 
   std::optional<ConnectDataDZ> _connectData;
   bool _isLoadingScene = false;
   int _reconnectionNum = 0;
-  bool _leaving = false;      ///< no reconnection from here on
-  bool _exitStarted = false;  ///< the way back is under way
+  // Frames of the clock.
+  std::int64_t _attemptStarted = 0;  ///< when the last attempt began
+  std::int64_t _lastDrop = -1;       ///< when the last attempt ended
+  std::int64_t _nextAttempt = 0;     ///< when the attempt after it begins
+  bool _leaving = false;             ///< no reconnection from here on
+  bool _exitStarted = false;         ///< the way back is under way
 };
 
 }  // namespace vorla::dz

@@ -9,6 +9,9 @@
 
 namespace vorla {
 
+/// How long an attempt to connect lasts by default.
+inline constexpr Seconds CONNECT_TIMEOUT = 4;
+
 /// One TCP connection, polled on a timer; it never blocks and never reconnects. Reports come only
 /// from that timer, and may close or destroy the socket.
 class TcpSocket {
@@ -19,7 +22,8 @@ public:
     std::string host;  ///< a name or an address; of a name's addresses, IPv6 ones go first
     int port = 0;
     Seconds pollInterval = 0.2;
-    Seconds connectTimeout = 4;  ///< until then, a failed attempt is repeated at every poll
+    Seconds connectTimeout =
+        CONNECT_TIMEOUT;  ///< until then, a failed attempt is repeated at every poll
   };
 
   struct Reports {

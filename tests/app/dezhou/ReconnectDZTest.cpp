@@ -1,3 +1,4 @@
+#include "app/dezhou/VorlaModuleMgrDZ.h"
 #include "app/dezhou/common/CommonDZ.h"
 #include "app/lobby/mainmgr/box/BoxType.h"
 #include "peers/dezhou/DezhouPeers.h"
@@ -70,6 +71,28 @@ TEST_P(ReconnectDZ, TenFailedAttemptsOfferTheWayBackOnce) {
   EXPECT_TRUE(InLobby());
 }
 
+TEST_P(ReconnectDZ, AttemptsAreFourSecondsApartWhetherRefusedOrClosedAtOnce) {
+  // Refused, each attempt ends in a close and a failure, which both count; accepted and closed at
+  // once, as by a server that restarts behind its listener, in a close alone.
+  for (const bool hangsUp : {false, true}) {
+    EnterHall();
+    auto& dezhou = gamePeers<DezhouPeers>().dezhou;
+    // Long enough after the first connection for its drop to be met at once.
+    advance(4);
+    hangsUp ? dezhou.hangUpOnConnect() : dezhou.refuseConnections();
+    const int before = dezhou.connectionCount();
+    const std::int64_t dropped = G_Clock->frame();
+    dezhou.drop();
+    ASSERT_TRUE(waitUntil([] { return shows(LIMIT_TEXT); }, 60)) << hangsUp;
+    const double seconds = static_cast<double>(G_Clock->frame() - dropped) * FRAME_TIME;
+    EXPECT_NEAR(seconds, hangsUp ? 36 : 20, 1.5) << hangsUp;
+    EXPECT_EQ(dezhou.connectionCount() - before, hangsUp ? 10 : 0);
+    dezhou.hangUpOnConnect(false);
+    dezhou.refuseConnections(false);
+    quit();
+  }
+}
+
 TEST_P(ReconnectDZ, ADropWhileLoadingLogsInAgainWithTheFirstToken) {
   enterLobby();
   server.forgetRequests();
@@ -78,8 +101,6 @@ TEST_P(ReconnectDZ, ADropWhileLoadingLogsInAgainWithTheFirstToken) {
   ASSERT_TRUE(waitUntil([this] {
     return !gamePeers<DezhouPeers>().dezhou.received(Code::DZ_DATA_INTERACTION).empty();
   }));
-  gamePeers<DezhouPeers>().dezhou.resume(Code::DZ_DATA_INTERACTION);
-  gamePeers<DezhouPeers>().dezhou.stall(Code::DZ_DATA_INTERACTION);
   gamePeers<DezhouPeers>().dezhou.drop();
   ASSERT_TRUE(waitUntil(
       [this] { return gamePeers<DezhouPeers>().dezhou.received(Code::DZ_LOGIN).size() == 2; }));
