@@ -25,6 +25,10 @@ void VorlaMsgBoxShop::OnCreate() {
   AddCustomEvent(*this, VorlaEvent::GET_SHOP_LIST,
                  [this](const std::vector<ShopRow>& rows) { ReloadShopListView(rows); });
   AddCustomEvent(*this, VorlaEvent::GET_PAY_STATE, [this] { Close(); });
+  // A list that the lost connection took with it is asked for again once the hall is back.
+  AddCustomEvent(*this, VorlaEvent::RE_LOGIN, [this](const UserInfo&) {
+    if (!_listed) LoadRows();
+  });
 }
 
 void VorlaMsgBoxShop::OnShow() {
@@ -40,6 +44,7 @@ void VorlaMsgBoxShop::LoadRows() {
 }
 
 void VorlaMsgBoxShop::ReloadShopListView(const std::vector<ShopRow>& rows) {
+  _listed = true;
   for (const ShopRow& row : rows) {
     if (row.IsListed()) _shopListView->addItem(create<VorlaShopCell>(row));
   }

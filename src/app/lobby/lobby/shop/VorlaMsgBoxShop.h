@@ -25,6 +25,7 @@ private:
   void OnShopCellClick(int index);
 
   Handle<VorlaMyListView> _shopListView;
+  bool _listed = false;
 };
 
 }  // namespace vorla

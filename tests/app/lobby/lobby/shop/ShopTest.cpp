@@ -54,6 +54,22 @@ TEST_P(Shop, APurchaseClosesTheShopOnlyWhenTheServerConfirmsIt) {
   EXPECT_TRUE(shows("充值已成功！"));
 }
 
+TEST_P(Shop, AListLostWithTheConnectionIsAskedForAgainWhenItIsBack) {
+  enterLobby();
+  server.stall(VorlaCommand::GET_SHOP_LIST);
+  openShop();
+  // The watchdog gives up on the reply and drops the connection.
+  ASSERT_TRUE(waitUntil([] { return shows("服务器连接已断开"); }, 40));
+  EXPECT_EQ(packs()->itemCount(), 0);
+  server.resume(VorlaCommand::GET_SHOP_LIST);
+  server.forgetRequests();
+  choose("Button_left", 2);
+  ASSERT_TRUE(waitUntil([] { return packs() && packs()->itemCount() == 6; }));
+  EXPECT_EQ(server.received(VorlaCommand::GET_SHOP_LIST).size(), 1U);
+  EXPECT_TRUE(onTop(MB_SHOP));
+  EXPECT_TRUE(packs()->item<Widget>(2)->isHighlighted());
+}
+
 TEST_P(Shop, OfflineItListsItsOwnTwoPacks) {
   enterLobbyOffline();
   openShop();
