@@ -11,6 +11,7 @@ from program import LOBBY, LOGIN as LOGIN_SCREEN, PATIENCE, ProgramTest, report,
 
 VERSION = "vl_res_version_code"
 DZ_RELOGIN = 100002
+PLAYER_CHANGE = 100027
 
 
 def peak_memory(run):
@@ -65,6 +66,25 @@ class Hostile(HostileServers):
                 self.assertLess(seconds, 5)
                 self.assertLess(peak - before, 200)
 
+    def test_a_key_during_a_flood_of_tips_puts_them_away_and_the_next_acts(self):
+        level = lambda index: {"old": {}, "new": {"level": index % 90 + 1}}
+        floods = [("tips", DROP_DOWN_TIPS, lambda index: {"msg": f"提示{index}"}),
+                  ("level-ups", PLAYER_CHANGE, level)]
+        for kind, code, result in floods:
+            with self.subTest(kind), self.start_online() as run:
+                self.reach_the_lobby(run)
+                time.sleep(1)
+                before = peak_memory(run)
+                self.hall.send(b"".join(frame(code, result(index)) for index in range(50_000)))
+                wait_until(lambda: f"received {code}" in run.log(), "the flood")
+                seconds = self.keys_reach_the_lobby(run, time.monotonic())
+                peak = peak_memory(run)
+                report(f"50000 {kind} in one write, keys pressed while they come",
+                       f"a key reached the lobby in {seconds:.1f} s; "
+                       f"peak memory {peak:.0f} MiB ({before:.0f} MiB before)")
+                self.assertLess(seconds, 5)
+                self.assertLess(peak - before, 200)
+
     def test_a_login_never_answered_ends_in_the_reconnect_box(self):
         self.hall.silent.add(LOGIN)
         with self.start_online() as run:
@@ -98,6 +118,7 @@ class Hostile(HostileServers):
 
 
 DZ_ENTER_HALL, DZ_FAST_ENTER, DZ_MARQUEE = 400018, 400011, 400019
+DZ_GOTO_ROOM, DZ_LOGOUT_ROOM, DZ_HAVE_SIT_DOWN, DZ_SETTLEMENT = 400003, 400004, 410002, 410009
 
 
 class HostileHoldem(HostileServers):
@@ -148,6 +169,69 @@ class HostileHoldem(HostileServers):
                        f"{seconds:.1f} s; peak memory {peak:.0f} MiB ({before:.0f} MiB before)")
                 self.assertLess(seconds, 5)
                 self.assertLess(peak - before, 200)
+
+    def test_a_key_during_a_flood_of_tips_in_holdems_hall_acts_at_once(self):
+        with self.start_online() as run:
+            self.reach_holdem(run)
+            before = peak_memory(run)
+            self.dezhou.send(b"".join(frame(DROP_DOWN_TIPS, {"msg": f"提示{index}"})
+                                      for index in range(50_000)))
+            wait_until(lambda: f"received {DROP_DOWN_TIPS}" in run.log(), "the flood")
+            seconds = self.keys_start_quickly(run)
+            peak = peak_memory(run)
+            report("Hold'em: 50000 tips in one write, keys pressed while they come",
+                   f"OK started a game in {seconds:.1f} s; "
+                   f"peak memory {peak:.0f} MiB ({before:.0f} MiB before)")
+            self.assertLess(seconds, 5)
+
+    def reach_the_table(self, run):
+        self.reach_holdem(run)
+        self.keys_start_quickly(run)
+        self.dezhou.send(frame(DZ_GOTO_ROOM, self.snapshot()))
+        time.sleep(2)
+
+    def snapshot(self):
+        return next(fixture["result"] for fixture in self.dezhou.fixtures
+                    if fixture["code"] == DZ_GOTO_ROOM)
+
+    def test_a_flood_at_holdems_table_leaves_the_keys_working_and_the_memory_bounded(self):
+        shown = lambda index: {"sit_id": index % 5 + 1, "player_id": index, "card1": "21",
+                               "card2": "22", "card_type_str": "一对"}
+        seat = lambda index: {"sit_id": index % 5 + 1, "player_id": index, "nickname": f"玩家{index}",
+                              "picture2": "1", "bet": 1000, "signature": "签名" * 20}
+        hands = {"show_cards": [shown(index) for index in range(10_000)], "winners": [],
+                 "public_cards": []}
+
+        # Each with the seconds to wait before the keys: a showdown turns the hands up a few
+        # seconds after its settlement.
+        floods = [
+            ("a settlement of 10000 shown hands", 4, lambda: [frame(DZ_SETTLEMENT, hands)]),
+            ("a sitting down of 5000 seats", 0, lambda: [frame(DZ_HAVE_SIT_DOWN, {
+                "sits": [seat(index) for index in range(5_000)], "sit_id": 2,
+                "userinfo": {"player_id": 2}})]),
+            ("5000 snapshots", 0, lambda: [frame(DZ_GOTO_ROOM, self.snapshot())] * 5_000),
+            ("20000 settlements", 4, lambda: [frame(DZ_SETTLEMENT, {
+                "show_cards": [shown(index)], "winners": [], "public_cards": []})
+                for index in range(20_000)]),
+        ]
+        for kind, wait, frames in floods:
+            with self.subTest(kind), self.start_online() as run:
+                self.reach_the_table(run)
+                before = peak_memory(run)
+                data = b"".join(frames())
+                self.dezhou.send(data)
+                time.sleep(wait)
+                began, asked = time.monotonic(), self.dezhou.received.count(DZ_LOGOUT_ROOM)
+                wait_until(lambda: self.dezhou.received.count(DZ_LOGOUT_ROOM) > asked,
+                           "the way out of the table", lambda: run.press("Escape"))
+                seconds = time.monotonic() - began
+                time.sleep(1)
+                peak = peak_memory(run)
+                report(f"Hold'em table: {kind} ({len(data) / 1e6:.1f} MB)",
+                       f"{wait} s after it was sent, Back left the table in {seconds:.1f} s; "
+                       f"peak memory {peak:.0f} MiB ({before:.0f} MiB before)")
+                self.assertLess(seconds, 5)
+                self.assertLess(peak - before, 100)
 
     def test_a_reply_that_holdems_server_never_gives_drops_the_connection_and_frees_the_keys(self):
         self.dezhou.silent.add(DZ_FAST_ENTER)

@@ -93,12 +93,15 @@ void DZData::addToDelegate() {
   if (std::exchange(_joined, true)) return;
   G_VorlaNetworkMgr->AddNetworkDelegate(*this);
   G_GameNetworker->AddNetworkDelegate(*this);
+  // A table's snapshot and a hand's settlement each replace whatever the one before showed.
+  G_GameNetworker->HandOnOnlyTheLatest({Code::DZ_GOTO_ROOM, Code::DZ_SETTLEMENT});
 }
 
 void DZData::OnClear() {
   if (!std::exchange(_joined, false) || !G_VorlaNetworkMgr || !G_GameNetworker) return;
   G_VorlaNetworkMgr->RemoveNetworkDelegate(*this);
   G_GameNetworker->RemoveNetworkDelegate(*this);
+  G_GameNetworker->HandOnOnlyTheLatest({});
 }
 
 bool DZData::OnMessage(Command code, const Json& reply) {

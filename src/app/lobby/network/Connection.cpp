@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "app/lobby/common/Settings.h"
 #include "app/lobby/common/VorlaDefine.h"
@@ -10,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
 #include "engine/input/EventBus.h"
+#include "engine/scene/Director.h"
 
 namespace vorla {
 namespace {
@@ -48,7 +50,14 @@ void raiseFailure(int state) {
   }
 }
 
+/// Set while a message is handed on.
+std::optional<std::int64_t> handingOnReadAt;
+
 }  // namespace
+
+std::int64_t Connection::ArrivedAt() {
+  return handingOnReadAt.value_or(G_Clock->frame());
+}
 
 void Connection::Connect(const std::string& host, int port) {
   _closeNotice = true;
@@ -91,6 +100,8 @@ bool Connection::WithEvent(VorlaCommand code) {
 }
 
 void Connection::OnClosed(TcpSocket::CloseReason reason) {
+  // What the server sent before it closed comes first, as a kick-out that silences the close.
+  if (std::exchange(_handOnAtEndOfStep, false)) HandOn();
   ForgetStream();
   AnnounceClose();
   if (reason == TcpSocket::CloseReason::ConnectFailed && _events.connectFailed) {
@@ -116,21 +127,31 @@ void Connection::handleData(std::string_view piece) {
   while (auto frame = _reader.Read(piece)) {
     if (frame->body.empty()) continue;
     _waitingBytes += frame->body.size() + FRAME_OVERHEAD;
-    _waiting.push_back(std::move(*frame));
+    _waiting.push_back({std::move(*frame), G_Clock->frame()});
   }
-  HandOn();
+  // Once all that the socket holds now has been read, up to the bound, so that a burst of
+  // messages that supersede one another is seen whole.
+  if (_socket) _socket->pauseReading(_waitingBytes > MOST_WAITING_BYTES);
+  if (std::exchange(_handOnAtEndOfStep, true)) return;
+  G_Director->atEndOfStep([this, alive = std::weak_ptr(_alive)] {
+    if (alive.expired()) return;
+    _handOnAtEndOfStep = false;
+    HandOn();
+  });
 }
 
 void Connection::HandOn() {
   if (std::exchange(_handOnFrame, G_Clock->frame()) != G_Clock->frame()) _handedOn = 0;
   while (!_waiting.empty() && _handedOn < MOST_FRAMES_PER_FRAME) {
-    const HallFrame frame = std::move(_waiting.front());
+    const Waiting next = std::move(_waiting.front());
     _waiting.pop_front();
-    _waitingBytes -= frame.body.size() + FRAME_OVERHEAD;
+    _waitingBytes -= next.frame.body.size() + FRAME_OVERHEAD;
     ++_handedOn;
     // A listener's Connect or Disconnect empties the queue: the rest belonged to a socket that is
     // gone.
-    guarded([&] { dispatchData(frame); });
+    const auto outer = std::exchange(handingOnReadAt, next.readAt);
+    guarded([&] { dispatchData(next.frame); });
+    handingOnReadAt = outer;
   }
   if (!_socket || !IsConnected()) return;
 
@@ -151,7 +172,10 @@ void Connection::dispatchData(const HallFrame& frame) {
   if (WithEvent(frame.code)) G_Events->dispatch(VorlaEvent::RECEIVE_MSG);
 
   const Json state = reply["state"];
-  if (isSuccess(state)) {
+  if (isSuccess(state) && IsSuperseded(frame.code)) {
+    logInfo("{} goes unread: a later one waits", static_cast<std::uint32_t>(frame.code));
+    Answered(frame.code);
+  } else if (isSuccess(state)) {
     _rejected = false;
     Offer(frame.code, reply);
     if (!std::exchange(_rejected, false)) Answered(frame.code);
@@ -159,6 +183,12 @@ void Connection::dispatchData(const HallFrame& frame) {
     Answered(frame.code);
     raiseFailure(state.smallIntegerOr(VorlaConfigError::NO_STATE));
   }
+}
+
+bool Connection::IsSuperseded(VorlaCommand code) const {
+  if (std::ranges::count(_latestOnly, code) == 0) return false;
+  return std::ranges::any_of(_waiting,
+                             [code](const Waiting& later) { return later.frame.code == code; });
 }
 
 void Connection::Await(VorlaCommand code) {

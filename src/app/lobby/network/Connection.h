@@ -56,6 +56,15 @@ public:
 
   static constexpr int MOST_FRAMES_PER_FRAME = 64;
 
+  /// Of the messages with these codes that wait together, only the last is handed on: each says
+  /// all that the ones before it said, as a table's whole state does.
+  void HandOnOnlyTheLatest(std::vector<VorlaCommand> codes) { _latestOnly = std::move(codes); }
+
+  /// The frame of the clock at which the message now handed on, by any connection, was read from
+  /// its socket; the present one while none is. What a player did after that frame came after
+  /// the message, though it may be handed on later.
+  static std::int64_t ArrivedAt();
+
 protected:
   struct Events {
     EventKey<> connected;
@@ -77,6 +86,13 @@ private:
   void Answered(VorlaCommand code);
   void WatchFirstAwaited();
 
+  struct Waiting {
+    HallFrame frame;
+    std::int64_t readAt;  ///< a frame of the clock
+  };
+
+  bool IsSuperseded(VorlaCommand code) const;
+
   struct Awaited {
     VorlaCommand code;
     std::int64_t deadline;  ///< a frame of the clock
@@ -88,7 +104,10 @@ private:
   bool _closeNotice = true;
   std::vector<NetworkDelegate*> _delegates;
 
-  std::deque<HallFrame> _waiting;
+  std::deque<Waiting> _waiting;
+  bool _handOnAtEndOfStep = false;
+  std::shared_ptr<int> _alive = std::make_shared<int>();
+  std::vector<VorlaCommand> _latestOnly;
   std::size_t _waitingBytes = 0;
   std::int64_t _handOnFrame = -1;
   int _handedOn = 0;

@@ -84,6 +84,33 @@ TEST_P(Dialogs, ATipTakesTheKeyOrTapThatClosesIt) {
   EXPECT_EQ(boxCount(), 0);
 }
 
+TEST_P(Dialogs, OneKeyPutsAwayAFloodOfTipsAndThoseStillOnTheirWay) {
+  enterLobby();
+  // Drop-down tips and level-ups, far more than are handed on in a frame.
+  for (int index = 1; index <= 1500; ++index) {
+    server.push(VorlaCommand::DROP_DOWN_TIPS,
+                Json::object({{"msg", fmt::format("提示{}", index)}}));
+    server.push(VorlaCommand::PLAYER_CHANGE,
+                Json::object(
+                    {{"old", Json::object()}, {"new", Json::object({{"level", index % 90 + 1}})}}));
+  }
+  advance(0.2);
+  ASSERT_TRUE(onTop(MB_TIPS));
+  settings.IsTv() ? press(KeyName::Ok) : tapAt({960, 540});
+  EXPECT_EQ(boxCount(), 0);
+  // The rest of the flood is handed on meanwhile, and shows nothing.
+  for (int step = 0; step < 20 && boxCount() == 0; ++step)
+    advance(0.2);
+  EXPECT_EQ(boxCount(), 0);
+  EXPECT_FALSE(shows("提示1500"));
+  // The next key is the lobby's again, and a tip that comes after the key shows.
+  press(KeyName::Back);
+  EXPECT_TRUE(onTop(MB_LOGOUT));
+  server.push(VorlaCommand::DROP_DOWN_TIPS, Json::object({{"msg", "新的提示"}}));
+  advance();
+  EXPECT_TRUE(shows("新的提示"));
+}
+
 TEST_P(Dialogs, ATextTooLongForItsBoxEndsInsideIt) {
   enterLobby();
   std::string text;

@@ -13,6 +13,7 @@ VorlaMsgBoxMgr& MsgBoxMgr() {
 }
 
 void ShowTips(std::string_view text) {
+  if (MsgBoxMgr().KeepsOut(BOX_TYPE::MB_TIPS)) return;
   OpenBox(BOX_TYPE::MB_TIPS, std::string(text));
 }
 

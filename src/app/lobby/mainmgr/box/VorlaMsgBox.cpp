@@ -27,6 +27,10 @@ void VorlaMsgBox::Show() {
   OnShow();
 }
 
+void VorlaMsgBox::CloseWithKin() {
+  _msgBoxMgr->CloseKin(*this);
+}
+
 void VorlaMsgBox::ShowAnimation() {
   setScale(ENTRANCE_SCALE);
   runAction(act::scaleTo(ENTRANCE_TIME, 1, Ease::out()));

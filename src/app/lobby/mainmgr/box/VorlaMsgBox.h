@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,6 +52,11 @@ protected:
   /// Runs while the box is still on the stack.
   virtual void OnClose() {}
 
+  /// Closes every showing box of this type, and keeps out those that come from messages that
+  /// arrived before this moment, though they are handed on later: one key puts away a flood of
+  /// them, however long it takes to hand on.
+  void CloseWithKin();
+
   virtual bool IsBackMask() const { return true; }
   virtual bool IsShowAnimation() const { return true; }
   virtual void ShowAnimation();
@@ -66,6 +72,7 @@ private:
   BoxType _type;
   std::string _boxtag;
   State _state = State::Built;
+  std::int64_t _arrivedAt = 0;  ///< a frame of the clock: when what the box tells of came
 };
 
 }  // namespace vorla

@@ -4,6 +4,8 @@
 #include <ranges>
 
 #include "app/lobby/common/VorlaDefine.h"
+#include "app/lobby/network/Connection.h"
+#include "engine/core/Clock.h"
 #include "engine/scene/Director.h"
 
 namespace vorla {
@@ -18,6 +20,7 @@ void VorlaMsgBoxMgr::OnCreate() {
 Handle<VorlaMsgBox> VorlaMsgBoxMgr::Hold(Owned<VorlaMsgBox> box, BoxType type) {
   box->_msgBoxMgr = *this;
   box->_type = type;
+  box->_arrivedAt = Connection::ArrivedAt();
   after(0, [this] { std::exchange(_builtBoxes, {}).clear(); });
   return *_builtBoxes.emplace_back(std::move(box));
 }
@@ -42,7 +45,7 @@ Handle<VorlaMsgBox> VorlaMsgBoxMgr::GetTopShowingBox() const {
 bool VorlaMsgBoxMgr::ShowBox(VorlaMsgBox& box) {
   const auto built = std::ranges::find(_builtBoxes, &box, &Owned<VorlaMsgBox>::get);
   expect(built != _builtBoxes.end(), "a box must be shown in the frame in which it is built");
-  if (!MakeRoom(box)) return false;
+  if (KeepsOut(box.GetType(), box._arrivedAt) || !MakeRoom(box)) return false;
   auto owned = std::move(*built);
   _builtBoxes.erase(built);
   _arrShowingBoxes.emplace_back(box);
@@ -70,6 +73,28 @@ void VorlaMsgBoxMgr::CloseBox(VorlaMsgBox& box) {
   std::erase(_arrShowingBoxes, Handle(box));
   box.removeFromParent();
   ShowOnlyTopFocus();
+}
+
+void VorlaMsgBoxMgr::CloseKin(const VorlaMsgBox& box) {
+  const BoxType type = box.GetType();
+  const auto put = std::ranges::find(_putAway, type, &PutAway::type);
+  if (put == _putAway.end()) {
+    _putAway.push_back({type, G_Clock->frame()});
+  } else {
+    put->at = G_Clock->frame();
+  }
+  for (const auto& shown : std::vector(_arrShowingBoxes)) {
+    if (shown && shown->GetType() == type) shown->Close();
+  }
+}
+
+bool VorlaMsgBoxMgr::KeepsOut(BoxType type) const {
+  return KeepsOut(type, Connection::ArrivedAt());
+}
+
+bool VorlaMsgBoxMgr::KeepsOut(BoxType type, std::int64_t arrivedAt) const {
+  const auto put = std::ranges::find(_putAway, type, &PutAway::type);
+  return put != _putAway.end() && arrivedAt <= put->at;
 }
 
 void VorlaMsgBoxMgr::CloseAllBox() {

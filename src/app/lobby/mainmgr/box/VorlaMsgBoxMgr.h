@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -49,6 +50,10 @@ public:
   /// From the top down, and also those that the closing opens.
   void CloseAllBox();
 
+  /// Whether a box of the type that came of what is handed on now would be kept out, as one
+  /// whose kin the player put away after it came.
+  bool KeepsOut(BoxType type) const;
+
   /// The screen under the boxes, whose focus hides while a box covers it.
   void SetScreen(std::function<Handle<IVorlaBaseNode>()> screen) { _screen = std::move(screen); }
 
@@ -64,12 +69,19 @@ private:
   bool ShowBox(VorlaMsgBox& box);
   bool MakeRoom(const VorlaMsgBox& box);
   void CloseBox(VorlaMsgBox& box);
+  void CloseKin(const VorlaMsgBox& box);
+  bool KeepsOut(BoxType type, std::int64_t arrivedAt) const;
   bool IsOutsideTopBox(const Touch& touch) const;
   void OnOutsideTouchEnded(const Touch& touch);
   void ShowOnlyTopFocus() const;
 
   std::vector<Owned<VorlaMsgBox>> _builtBoxes;
   std::vector<Handle<VorlaMsgBox>> _arrShowingBoxes;
+  struct PutAway {
+    BoxType type;
+    std::int64_t at;  ///< a frame of the clock
+  };
+  std::vector<PutAway> _putAway;
   std::function<Handle<IVorlaBaseNode>()> _screen;
 };
 

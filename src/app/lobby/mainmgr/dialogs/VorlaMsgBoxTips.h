@@ -4,12 +4,13 @@
 
 namespace vorla {
 
-/// A short text that slides in and goes away by itself, or at any key or tap.
+/// A short text that slides in and goes away by itself, or at any key or tap, which puts away the
+/// others that show or are still on their way with it.
 class VorlaMsgBoxTips : public VorlaMsgBox {
 public:
   explicit VorlaMsgBoxTips(std::string text) : _text(std::move(text)) {}
 
-  void OnKeyClick(KeyName /*key*/) override { Close(); }
+  void OnKeyClick(KeyName /*key*/) override { CloseWithKin(); }
   bool KeepsFocusBeneath() const override { return true; }
   std::optional<Stacking> Stacks() const override { return Stacking{.text = _text, .most = 3}; }
 
@@ -17,7 +18,7 @@ protected:
   void OnCreate() override;
   void ShowAnimation() override;
   bool IsBackMask() const override { return false; }
-  void OnTouchEnded(const Touch& /*touch*/) override { Close(); }
+  void OnTouchEnded(const Touch& /*touch*/) override { CloseWithKin(); }
 
 private:
   void TurnToPortrait(Node& layout);

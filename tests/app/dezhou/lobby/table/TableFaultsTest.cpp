@@ -6,6 +6,7 @@
 #include "app/dezhou/lobby/table/PlayLayerLobbyDZ.h"
 #include "app/dezhou/lobby/table/TableSteps.h"
 #include "engine/core/events/EventKey.h"
+#include "engine/input/EventBus.h"
 #include "engine/render/text/Label.h"
 #include "peers/dezhou/DezhouPeers.h"
 #include "support/Hall.h"
@@ -83,6 +84,35 @@ TEST_P(TableFaultsDZ, ANewTableClosesTheBoxesOfTheOldOne) {
   EXPECT_EQ(boxCount(), 0U);
   press(Ok);
   EXPECT_TRUE(gamePeers<DezhouPeers>().dezhou.received(Code::DZ_USER_BET).empty());
+}
+
+// Each snapshot of a burst built a whole table, and each settlement its showdown, one after the
+// other, while the keys waited.
+TEST_P(TableFaultsDZ, ABurstOfSnapshotsOrSettlementsIsHandedOnByItsLatest) {
+  EnterTable(*this);
+  auto& dezhou = gamePeers<DezhouPeers>().dezhou;
+  int tables = 0;
+  int settlements = 0;
+  const auto built = G_Events->subscribe(dz::VorlaEvent::DZ_GOTO_ROOM,
+                                         [&tables](const dz::TableSnapshotDZ&) { ++tables; });
+  const auto shown = G_Events->subscribe(
+      dz::VorlaEvent::DZ_SETTLEMENT, [&settlements](const dz::SettlementDZ&) { ++settlements; });
+  Json room = dezhou.fixture(Code::DZ_GOTO_ROOM, Json::object());
+  for (int index = 1; index <= 200; ++index) {
+    room.set("turn_id", index % 5 + 1);
+    dezhou.push(Code::DZ_GOTO_ROOM, room);
+  }
+  advance(1);
+  EXPECT_EQ(tables, 1);
+  for (int index = 1; index <= 200; ++index) {
+    const Json hand = Json::object({{"sit_id", index % 5 + 1}, {"card_type_str", "一对"}});
+    dezhou.push(Code::DZ_SETTLEMENT,
+                Json::object({{"show_cards", Json::array({hand})}, {"winners", Json::array()}}));
+  }
+  dezhou.push(Code::DZ_HAVE_DISCARD, Json::object({{"sit_id", 2}, {"player_id", 20002}}));
+  advance(1);
+  EXPECT_EQ(settlements, 1);
+  EXPECT_EQ(tables, 1);
 }
 
 // A folder stayed dimmed into the next hand unless the seats were redrawn between.
