@@ -12,6 +12,7 @@
 #include "app/doudizhu/views/cards/BigCardView.h"
 #include "app/doudizhu/views/cards/CurrentCardView.h"
 #include "app/doudizhu/views/cards/OpenHandView.h"
+#include "app/lobby/common/Formats.h"
 #include "app/lobby/lobby/gifts/VorlaRedEnvelopeAni.h"
 #include "app/lobby/mainmgr/VorlaMainMgr.h"
 #include "engine/audio/Audio.h"
@@ -59,11 +60,22 @@ protected:
   OnlineTable() { addPeer(contest); }
 
   void signUp(int room) {
+    askToSignUp(room);
+    ASSERT_TRUE(waitUntil([] { return !inLobby(); }));
+  }
+
+  /// The sign-up box's OK, with the lobby still beneath it.
+  void askToSignUp(int room) {
     enterLobby();
     chooseCell("List_games", 0, 1);
     chooseCell("List_rooms", room, 1);
     operate(KeyName::Ok, "Button_sign_in");
-    ASSERT_TRUE(waitUntil([] { return !inLobby(); }));
+    advance(0.5);
+  }
+
+  /// The gold and tickets in the lobby's panel, as the player reads them.
+  static std::pair<std::string, std::string> purseShown() {
+    return {textOf("AtlasLabel_gold"), textOf("AtlasLabel_ticket")};
   }
 
   void sitDown(int room = CLASSIC_ROOM) {
@@ -114,6 +126,8 @@ protected:
     EXPECT_EQ(textOf("labelLeftCardNum"),
               std::to_string(gamePeers<DoudizhuPeers>().doudizhu.table.handOf(2).size()));
   }
+
+  ScriptedTable& table() { return gamePeers<DoudizhuPeers>().doudizhu.table; }
 
   StandInContest contest{server, gamePeers<DoudizhuPeers>().doudizhu};
 };
@@ -179,6 +193,59 @@ TEST_P(OnlineTable, AContestIsPlayedFromTheSignUpToItsResult) {
   EXPECT_FALSE(gamePeers<DoudizhuPeers>().doudizhu.isConnected());
   EXPECT_EQ(G_Audio->music(), "vl_bgMusic.mp3");
   EXPECT_EQ(bindings() + starts(), 2u);
+}
+
+// The contest's fee comes out of the purse that every game plays from, and signing out before the
+// start puts it back. The purse is small enough that 100 gold shows in the lobby.
+TEST_P(OnlineTable, ASignUpPaysTheFeeAndSigningOutGivesItBack) {
+  server.player().setGold(5000);
+  askToSignUp(CLASSIC_ROOM);
+  ASSERT_TRUE(onTop(BOX_TYPE::MB_SIGN_IN_SUCCESS));
+  EXPECT_EQ(server.player().gold(), 4900) << "the room's fee is GOLD,100";
+  EXPECT_EQ(server.player().tickets(), 1230);
+  EXPECT_EQ(purseShown(), std::pair(GetConversionAmount(4900), std::string("1230")));
+
+  press(KeyName::Back);
+  ASSERT_TRUE(onTop(BOX_TYPE::MB_SIGN_IN));
+  press(KeyName::Ok);
+  ASSERT_TRUE(onTop(BOX_TYPE::MB_TWO_BUTTON));
+  choose("Button_left", 0);
+  advance(0.5);
+  EXPECT_EQ(server.player().gold(), 5000);
+  EXPECT_EQ(textOf("AtlasLabel_gold"), GetConversionAmount(5000));
+  advance(4);
+  EXPECT_TRUE(inLobby()) << "a contest signed out of does not start";
+}
+
+// A fee that the purse cannot pay is refused as the hall refuses it: gold short with its own
+// state, which the lobby answers with its gold-shortage box; nothing is taken or started.
+TEST_P(OnlineTable, ASignUpThePurseCannotPayIsRefused) {
+  server.player().setGold(99);
+  askToSignUp(CLASSIC_ROOM);
+  EXPECT_TRUE(onTop(BOX_TYPE::MB_GOLD_NOT_ENOUGH));
+  picture("contest-fee-refused");
+  EXPECT_EQ(server.player().gold(), 99);
+  EXPECT_EQ(textOf("AtlasLabel_gold"), "99");
+  advance(4);
+  EXPECT_TRUE(inLobby());
+  EXPECT_FALSE(table().isRunning());
+}
+
+// The contest's first prize (TICKET,60) goes into the purse, and the lobby shows it. The player
+// lets the one hand be played for him, which wins the fixtures' first deal.
+TEST_P(OnlineTable, AWonContestPaysItsPrizeIntoThePurse) {
+  server.player().setGold(5000);
+  sitDown();
+  table().handsPerGame = 1;
+  ASSERT_TRUE(waitUntil(inLobby, 200));
+  advance();
+  const bool won = table().clientWon();
+  EXPECT_TRUE(onTop(won ? BOX_TYPE::MB_WIN_IN_END : BOX_TYPE::MB_LOSE_IN_GAME));
+  const std::int64_t tickets = won ? 1290 : 1230;
+  EXPECT_EQ(server.player().tickets(), tickets);
+  EXPECT_EQ(server.player().gold(), 4900);
+  EXPECT_EQ(purseShown(), std::pair(GetConversionAmount(4900), std::to_string(tickets)));
+  EXPECT_TRUE(won) << "the player wins the fixtures' first hand";
 }
 
 TEST_P(OnlineTable, AHandIsRebuiltInSilenceWhenTheNetworkComesBack) {

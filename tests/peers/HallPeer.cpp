@@ -87,7 +87,14 @@ void HallPeer::answer(VorlaCommand code, const Json& result) {
 }
 
 void HallPeer::answerWith(VorlaCommand code, Answer answer) {
-  _overrides[code] = [this, code, answer = std::move(answer)](const Json& data) {
+  answerWith(
+      code, [](const Json&) { return 0; }, std::move(answer));
+}
+
+void HallPeer::answerWith(VorlaCommand code, Verdict verdict, Answer answer) {
+  _overrides[code] = [this, code, verdict = std::move(verdict),
+                      answer = std::move(answer)](const Json& data) {
+    if (const int state = verdict(data); state != 0) return send(code, state, {});
     _afterReply.emplace();
     const Json result = answer(data);
     const std::string pushes = *std::exchange(_afterReply, {});

@@ -23,6 +23,10 @@ public:
   /// Gives the result for a request's data. What it pushes follows the reply.
   using Answer = std::function<Json(const Json& data)>;
 
+  /// Gives the state of the reply to a request: 0 lets the answer give the result, and a negative
+  /// state refuses the request as `refuse` does.
+  using Verdict = std::function<int(const Json& data)>;
+
   struct Request {
     VorlaCommand code;
     Json data;
@@ -41,6 +45,7 @@ public:
   /// These hold for every later request with the code, until another replaces them.
   void answer(VorlaCommand code, const Json& result);
   void answerWith(VorlaCommand code, Answer answer);
+  void answerWith(VorlaCommand code, Verdict verdict, Answer answer);
   void refuse(VorlaCommand code, int state);
   void restore(VorlaCommand code) { _overrides.erase(code); }
 
