@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "app/dezhou/lobby/TableBoxesDZ.h"
 #include "app/dezhou/lobby/table/TableSteps.h"
 #include "app/lobby/common/Formats.h"
 #include "engine/render/text/Label.h"
@@ -146,6 +147,13 @@ protected:
   void callOrCheck() { settings.IsTv() ? press(Up) : tap("Button_m_call"); }
   void fold() { settings.IsTv() ? press(Down) : tap("Button_m_fold"); }
 
+  /// The menu's first item: stand up, after the question that a hand in play asks, or sit down.
+  void standUpOrSitDown() {
+    settings.IsTv() ? press(Menu) : tap("Button_menu");
+    choose("Button_zhanqi");
+    if (onTop(dz::BoxDZ::GeneralTipsDZ)) settings.IsTv() ? press(Ok) : tap("Button_confirm");
+  }
+
   /// Calls or checks at every turn until the hand ends.
   void callToTheEnd() {
     const int hand = dealer.handsFinished();
@@ -246,6 +254,28 @@ TEST_P(StandInHoldem, ARaiseIsPlayedAsSent) {
   EXPECT_TRUE(tableShowsTheChips());
   ASSERT_NO_FATAL_FAILURE(callToTheEnd());
   expectOnePurse();
+}
+
+// A player who stood up during a hand stays in its accounts until it is paid; sitting down again in
+// the same hand and standing up once more leaves no seat of the player's at the table.
+TEST_P(StandInHoldem, APlayerWhoLeftDuringAHandSitsDownAndLeavesAgain) {
+  ASSERT_TRUE(playUntil([&] { return dealer.handRunning(); }));
+  const int hand = dealer.handsFinished();
+  standUpOrSitDown();
+  ASSERT_TRUE(playUntil([&] { return dealer.playerSeat() == nullptr; }, 2));
+  standUpOrSitDown();
+  ASSERT_TRUE(playUntil([&] { return dealer.playerSeat() != nullptr; }, 2));
+  ASSERT_TRUE(Table().MyPlayerView());
+
+  standUpOrSitDown();
+  ASSERT_EQ(dealer.handsFinished(), hand) << "all in the same hand";
+  ASSERT_TRUE(playUntil([&] { return dealer.handsFinished() > hand; }));
+  EXPECT_FALSE(dealer.playerSeat());
+  EXPECT_TRUE(std::ranges::none_of(dealer.seats(), &DezhouDealer::Seat::isPlayer))
+      << "the seat that left first is gone with the hand";
+  EXPECT_FALSE(Table().MyPlayerView());
+  EXPECT_EQ(server.player().gold(), offTable + stackAtStart) << "every chip back in the purse";
+  picture("standin_holdem_left_twice");
 }
 
 }  // namespace
