@@ -1,5 +1,9 @@
 #include "support/Shell.h"
 
+#include <algorithm>
+
+#include <fmt/format.h>
+
 #include "app/doudizhu/configs/DoudizhuSettings.h"
 #include "app/doudizhu/rpc/RPCProxy.h"
 #include "app/doudizhu/standalone/net/NetManager.h"
@@ -8,6 +12,8 @@
 #include "app/doudizhu/standalone/scenes/SignUpScene.h"
 #include "app/lobby/common/ResourceFolders.h"
 #include "app/lobby/mainmgr/module/VorlaGames.h"
+#include "engine/render/text/Label.h"
+#include "support/SceneQuery.h"
 
 namespace vorla::test {
 
@@ -31,6 +37,41 @@ void Shell::bootShell() {
   _standAlone = std::make_unique<ddz::StandAlone>(shellSettings);
   ddz::G_ShellApp.publish(this);
   _firstSignUp = ddz::openBoardOnFirstSignUpLogin();
+}
+
+namespace {
+
+template <class T>
+std::vector<Handle<T>> showingOf(Node* root) {
+  std::vector<Handle<T>> found;
+  for (const auto& node : root ? showingNodes(*root) : showingNodes()) {
+    if (auto typed = node.as<T>()) found.push_back(std::move(typed));
+  }
+  return found;
+}
+
+}  // namespace
+
+testing::AssertionResult Shell::keepsToTheSafeArea(Node* root) {
+  constexpr float TOUCH_TARGET = 88;
+  std::string faults;
+  const auto inside = [&](const Node& node) {
+    if (const auto kept = insideSafeArea(node); !kept)
+      faults += fmt::format("\n  {}", kept.message());
+  };
+  for (const auto& widget : showingOf<Widget>(root)) {
+    inside(*widget);
+    const Size size = widget->worldBox().size;
+    const float across = std::min(size.width, size.height) + 2 * widget->touchMargin();
+    if (widget->isTouchEnabled() && across < TOUCH_TARGET) {
+      faults += fmt::format("\n  {} is {}x{} to touch", widget->name(), size.width, size.height);
+    }
+  }
+  for (const auto& label : showingOf<Label>(root)) {
+    inside(*label);
+  }
+  if (faults.empty()) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << faults;
 }
 
 void Shell::replace(Owned<Node> scene) {

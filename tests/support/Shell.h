@@ -44,6 +44,11 @@ public:
   /// A key on a television; a tap on the named control on a phone.
   void operate(KeyName key, std::string_view control);
 
+  /// Whether every showing text and control keeps to the safe area, and every control that takes
+  /// touches is 88 px or more each way, its touch margin counted. Else it names each that does not.
+  /// With a root, only what shows of it.
+  static testing::AssertionResult keepsToTheSafeArea(Node* root = nullptr);
+
   int exits = 0;
   bool verGE120 = false;
 

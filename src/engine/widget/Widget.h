@@ -33,6 +33,7 @@ public:
 
   /// Widens the touch area on every side.
   void setTouchMargin(float margin) { _touchMargin = margin; }
+  float touchMargin() const { return _touchMargin; }
 
   /// Runs when a touch is released on the widget. It replaces the handler set before.
   void onClick(std::function<void()> handler) { _onClick = std::move(handler); }

@@ -86,6 +86,7 @@ TEST_P(ShellHall, TheActivityBarAsksOnceAndThenShowsWhatItKeeps) {
   EXPECT_THAT(sortsOf(G_ShellState->ActivityData), ElementsAre(1, 2, 3));
   ASSERT_EQ(count<ActivityBarController>(), 1u);
   EXPECT_TRUE(shows("新手七日登录礼") && shows("邀请好友得乐豆"));
+  EXPECT_TRUE(keepsToTheSafeArea());
   picture("shell-activity");
   closePage();
   EXPECT_EQ(count<ActivityBarController>(), 0u);
@@ -148,6 +149,7 @@ TEST_P(ShellHall, TheServersPagesOpenFromItsReplies) {
   ASSERT_EQ(count<LuckyDrawController>(), 1u);
   EXPECT_EQ(count<WaitingView>(), 0u);
   EXPECT_TRUE(shows("1000乐豆") && shows("神秘礼包") && shows("今日剩余抽奖 1 次"));
+  EXPECT_TRUE(keepsToTheSafeArea());
   picture("shell-lucky-draw");
   closePage();
 
@@ -155,6 +157,7 @@ TEST_P(ShellHall, TheServersPagesOpenFromItsReplies) {
   advance();
   ASSERT_EQ(count<LoginRewardController>(), 1u);
   EXPECT_TRUE(shows("第7天") && shows("500乐豆") && shows("已连续登录 3 天"));
+  EXPECT_TRUE(keepsToTheSafeArea());
   picture("shell-login-reward");
   closePage();
   EXPECT_EQ(count<ShellPopup>(), 0u);
@@ -198,10 +201,23 @@ TEST_P(ShellHall, AsksTheHostForTheBalanceWhereItCan) {
   }
 }
 
+TEST_P(ShellHall, TheHallKeepsToTheSafeAreaWithEitherEndOfItsMenuFocused) {
+  EXPECT_TRUE(keepsToTheSafeArea());
+  if (!settings.IsTv()) return;
+  press(KeyName::Menu);
+  for (const KeyName toward : {KeyName::Left, KeyName::Right}) {
+    for (int step = 1; step < 11; ++step)
+      press(toward, 0.1);
+    advance(0.3);
+    EXPECT_TRUE(keepsToTheSafeArea()) << "grown by the focus";
+  }
+}
+
 TEST_P(ShellHall, TheMenuOpensEveryPageAndGivesTheKeysBack) {
   for (const int item : {1, 2, 3, 4, 6, 9, 11}) {
     chooseMenu(item);
     EXPECT_EQ(count<ShellPopup>(), 1u) << "item " << item;
+    EXPECT_TRUE(keepsToTheSafeArea()) << "item " << item;
     picture("shell-page-" + std::to_string(item));
     closePage();
     EXPECT_EQ(count<ShellPopup>(), 0u);

@@ -71,6 +71,7 @@ protected:
 VORLA_ON_BOTH_DEVICES(Board);
 
 TEST_P(Board, SignsUpOnceAndTheRoomLoginOpensTheContestTable) {
+  EXPECT_TRUE(keepsToTheSafeArea());
   picture("shell-signup");
   if (settings.IsTv()) {
     press({KeyName::Up, KeyName::Ok, KeyName::Ok});

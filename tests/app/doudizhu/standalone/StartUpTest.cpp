@@ -319,6 +319,7 @@ TEST_P(StartUp, TheEffectsVolumeIsSetInTheHallAndReadOnTheNextStart) {
     tap("btnMenu10");
   }
   ASSERT_EQ(count<SetController>(), 1u);
+  EXPECT_TRUE(keepsToTheSafeArea());
   picture("shell-settings");
   if (settings.IsTv()) {
     press({KeyName::Down, KeyName::Left, KeyName::Left, KeyName::Left});

@@ -48,9 +48,11 @@ VORLA_ON_BOTH_DEVICES(TableControls);
 TEST_P(TableControls, AVoicePickedPhraseIsSaidAMomentLaterAndThePickerCloses) {
   const auto talk = openTalk();
   advance();
+  EXPECT_TRUE(keepsToTheSafeArea(talk.get()));
   picture("shell-talk");
   scene().voiceOperator().onVoiceInput("交个朋友吧");
   EXPECT_EQ(talk->selectedIndex(), 6);
+  EXPECT_TRUE(keepsToTheSafeArea(talk.get())) << "the send button of a lower row";
   advance(0.15);
   EXPECT_THAT(said(), SizeIs(0));
   ASSERT_TRUE(talk);
