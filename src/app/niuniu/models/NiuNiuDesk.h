@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/niuniu/models/BetRules.h"
+#include "app/niuniu/userdata/records/NiuNiuRecords.h"
 
 namespace vorla::nn {
 
@@ -19,6 +20,13 @@ struct NiuNiuDesk {
   bool continueBet = false;
   /// The player entered with bets of the round under way, which stay when its bets open.
   bool cannotClearBet = false;
+
+  /// The gold, the floor and the player's bets of the round under way, as the entry gives them.
+  void enter(const NiuNiuEnterInfo& info);
+  /// A reconnect gives the player's bets of the round under way.
+  void reconnect(const NiuNiuReConnectInfo& info);
+  /// The player's bet on an area, as the server counts it now.
+  void TakeInvestment(int area, std::int64_t amount) { myInvestment[area - 1] = amount; }
 
   /// The most that one bet may be now.
   std::int64_t getCanBetNum(std::optional<std::int64_t> bankerGold) const;

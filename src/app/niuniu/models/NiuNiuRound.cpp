@@ -20,6 +20,12 @@ void NiuNiuRound::setState(NiuNiuTableState next) {
   _entered.emit(_state);
 }
 
+void NiuNiuRound::enter(const NiuNiuEnterInfo& info) {
+  // The betting time left belongs to the round that is betting now, not to a later one.
+  if (info.wager_cd && !info.handful_cards) TakeEntryBettingTime(*info.wager_cd);
+  if (info.configs) TakeConfigs(*info.configs, true);
+}
+
 void NiuNiuRound::TakeConfigs(const NiuNiuConfigs& configs, bool atEntry) {
   _timing = RoundTiming::From(configs);
   if (atEntry) config_round_limit = configs.kict_limit.value_or(0);

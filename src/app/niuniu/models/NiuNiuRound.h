@@ -47,6 +47,8 @@ public:
   /// that the table did not see begin, and waits for the next.
   bool ignoresRoundPushes() const { return _state == NiuNiuTableState::MidRound; }
 
+  /// The entry's clocks, and its betting time unless a round under way dealt already.
+  void enter(const NiuNiuEnterInfo& info);
   /// The clocks; the idle limit comes at entry only.
   void TakeConfigs(const NiuNiuConfigs& configs, bool atEntry);
   const RoundTiming& timing() const { return _timing; }

@@ -4,6 +4,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/render/nodes/Sprite.h"
 #include "engine/storage/Storage.h"
+#include "engine/widget/Widget.h"
 
 namespace vorla::nn {
 namespace {
@@ -14,6 +15,19 @@ constexpr float MENU_OPEN_HEIGHT = 520;
 
 NiuNiuPhoneMenu::NiuNiuPhoneMenu(Node& menu) : _menu(menu) {
   hideMenu();
+}
+
+void NiuNiuPhoneMenu::BindButtons(std::function<void()> help, std::function<void()> exit) {
+  _menu.find<Widget>("btn_menu_base")->onClick([this] {
+    AudioHelper::playEffect(AudioHelper::OK);
+    Toggle();
+  });
+  _menu.find<Widget>("btn_menu_help")->onClick(std::move(help));
+  _menu.find<Widget>("btn_menu_music")->onClick([this] { onBtnMenu_MusicClicked(); });
+  _menu.find<Widget>("btn_menu_exit")->onClick([exit = std::move(exit)] {
+    AudioHelper::playEffect(AudioHelper::OK);
+    exit();
+  });
 }
 
 void NiuNiuPhoneMenu::Toggle() {

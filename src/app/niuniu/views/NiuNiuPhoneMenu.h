@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/scene/Node.h"
 
 namespace vorla::nn {
@@ -11,6 +13,9 @@ public:
   /// `menu` is `p_menu`; it starts folded.
   explicit NiuNiuPhoneMenu(Node& menu);
 
+  /// Its own buttons fold it and switch the sound; help and exit do what they are given, exit
+  /// with the button's sound.
+  void BindButtons(std::function<void()> help, std::function<void()> exit);
   void Toggle();
   void hideMenu();
   void openMenu();

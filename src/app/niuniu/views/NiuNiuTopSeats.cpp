@@ -1,7 +1,6 @@
 #include "app/niuniu/views/NiuNiuTopSeats.h"
 
 #include <algorithm>
-#include <functional>
 
 #include <fmt/format.h>
 
@@ -15,8 +14,12 @@
 
 namespace vorla::nn {
 
-NiuNiuTopSeats::NiuNiuTopSeats(Node& table, std::function<bool(const WireId&)> isMe)
-    : _table(table), _isMe(std::move(isMe)) {}
+NiuNiuTopSeats::NiuNiuTopSeats(Node& table, NiuNiuSeats& seats, NiuNiuMe& me)
+    : _table(table),
+      _seats(seats),
+      _me(me),
+      _seated(seats.onSeated([this] { setTopPlayer(); })),
+      _myGold(me.goldChanged.connect([this](std::int64_t gold) { ShowMyGold(gold); })) {}
 
 void NiuNiuTopSeats::BuildFlags() {
   for (int i = 0; i < 3; ++i) {
@@ -25,11 +28,6 @@ void NiuNiuTopSeats::BuildFlags() {
     topFlags[i]->setVisible(false);
     topFlags[i]->setZOrder(7);
   }
-}
-
-bool NiuNiuTopSeats::SeatsMe() const {
-  return std::ranges::any_of(
-      topPlayers, [this](const TopSeat& top) { return top.beSeated && _isMe(top.player_id); });
 }
 
 void NiuNiuTopSeats::BuildTopSeats() {
@@ -64,48 +62,46 @@ int NiuNiuTopSeats::touchInPlayerIndex(Vec2 world) const {
   return -1;
 }
 
-void NiuNiuTopSeats::setTopPlayer(const std::optional<SeatMap>& seat_info) {
-  if (!seat_info) return;
+void NiuNiuTopSeats::setTopPlayer() {
   for (int seat = 1; seat <= SEAT_COUNT; ++seat) {
-    TopSeat& top = topPlayers[seat - 1];
-    const auto& record = (*seat_info)[seat - 1];
-    const std::array<Node*, 4> nodes{&*top.sp_gold_flag_player, &*top.sp_gold_bg_player,
-                                     &*top.tb_name, &*top.tb_gold_player};
-    if (!record) {
-      top = TopSeat{.sp_head = top.sp_head,
-                    .head_panel = top.head_panel,
-                    .sp_gold_flag_player = top.sp_gold_flag_player,
-                    .sp_gold_bg_player = top.sp_gold_bg_player,
-                    .tb_name = top.tb_name,
-                    .tb_gold_player = top.tb_gold_player,
-                    .spot = top.spot};
-      top.sp_head->setVisible(false);
-      for (Node* node : nodes)
-        node->setVisible(false);
-      continue;
-    }
-    const bool masked = record->masking && !_isMe(record->player_id);
-    const std::string picture = masked ? std::string() : record->player_picture;
-    if (!top.beSeated || picture != top.picture || record->player_picture2 != top.picture2) {
-      top.sp_head->setVisible(true);
-      setHeadImage(*top.sp_head, picture, record->player_picture2);
-    }
-    for (Node* node : nodes)
-      node->setVisible(true);
-    top.tb_gold_player->setText(SeatAmount(record->gold));
-    top.tb_name->setText(masked ? record->nickname2 : record->nickname);
-    top.player_id = record->player_id;
-    top.is_banker = record->is_banker;
-    top.gold = record->gold;
-    top.picture = picture;
-    top.picture2 = record->player_picture2;
-    top.beSeated = true;
+    ShowSeat(topPlayers[static_cast<std::size_t>(seat - 1)], _seats[seat]);
   }
   setTopThreeFlag();
 }
 
-void NiuNiuTopSeats::setHeadImage(Sprite& head, const std::string& picture,
-                                  const std::string& picture2) const {
+void NiuNiuTopSeats::ShowSeat(TopSeat& top, const TopPlayer& player) {
+  const std::array<Node*, 4> nodes{&*top.sp_gold_flag_player, &*top.sp_gold_bg_player,
+                                   &*top.tb_name, &*top.tb_gold_player};
+  if (!player.beSeated) {
+    top.shownHead.reset();
+    top.sp_head->setVisible(false);
+    for (Node* node : nodes)
+      node->setVisible(false);
+    return;
+  }
+  auto head = std::pair(player.picture, player.picture2);
+  if (top.shownHead != head) {
+    top.sp_head->setVisible(true);
+    setHeadImage(*top.sp_head, player.picture, player.picture2);
+    top.shownHead = std::move(head);
+  }
+  for (Node* node : nodes)
+    node->setVisible(true);
+  top.tb_gold_player->setText(SeatAmount(player.gold));
+  top.tb_name->setText(player.nickname);
+}
+
+void NiuNiuTopSeats::ShowMyGold(std::int64_t gold) {
+  for (int seat = 1; seat <= SEAT_COUNT; ++seat) {
+    if (_seats[seat].beSeated && _me.IsMe(_seats[seat].player_id)) ShowGold(seat, gold);
+  }
+}
+
+void NiuNiuTopSeats::ShowGold(int seat, std::int64_t gold) {
+  topPlayers[static_cast<std::size_t>(seat - 1)].tb_gold_player->setText(SeatAmount(gold));
+}
+
+void setHeadImage(Sprite& head, const std::string& picture, const std::string& picture2) {
   const bool web = picture.find('/') != std::string::npos && G_Settings->CORE_VERSION >= 200;
   const bool number =
       !picture.empty() && picture.find_first_not_of("0123456789") == std::string::npos;
@@ -145,12 +141,7 @@ void NiuNiuTopSeats::ShowSeatResults(const SeatResults& sitdown_player_data) {
 void NiuNiuTopSeats::setTopThreeFlag() {
   for (const auto& flag : topFlags)
     flag->setVisible(false);
-  std::vector<int> order;
-  for (int seat = 1; seat <= SEAT_COUNT; ++seat) {
-    if (topPlayers[seat - 1].beSeated && topPlayers[seat - 1].gold > 0) order.push_back(seat);
-  }
-  std::ranges::stable_sort(order, std::greater{},
-                           [this](int seat) { return topPlayers[seat - 1].gold; });
+  const std::vector<int> order = _seats.Richest();
   for (std::size_t i = 0; i < order.size() && i < topFlags.size(); ++i) {
     const Node& head = *topPlayers[static_cast<std::size_t>(order[i] - 1)].head_panel;
     const Vec2 corner = _table.toLocal(head.toWorld({0, head.size().height}));

@@ -4,6 +4,7 @@
 #include "app/niuniu/models/NiuNiuDesk.h"
 #include "app/niuniu/models/NiuNiuRound.h"
 #include "app/niuniu/models/NiuNiuSeats.h"
+#include "app/niuniu/models/NiuNiuTableModel.h"
 
 namespace vorla::nn {
 namespace {
@@ -12,6 +13,38 @@ using enum NiuNiuTableState;
 
 NiuNiuConfigs Configs(int kict_limit) {
   return {.count_card_cd = 12, .send_card_cd = 19, .start_new = 9, .kict_limit = kict_limit};
+}
+
+WireId Id(const Json& value) {
+  return WireId(value);
+}
+
+NiuNiuSeat Seated(const Json& id, std::int64_t gold, bool masking = false) {
+  return {.player_id = Id(id),
+          .nickname = "name",
+          .nickname2 = "masked",
+          .masking = masking,
+          .player_picture = "7",
+          .player_picture2 = "2",
+          .gold = gold};
+}
+
+NiuNiuEnterInfo Entry() {
+  return {.bet = 90'000,
+          .nickname = "me",
+          .player_id = Id(42),
+          .limit_gold = 30'000,
+          .wager_cd = 10,
+          .bankerIsMe = true,
+          .configs = NiuNiuConfigs{.count_card_cd = 12,
+                                   .send_card_cd = 19,
+                                   .start_new = 9,
+                                   .kict_limit = 2,
+                                   .config_candidate_options = std::vector<std::int64_t>{1, 2},
+                                   .config_sitdown_min_limit = 80'000},
+          .banker = NiuNiuBanker{.id = Id(42), .bet = 5'000'000, .round = 3},
+          .investments = AreaMap{std::nullopt, 2'000, std::nullopt, std::nullopt},
+          .is_in_candidates = true};
 }
 
 TEST(NiuniuRoundModel, TheClocksCountFromWhereTheTableAppliesTheServersTimes) {
@@ -127,6 +160,135 @@ TEST(NiuniuSeatsModel, ASeatWantsTheFloorUnlessTheSettingsNameAnother) {
   EXPECT_TRUE(seats.MaySitDown(200'000));
   seats.TakeSitDownFloor(std::nullopt);
   EXPECT_EQ(seats.config_sitdown_min_limit, NiuNiuSeats::SIT_DOWN_FLOOR);
+}
+
+TEST(NiuniuTableModel, EachPartTakesItsOwnOfTheEntry) {
+  NiuNiuTableModel model;
+  int standings = 0;
+  const auto heard = model.queue.standingChanged.connect([&] { ++standings; });
+  model.enter(Entry());
+  EXPECT_EQ(model.me.myCoin, 90'000);
+  EXPECT_EQ(model.me.nickName, "me");
+  EXPECT_TRUE(model.me.IsMe(Id("42")));
+  EXPECT_EQ(model.desk.goldAtStart, 90'000);
+  EXPECT_EQ(model.desk.limitGold, 30'000);
+  EXPECT_EQ(model.desk.myInvestment, (AreaAmounts{0, 2'000, 0, 0}));
+  EXPECT_TRUE(model.desk.cannotClearBet) << "the bets of the round under way stay as it opens";
+  EXPECT_EQ(model.seats.config_sitdown_min_limit, 80'000);
+  EXPECT_EQ(model.round.entryBettingTime(), 8);
+  EXPECT_EQ(model.round.timing().send_card_cd, 15);
+  EXPECT_TRUE(model.queue.bankerIsMe && model.queue.isInCandidateList);
+  EXPECT_EQ(model.queue.bankerRound, 3);
+  EXPECT_EQ(model.queue.config_candidate_options, (std::vector<std::int64_t>{1, 2}));
+  EXPECT_EQ(standings, 1);
+
+  NiuNiuEnterInfo midRound = Entry();
+  midRound.handful_cards = Hands{};
+  midRound.investments.reset();
+  NiuNiuTableModel late;
+  late.enter(midRound);
+  EXPECT_EQ(late.round.entryBettingTime(), std::nullopt)
+      << "the betting time of a round that dealt belongs to no round to come";
+  EXPECT_TRUE(late.handful_cards);
+  EXPECT_FALSE(late.desk.cannotClearBet);
+
+  // A reconnect keeps the banker it does not name, and gives the bets anew.
+  NiuNiuEnterInfo back{.bankerIsMe = false, .investments = AreaMap{500}};
+  model.queue.reconnect(back);
+  model.desk.reconnect(back);
+  EXPECT_EQ(model.queue.bankerGold(), 5'000'000);
+  EXPECT_FALSE(model.queue.bankerIsMe || model.queue.isInCandidateList);
+  EXPECT_EQ(model.desk.myInvestment, (AreaAmounts{500, 0, 0, 0}));
+}
+
+TEST(NiuniuBankerModel, TheRoundsFollowTheRoundsBankersAndSettlements) {
+  NiuNiuBankerQueue queue;
+  std::vector<std::int64_t> golds;
+  const auto heard = queue.goldChanged.connect([&](std::int64_t gold) { golds.push_back(gold); });
+  queue.apply(NewGamePush{.banker_bet = 700, .banker_round = 2});
+  EXPECT_EQ(queue.bankerRound, 2);
+  EXPECT_FALSE(queue.showsRound()) << "no banker record, no badge";
+  EXPECT_EQ(queue.bankerGold(), std::nullopt);
+
+  queue.apply(ChangeBankerPush{.banker = NiuNiuBanker{.id = Id(5), .bet = 9'000}});
+  EXPECT_EQ(queue.bankerRound, 1);
+  queue.apply(NiuNiuAccount{.banker_round = 4, .is_in_candidates = true});
+  EXPECT_EQ(queue.bankerRound, 4);
+  EXPECT_TRUE(queue.isInCandidateList);
+  queue.apply(NiuNiuAccount{});
+  EXPECT_EQ(queue.bankerRound, 4) << "a settlement without rounds keeps them";
+  EXPECT_FALSE(queue.isInCandidateList);
+  queue.apply(NewGamePush{.banker_bet = 8'000});
+  EXPECT_EQ(queue.bankerRound, 0);
+  EXPECT_EQ(queue.bankerGold(), 8'000);
+  queue.apply(ChangeBankerPush{});
+  EXPECT_EQ(queue.bankerId(), Id(5)) << "a change without a banker keeps the last";
+  EXPECT_EQ(golds, (std::vector<std::int64_t>{700, 8'000}));
+
+  queue.apply(BankerApplyReply{.beTheCandidate = true});
+  EXPECT_TRUE(queue.isInCandidateList);
+  queue.LeaveQueue();
+  EXPECT_FALSE(queue.isInCandidateList);
+  queue.apply(ChangeBankerPush{.banker = NiuNiuBanker{.id = Id(42), .bankerIsMe = true}});
+  queue.bankerRound = 10;
+  EXPECT_EQ(queue.ForceOff(), "您已连续坐庄10次\r\n是否继续报名？");
+  EXPECT_FALSE(queue.bankerIsMe);
+}
+
+TEST(NiuniuSeatsModel, SeatsShowWhoSitsThereAndTheRichestFirst) {
+  NiuNiuMe me;
+  me.enter({.player_id = Id(42)});
+  NiuNiuSeats seats;
+  int heard = 0;
+  const auto seated = seats.onSeated([&] { ++heard; });
+  seats.setTopPlayer(me);
+  EXPECT_EQ(heard, 0) << "no records yet";
+
+  SeatMap records{};
+  records[0] = Seated(7, 500, true);
+  records[2] = Seated("42", 900, true);
+  records[4] = Seated(8, 1'200);
+  records[5] = Seated(9, 0);
+  seats.TakeSeats(records);
+  seats.setTopPlayer(me);
+  EXPECT_EQ(heard, 1);
+  EXPECT_EQ(seats[1].nickname, "masked");
+  EXPECT_EQ(seats[1].picture, "") << "a masked player shows others no picture";
+  EXPECT_EQ(seats[1].picture2, "2");
+  EXPECT_EQ(seats[3].nickname, "name") << "but the player sees the own";
+  EXPECT_EQ(seats[3].picture, "7");
+  EXPECT_TRUE(seats.SeatsMe(me));
+  EXPECT_EQ(seats.Richest(), (std::vector<int>{5, 3, 1})) << "no flag without gold";
+  EXPECT_TRUE(seats.SeatsOther(1, Id(8), me));
+  EXPECT_FALSE(seats.SeatsOther(3, std::nullopt, me)) << "the player";
+  EXPECT_FALSE(seats.SeatsOther(5, Id(8), me)) << "the banker";
+  EXPECT_FALSE(seats.SeatsOther(2, std::nullopt, me)) << "empty";
+  EXPECT_FALSE(seats.IsSeated(0) || seats.IsSeated(9));
+
+  records[2].reset();
+  seats.TakeSeats(records);
+  seats.setTopPlayer(me);
+  EXPECT_FALSE(seats[3].beSeated);
+  EXPECT_EQ(seats[3].gold, 0);
+  EXPECT_FALSE(seats.SeatsMe(me));
+}
+
+TEST(NiuniuPlayerModel, IdsCompareAsNumbersWhenBothAreAndAnEmptyIdIsNobody) {
+  NiuNiuMe nobody;
+  EXPECT_FALSE(nobody.IsMe(Id("")));
+  EXPECT_FALSE(nobody.IsMe(WireId()));
+  NiuNiuMe me;
+  std::vector<std::int64_t> golds;
+  const auto heard = me.goldChanged.connect([&](std::int64_t gold) { golds.push_back(gold); });
+  me.enter({.bet = 10, .player_id = Id("42")});
+  EXPECT_TRUE(me.IsMe(Id(42)));
+  EXPECT_FALSE(me.IsMe(Id(43)));
+  me.enter({.player_id = Id("abc")});
+  EXPECT_TRUE(me.IsMe(Id("abc")));
+  EXPECT_FALSE(me.IsMe(Id("abd")));
+  EXPECT_EQ(me.myCoin, 10) << "an entry without gold keeps it";
+  me.setMyBet(25);
+  EXPECT_EQ(golds, (std::vector<std::int64_t>{25}));
 }
 
 }  // namespace

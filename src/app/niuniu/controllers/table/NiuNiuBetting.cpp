@@ -1,77 +1,49 @@
-#include <cmath>
+#include "app/niuniu/controllers/table/NiuNiuBetting.h"
+
+#include <string>
 
 #include <fmt/format.h>
 
 #include "app/lobby/mainmgr/box/Boxes.h"
 #include "app/lobby/network/VorlaNetworkMgr.h"
+#include "app/niuniu/configs/AudioHelper.h"
 #include "app/niuniu/configs/NNCommand.h"
 #include "app/niuniu/controllers/boxes/NiuniuBoxKeys.h"
-#include "app/niuniu/controllers/table/NiuNiuController.h"
-#include "app/niuniu/models/Amounts.h"
-#include "engine/action/Actions.h"
-#include "engine/core/Random.h"
-#include "engine/render/nodes/Sprite.h"
-#include "engine/render/text/DigitLabel.h"
-#include "engine/render/text/Label.h"
+#include "app/niuniu/views/NiuNiuTableTips.h"
 
 namespace vorla::nn {
-
-using namespace act;
 namespace {
 
-constexpr std::string_view CHIP = "niuniu/images/sp_gold.png";
 constexpr int TOUCH_BET_TAG = 17'020;
-
-/// Chips at rest lie beneath those that move, in the order in which they came to rest. A frame
-/// then begins with the same desk of chips as the frame before, which is drawn once, however many
-/// chips fly over it.
-constexpr int RESTING_Z = 5;
-constexpr int MOVING_Z = 6;
+constexpr Seconds TOUCH_BET_EVERY = 1;
+constexpr int CONTINUE_BUTTON = 6;
 
 }  // namespace
 
-std::int64_t NiuNiuController::GetCanBetNum() const {
-  return desk.getCanBetNum(queue.bankerGold());
+std::int64_t NiuNiuBetting::NextBet() const {
+  const std::int64_t chosen = _.chipButtons.betAmount();
+  return chosen > 0 ? chosen : _.model.getCanBetNum();
 }
 
-void NiuNiuController::updateCanBet() {
-  if (betPosition < 1) return;
-  const std::int64_t most = GetCanBetNum();
-  _layout->find<Label>(fmt::format("tb_canBet{}", betPosition))
-      ->setText(most == 0 ? std::string("已达上限") : fmt::format("押{}", most));
+void NiuNiuBetting::ShowRepeatable(bool repeatable) {
+  if (_.phone) _.table.find("p_amount/sp_amount6")->setOpacity(repeatable ? 255 : 150);
 }
 
-bool NiuNiuController::setBetPosition(int area) {
-  if (area > 0) betRemPosition = area;
-  if (area > 0 && round.state() != NiuNiuTableState::Wager) return false;
-  if (area == betPosition) return false;
-  for (int i = 1; i <= AREA_COUNT; ++i) {
-    _layout->find(fmt::format("sp_bet_sel{}", i))->setVisible(false);
-    _layout->find(fmt::format("sp_canBet{}", i))->setVisible(false);
-  }
-  betPosition = area;
-  if (area >= 1 && area <= AREA_COUNT) {
-    updateCanBet();
-    _layout->find(fmt::format("sp_bet_sel{}", area))->setVisible(true);
-    if (!IsPhone()) _layout->find(fmt::format("sp_canBet{}", area))->setVisible(true);
-  }
-  return true;
-}
-
-bool NiuNiuController::RefuseEmptyBet() {
-  if (myCoin <= 0) return true;
-  if (!queue.banker || !queue.banker->IsSomebody()) {
+void NiuNiuBetting::RefuseEmptyBet() {
+  if (_.model.me.myCoin <= 0) return;
+  const auto& banker = _.model.queue.banker;
+  if (!banker || !banker->IsSomebody()) {
     ShowTips("没有庄家的时候不可下注");
   } else {
     ShowTips("下注总数不可超过庄家或者自己总注的五分之一");
   }
-  return true;
 }
 
-void NiuNiuController::chipIn(std::int64_t amount, bool allIn) {
-  if (!allowChipin || betPosition < 1) return;
-  const std::int64_t most = GetCanBetNum();
-  if (most < amount && amount != myCoin) amount = most;
+void NiuNiuBetting::chipIn(std::int64_t amount, bool allIn) {
+  const int area = _.focus.GetBetPosition();
+  if (!allowChipin || area < 1) return;
+  const std::int64_t most = _.model.getCanBetNum();
+  if (most < amount && amount != _.model.me.myCoin) amount = most;
   // A check that fails stops the bet, whatever the gold.
   if (!checkGoldEnough(amount)) return;
   if (amount <= 0) {
@@ -80,21 +52,22 @@ void NiuNiuController::chipIn(std::int64_t amount, bool allIn) {
   }
   if (lock) return;
   if (allIn) {
-    showPopTip(TYPE_CHIP_ALLIN, "确定全下?", betPosition, amount)
-        ->SetBoxTag(std::string(BET_QUESTION));
+    showPopTip(TYPE_CHIP_ALLIN, "确定全下?", area, amount)->SetBoxTag(std::string(BET_QUESTION));
     return;
   }
-  SendWager(betPosition, amount);
+  SendWager(area, amount);
   lock = true;
 }
 
-void NiuNiuController::SendWager(int area, std::int64_t amount) {
+void NiuNiuBetting::SendWager(int area, std::int64_t amount) {
   if (amount <= 0) return;
   G_VorlaNetworkMgr->SendMsg(NNCommand::NiuNiu_Wager,
                              Json::object({{"position", area}, {"num", amount}}));
 }
 
-bool NiuNiuController::checkGoldEnough(std::int64_t amount) {
+bool NiuNiuBetting::checkGoldEnough(std::int64_t amount) {
+  const NiuNiuDesk& desk = _.model.desk;
+  const std::int64_t myCoin = _.model.me.myCoin;
   if (!desk.HasOwnBets() && myCoin < desk.limitGold) {
     showPopTip(TYPE_GOTOSHOP, fmt::format("您的金币不足{}\r\n是否立即获取", desk.limitGold), 0,
                myCoin);
@@ -107,49 +80,51 @@ bool NiuNiuController::checkGoldEnough(std::int64_t amount) {
   return true;
 }
 
-void NiuNiuController::chipInByTouch(int area) {
+void NiuNiuBetting::chipInByTouch(int area) {
   if (heldArea != 0) return;
   heldArea = area;
   TouchBetStep();
 }
 
-void NiuNiuController::TouchBetStep() {
+void NiuNiuBetting::TouchBetStep() {
   if (heldArea == 0) return;
-  if (round.state() != NiuNiuTableState::Wager || betPosition < 1) return ReleaseTouch();
-  const std::int64_t amount = GetBetAmount() > 0 ? GetBetAmount() : GetCanBetNum();
+  const int area = _.focus.GetBetPosition();
+  if (_.model.round.state() != NiuNiuTableState::Wager || area < 1) return ReleaseTouch();
+  const std::int64_t amount = NextBet();
   // One box for a held finger, and the finger lets go.
   if (!checkGoldEnough(amount)) return ReleaseTouch();
-  if (GetCanBetNum() == 0 && myCoin > 0) {
+  if (_.model.getCanBetNum() == 0 && _.model.me.myCoin > 0) {
     RefuseEmptyBet();
     return ReleaseTouch();
   }
-  SendWager(betPosition, amount);
-  after(
-      1, [this] { TouchBetStep(); }, TOUCH_BET_TAG);
+  SendWager(area, amount);
+  _.host.after(
+      TOUCH_BET_EVERY, [this] { TouchBetStep(); }, TOUCH_BET_TAG);
 }
 
-void NiuNiuController::ReleaseTouch() {
-  stopAction(TOUCH_BET_TAG);
+void NiuNiuBetting::ReleaseTouch() {
+  _.host.stopAction(TOUCH_BET_TAG);
   heldArea = 0;
 }
 
-void NiuNiuController::continueWager() {
-  if (round.state() != NiuNiuTableState::Wager || desk.HasOwnBets()) return;
-  const auto bets = desk.TakeContinueBets(myCoin);
+void NiuNiuBetting::continueWager() {
+  if (_.model.round.state() != NiuNiuTableState::Wager || _.model.desk.HasOwnBets()) return;
+  const auto bets = _.model.desk.TakeContinueBets(_.model.me.myCoin);
   for (const RepeatedBet& bet : bets) {
     SendWager(bet.area, bet.amount);
   }
-  if (!bets.empty() && IsPhone()) _layout->find("p_amount/sp_amount6")->setOpacity(255);
+  if (!bets.empty()) ShowRepeatable(true);
 }
 
-void NiuNiuController::setAmountInfo() {
-  if (IsPhone()) chipButtons->setAmountInfo(myCoin);
+void NiuNiuBetting::setAmountInfo() {
+  if (_.phone) _.chipButtons.setAmountInfo(_.model.me.myCoin);
 }
 
-void NiuNiuController::setAmount(int button) {
+void NiuNiuBetting::setAmount(int button) {
   if (button >= 1 && button <= 5) {
-    chipButtons->setAmount(button);
-  } else if (button == 6) {
+    _.chipButtons.setAmount(button);
+  } else if (button == CONTINUE_BUTTON) {
+    NiuNiuDesk& desk = _.model.desk;
     if (!desk.continueBet && desk.MayRepeat()) {
       desk.continueBet = true;
       setContinueBet();
@@ -161,63 +136,36 @@ void NiuNiuController::setAmount(int button) {
   }
 }
 
-void NiuNiuController::setContinueBet() {
-  if (IsPhone()) chipButtons->setContinueBet(desk.continueBet);
+void NiuNiuBetting::setContinueBet() {
+  if (_.phone) _.chipButtons.setContinueBet(_.model.desk.continueBet);
 }
 
-void NiuNiuController::ShowChipTip(bool shown) {
-  if (_chipTip) _chipTip->setVisible(shown);
-}
-
-Vec2 NiuNiuController::SpotPosition(int spot) const {
-  if (spot >= 1 && spot <= SEAT_COUNT && (*topSeats)[spot].beSeated) {
-    return (*topSeats)[spot].spot;
+void NiuNiuBetting::handleNiuNiu_Wager(const WagerReply& reply) {
+  lock = false;
+  if (!reply.texts.error.empty()) return ShowTips(reply.texts.error);
+  if (!reply.texts.msg.empty()) ShowTips(reply.texts.msg);
+  if (reply.bet) {
+    _.model.me.setMyBet(*reply.bet);
+    if (reply.num > 0 && reply.position) {
+      const int area = *reply.position;
+      _.deskBets.createDesktopBet({.area = area,
+                                   .newTotal = _.model.desk.desktopBet[area - 1] + reply.num,
+                                   .from = MY_SPOT,
+                                   .sound = std::string(AudioHelper::MY_BET)});
+    }
+    ShowRepeatable(true);
   }
-  const int node = spot >= 1 && spot <= SEAT_COUNT ? CROWD_SPOT : spot;
-  return _layout->find(fmt::format("sp_player{}", node - 1))->position();
-}
-
-void NiuNiuController::setDesktopBet(int area, std::int64_t total) {
-  if (total <= 0) return;
-  desk.desktopBet[area - 1] = total;
-  chips->Lay(area, bet2SpriteNum(total));
-  updateDesktopBet();
-}
-
-void NiuNiuController::createDesktopBet(const ChipFlight& flight) {
-  const int area = flight.area;
-  const std::int64_t rise = flight.newTotal - desk.desktopBet[area - 1];
-  if (flight.newTotal <= 0 || rise <= 0) return;
-  if (!flight.keepTotal) desk.desktopBet[area - 1] = flight.newTotal;
-  chips->Fly(flight, rise);
-  updateDesktopBet();
-}
-
-void NiuNiuController::updateDesktopBet() {
-  chips->updateDesktopBet(desk.desktopBet);
-}
-
-void NiuNiuController::removeAllBet() {
-  deskPacer.cancel();
-  chips->RemoveAll();
-  desk.desktopBet = {};
-  for (int area = 1; area <= AREA_COUNT; ++area) {
-    _layout->find<DigitLabel>(fmt::format("alb_putted{}", area))->setText("0");
+  if (reply.investment && reply.position) {
+    const int area = *reply.position;
+    _.model.desk.TakeInvestment(area, *reply.investment);
+    _.deskBets.HideNoBet(area);
+    _.deskBets.SetPutted(area, *reply.investment, true);
   }
-  updateDesktopBet();
-}
-
-void NiuNiuController::hidePuttedInfo() {
-  for (int area = 1; area <= AREA_COUNT; ++area) {
-    _layout->find(fmt::format("alb_putted{}", area))->setVisible(false);
-    _layout->find(fmt::format("sp_noBet{}", area))->setVisible(false);
+  _.focus.updateCanBet();
+  if (_.phone && _.tips.ChipTipShown()) {
+    _.tips.ShowChipTip(false);
+    _.tips.showChipTip = false;
   }
-}
-
-void NiuNiuController::SetPutted(int area, std::int64_t amount, std::optional<bool> shown) {
-  const auto label = _layout->find<DigitLabel>(fmt::format("alb_putted{}", area));
-  label->setText(fmt::format("{}", amount));
-  if (shown) label->setVisible(*shown);
 }
 
 }  // namespace vorla::nn

@@ -33,23 +33,16 @@ bool NiuNiuController::IsPhone() const {
   return G_Settings->DEVICE_MODEL == DeviceModel::Mobile;
 }
 
-std::size_t NiuNiuController::ChipCount() const {
-  return chips->ChipCount();
-}
-
 void NiuNiuController::OnCreate() {
   _layout = AddLayout("niuniu/NiuNiu_MainScene.csb");
-  chipButtons.emplace(*_layout->find("p_amount"));
-  if (IsPhone()) {
-    _chipTip = addCentered(CreateCSBNodeWithAnimation("niuniu/NiuNiu_chipTip.csb", Playback::Loop));
-    _chipTip->setVisible(false);
-  }
+  views.chipButtons.emplace(*_layout->find("p_amount"));
+  views.tips.emplace(*this);
+  if (IsPhone()) views.tips->BuildChipTip();
   for (int i = 1; i <= 5; ++i) {
     _layout->find(fmt::format("p_cards_player{}", i))->setVisible(false);
   }
-  hidePuttedInfo();
   _layout->find("sp_clock")->setVisible(false);
-  clock.emplace(_layout->find("sp_clock"), [this] { OnBettingTimeUp(); });
+  views.clock.emplace(_layout->find("sp_clock"), [this] { flow->OnBettingTimeUp(); });
 
   const bool phone = IsPhone();
   _layout->find("btn_help")->setVisible(!phone);
@@ -57,35 +50,60 @@ void NiuNiuController::OnCreate() {
   for (const char* name : {"p_top1", "p_top2", "p_menu", "p_amount"}) {
     _layout->find(name)->setVisible(phone);
   }
-  topSeats.emplace(*_layout, [this](const WireId& id) { return IsMe(id); });
-  if (phone) topSeats->BuildTopSeats();
+  views.topSeats.emplace(*_layout, model.seats, model.me);
+  if (phone) views.topSeats->BuildTopSeats();
 
-  _menuButtons = {AddButton(*_layout, "btn_banker_up", [this] { onBtnBankerUpClicked(); }),
-                  AddButton(*_layout, "btn_trend", [this] { onBtnTrendClicked(); }),
-                  AddButton(*_layout, "btn_help", [this] { onBtnHelpClicked(); })};
+  views.focus.emplace(
+      *this, *_layout, model,
+      std::array{AddButton(*_layout, "btn_banker_up", [this] { banking->onBtnBankerUpClicked(); }),
+                 AddButton(*_layout, "btn_trend", [this] { onBtnTrendClicked(); }),
+                 AddButton(*_layout, "btn_help", [this] { onBtnHelpClicked(); })});
   HideFocus();
-  if (phone) {
-    _layout->find<Widget>("btn_menu_base")->onClick([this] {
-      playEffect(AudioHelper::OK);
-      menu->Toggle();
-    });
-    _layout->find<Widget>("btn_menu_help")->onClick([this] { onBtnHelpClicked(); });
-    _layout->find<Widget>("btn_menu_music")->onClick([this] { menu->onBtnMenu_MusicClicked(); });
-    _layout->find<Widget>("btn_menu_exit")->onClick([this] {
-      playEffect(AudioHelper::OK);
-      showPopTip(TYPE_EXIT, "确定退出?");
-    });
-  }
-
-  chips.emplace(*_layout, [this](int spot) { return SpotPosition(spot); });
+  views.chips.emplace(*_layout, [this](int spot) { return SpotPosition(spot); });
   _layout->find("sp_player8")->setZOrder(6);
   _layout->find("p_menu")->setZOrder(4);
-  if (phone) topSeats->BuildFlags();
-  menu.emplace(*_layout->find("p_menu"));
-  if (phone) menu->setMusic();
-  hands.emplace(*_layout, *this, [this] { return round.state() == NiuNiuTableState::PushCard; });
-  ListenToTheRound();
+  if (phone) views.topSeats->BuildFlags();
+  views.menu.emplace(*_layout->find("p_menu"));
+  if (phone) {
+    views.menu->BindButtons([this] { onBtnHelpClicked(); },
+                            [] { showPopTip(TYPE_EXIT, "确定退出?"); });
+    views.menu->setMusic();
+  }
+  views.hands.emplace(*_layout, *this,
+                      [this] { return model.round.state() == NiuNiuTableState::PushCard; });
+  BuildViews();
   ListenForTouches();
+}
+
+void NiuNiuController::BuildViews() {
+  views.deskBets.emplace(*_layout, model.desk, *views.chips);
+  views.deskBets->hidePuttedInfo();
+  views.bankerPanel.emplace(*_layout, model.queue, model.me);
+  views.ownPanel.emplace(*_layout, model.me);
+  views.settlement.emplace(NiuNiuSettlementShow::Parts{.host = *this,
+                                                       .model = model,
+                                                       .chips = *views.chips,
+                                                       .deskBets = *views.deskBets,
+                                                       .topSeats = *views.topSeats,
+                                                       .boardPacer = boardPacer,
+                                                       .phone = IsPhone()});
+  views.betting.emplace(NiuNiuBetting::Parts{.host = *this,
+                                             .table = *_layout,
+                                             .model = model,
+                                             .focus = *views.focus,
+                                             .chipButtons = *views.chipButtons,
+                                             .deskBets = *views.deskBets,
+                                             .tips = *views.tips,
+                                             .phone = IsPhone()});
+  keep(model.me.goldChanged.connect([this](std::int64_t) { views.betting->setAmountInfo(); }));
+  flow.emplace(NiuNiuRoundFlow::Parts{.host = *this,
+                                      .table = *_layout,
+                                      .model = model,
+                                      .views = views,
+                                      .deskPacer = deskPacer,
+                                      .dealPacer = dealPacer,
+                                      .phone = IsPhone()});
+  banking.emplace(*this, model, views);
 }
 
 void NiuNiuController::OnShow() {
@@ -93,9 +111,9 @@ void NiuNiuController::OnShow() {
   userData = &GetNNData();
   BindListeners();
   G_Audio->playMusic(AudioHelper::MUSIC);
-  setBetPosition(-1);
-  setBankerRound();
-  hidePuttedInfo();
+  views.focus->setBetPosition(-1);
+  views.bankerPanel->setBankerRound();
+  views.deskBets->hidePuttedInfo();
   G_VorlaNetworkMgr->SendMsg(NNCommand::NiuNiu_Enter);
   auto ticker = create<NiuNiuBroadcast>(userData->GetNotices());
   ticker->setPosition({960, 890});
@@ -112,16 +130,12 @@ void NiuNiuController::BindListeners() {
   };
   bind(E::NiuNiu_Enter, &NiuNiuController::handleNiuNiu_Enter);
   bind(E::NiuNiu_Exit, &NiuNiuController::handleNiuNiu_Exit);
-  bind(E::NiuNiu_Wager, &NiuNiuController::handleNiuNiu_Wager);
-  bind(E::NiuNiu_Banker_Apply, &NiuNiuController::handleNiuNiu_Banker_Apply);
-  bind(E::NiuNiu_Banker_Quit, &NiuNiuController::handleNiuNiu_Banker_Quit);
-  bind(E::NiuNiu_Candidate, &NiuNiuController::handleNiuNiu_Candidate);
+  AddCustomEvent(*this, E::NiuNiu_Wager,
+                 [this](const WagerReply& reply) { views.betting->handleNiuNiu_Wager(reply); });
   bind(E::NiuNiu_History, &NiuNiuController::handleNiuNiu_History);
   bind(E::NiuNiu_B_PushCards, &NiuNiuController::handleNiuNiu_B_PushCards);
   bind(E::NiuNiu_B_BetChanged, &NiuNiuController::handleNiuNiu_B_BetChanged);
   bind(E::NiuNiu_B_Account, &NiuNiuController::handleNiuNiu_B_Account);
-  bind(E::NiuNiu_B_ChangeBanker, &NiuNiuController::handleNiuNiu_B_ChangeBanker);
-  bind(E::NiuNiu_B_UnBanker, &NiuNiuController::handleNiuNiu_B_UnBanker);
   bind(E::NiuNiu_NewGame, &NiuNiuController::handleNiuNiu_NewGame);
   bind(E::NiuNiu_ReConnect, &NiuNiuController::handleNiuNiu_ReConnectResult);
   bind(E::NiuNiu_Online, &NiuNiuController::handleNiuNiu_Online);
@@ -129,12 +143,13 @@ void NiuNiuController::BindListeners() {
   bind(E::NiuNiu_B_Wagered_seat, &NiuNiuController::handleNiuNiu_B_Wagered_seat);
   bind(E::NiuNiu_DesktopInfo, &NiuNiuController::handleNiuNiu_DesktopInfo);
   bind(E::NiuNiu_countdown, &NiuNiuController::handleNiuNiu_countdown);
+  banking->BindListeners();
   AddCustomEvent(*this, E::GOLD_CHANGE, [this](std::int64_t) { handleNiuNiu_GoldChanged(); });
   AddCustomEvent(*this, E::NiuNiu_ReLogin, [this](const UserInfo&) { handleNiuNiu_ReLogin(); });
   AddCustomEvent(*this, E::accountClosedListener, [this] { handAccountClosed(); });
   // A refused bet frees the keys again, and is never silent.
   AddCustomEvent(*this, VorlaEvent::GOLD_NOT_ENOUGH, [this] { handleRefusal(); });
-  AddCustomEvent(*this, VorlaEvent::MSG_ERROR, [this](int) { lock = false; });
+  AddCustomEvent(*this, VorlaEvent::MSG_ERROR, [this](int) { views.betting->lock = false; });
 }
 
 void NiuNiuController::OnClose() {
@@ -145,57 +160,21 @@ void NiuNiuController::_close() {
   G_VorlaAllData->SetIsSwallow(false);
   G_Audio->stopAllEffects();
   G_Audio->playMusic(HALL_MUSIC);
-  removeAllCards();
-  removeAllBet();
-  removeAllTop_Account_Ani();
-  chips->Leave();
+  flow->removeAllCards();
+  flow->removeAllBet();
+  views.topSeats->removeAllTop_Account_Ani();
+  views.chips->Leave();
   G_VorlaMainMgr->ChangeModule(MODULE::LOBBY, MODULE::GAME);
-}
-
-void NiuNiuController::showTip(const std::string& text, Seconds seconds, int kind, bool silent) {
-  if (kind < TIP_START_BET || kind > TIP_WAITING) {
-    ShowTips(text);
-    return;
-  }
-  if (_csbTip) _csbTip->removeFromParent();
-  auto tip = CreateCSBNodeWithAnimation(kind == TIP_WAITING ? "niuniu/Ani_tip2.csb"
-                                                            : "niuniu/Ani_tip.csb");
-  if (kind != TIP_WAITING) {
-    tip->find<Sprite>("Node_1/sp_tip")->setPicture(fmt::format("niuniu/images/sp_tip{}.png", kind));
-  }
-  _csbTip = addCentered(std::move(tip), 20);
-  _csbTip->setName(fmt::format("tip{}", kind));
-  _csbTip->after(seconds, [tip = _csbTip] {
-    if (tip) tip->removeFromParent();
-  });
-  if (!silent) playEffect(AudioHelper::TIP);
-}
-
-void NiuNiuController::showTexts(const ReplyTexts& texts) {
-  if (!texts.error.empty()) {
-    ShowTips(texts.error);
-  } else if (!texts.msg.empty()) {
-    ShowTips(texts.msg);
-  }
-}
-
-void NiuNiuController::showError(const ReplyTexts& texts) {
-  if (!texts.error.empty()) ShowTips(texts.error);
-}
-
-Handle<VorlaMsgBox> NiuNiuController::showPopTip(int type, const std::string& text, int position,
-                                                 std::int64_t amount) {
-  return OpenBox(NNBox::TIP, type, text, position, amount);
-}
-
-void NiuNiuController::CloseBetQuestions() {
-  while (const auto question = MsgBoxMgr().FindTaggedBox(NNBox::TIP, BET_QUESTION)) {
-    question->Close();
-  }
 }
 
 void NiuNiuController::playEffect(std::string_view name) const {
   AudioHelper::playEffect(name);
+}
+
+Vec2 NiuNiuController::SpotPosition(int spot) const {
+  if (model.seats.IsSeated(spot)) return views.topSeats->spot(spot);
+  const int node = spot >= 1 && spot <= SEAT_COUNT ? CROWD_SPOT : spot;
+  return _layout->find(fmt::format("sp_player{}", node - 1))->position();
 }
 
 }  // namespace vorla::nn

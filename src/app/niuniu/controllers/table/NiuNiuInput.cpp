@@ -14,70 +14,45 @@
 
 namespace vorla::nn {
 
-bool NiuNiuController::IsMe(const WireId& id) const {
-  const auto mine = myId.ToJson().integer();
-  const auto theirs = id.ToJson().integer();
-  return mine && theirs ? *mine == *theirs : !myId.Text().empty() && myId == id;
-}
-
-void NiuNiuController::setMenuIndex(int index) {
-  menuIndex = index;
-  if (!IsPhone()) {
-    // Under a box the highlight waits for the box to close.
-    Focus(_menuButtons[static_cast<std::size_t>(index)]);
-  }
-  setBetPosition(-1);
-}
-
 void NiuNiuController::OnKeypadLeft() {
   playEffect(AudioHelper::OK);
-  if (round.state() == NiuNiuTableState::Account) return;
-  if (betPosition > 0) {
-    setBetPosition(betPosition == 1 ? AREA_COUNT : betPosition - 1);
-  } else {
-    setMenuIndex(std::max(menuIndex - 1, 0));
-  }
+  if (model.round.state() != NiuNiuTableState::Account) views.focus->StepLeft();
 }
 
 void NiuNiuController::OnKeypadRight() {
   playEffect(AudioHelper::OK);
-  if (round.state() == NiuNiuTableState::Account) return;
-  if (betPosition > 0) {
-    setBetPosition(betPosition == AREA_COUNT ? 1 : betPosition + 1);
-  } else {
-    setMenuIndex(std::min(menuIndex + 1, 2));
-  }
+  if (model.round.state() != NiuNiuTableState::Account) views.focus->StepRight();
 }
 
 void NiuNiuController::OnKeypadUp() {
   playEffect(AudioHelper::OK);
-  if (round.state() == NiuNiuTableState::Wager && betPosition > 0) chipIn(myCoin, true);
+  if (model.round.state() == NiuNiuTableState::Wager && views.focus->HasArea()) {
+    views.betting->chipIn(model.me.myCoin, true);
+  }
 }
 
 void NiuNiuController::OnKeypadDown() {
   playEffect(AudioHelper::OK);
-  if (round.state() != NiuNiuTableState::Wager || queue.bankerIsMe) return;
-  setBetPosition(betRemPosition > 0 ? betRemPosition : 1);
-  HideFocus();
+  if (model.round.state() != NiuNiuTableState::Wager || model.queue.bankerIsMe) return;
+  views.focus->FocusLastArea();
 }
 
 void NiuNiuController::OnKeypadMenu() {
-  if (betPosition > 0) {
-    setMenuIndex(menuIndex);
-  } else if (round.state() == NiuNiuTableState::Wager && !queue.bankerIsMe) {
-    setBetPosition(betRemPosition > 0 ? betRemPosition : 1);
-    HideFocus();
+  if (views.focus->HasArea()) {
+    views.focus->setMenuIndex(views.focus->GetMenuIndex());
+  } else if (model.round.state() == NiuNiuTableState::Wager && !model.queue.bankerIsMe) {
+    views.focus->FocusLastArea();
   }
 }
 
 void NiuNiuController::OnKeypadConfirm() {
-  if (round.state() == NiuNiuTableState::Wager && betPosition > 0) {
-    chipIn(GetBetAmount() > 0 ? GetBetAmount() : GetCanBetNum(), false);
+  if (model.round.state() == NiuNiuTableState::Wager && views.focus->HasArea()) {
+    views.betting->chipIn(views.betting->NextBet(), false);
     playEffect(AudioHelper::OK);
     return;
   }
-  switch (menuIndex) {
-    case 0: onBtnBankerUpClicked(); break;
+  switch (views.focus->GetMenuIndex()) {
+    case 0: banking->onBtnBankerUpClicked(); break;
     case 1: onBtnTrendClicked(); break;
     default: onBtnHelpClicked(); break;
   }
@@ -86,17 +61,6 @@ void NiuNiuController::OnKeypadConfirm() {
 void NiuNiuController::OnKeypadBack() {
   playEffect(AudioHelper::OK);
   showPopTip(TYPE_EXIT, "确定退出?");
-}
-
-void NiuNiuController::onBtnBankerUpClicked() {
-  playEffect(AudioHelper::OK);
-  if (round.state() == NiuNiuTableState::Account) return;
-  setMenuIndex(0);
-  if (queue.bankerIsMe) {
-    showPopTip(TYPE_UNBANKER, "确定下庄?");
-  } else {
-    G_VorlaNetworkMgr->SendMsg(NNCommand::NiuNiu_Candidate);
-  }
 }
 
 void NiuNiuController::onBtnTrendClicked() {
@@ -109,56 +73,42 @@ void NiuNiuController::onBtnHelpClicked() {
   OpenBox(NNBox::HELP);
 }
 
-int NiuNiuController::AreaAt(Vec2 world) const {
-  for (int area = 1; area <= AREA_COUNT; ++area) {
-    if (_layout->find(fmt::format("sp_bet_sel{}", area))->worldBox().contains(world)) return area;
+bool NiuNiuController::TouchBets() const {
+  return model.round.state() != NiuNiuTableState::Account && views.focus->HasArea() &&
+         !model.queue.bankerIsMe;
+}
+
+void NiuNiuController::TouchArea(Vec2 world, bool bet) {
+  if (const int area = views.focus->AreaAt(world)) {
+    views.focus->setBetPosition(area);
+    if (bet) views.betting->chipInByTouch(area);
   }
-  return 0;
 }
 
 bool NiuNiuController::OnTouchBegan(const Touch& touch) {
-  sitDown(IsPhone() ? topSeats->touchInPlayerIndex(touch.location) : -1);
-  if (round.state() != NiuNiuTableState::Account && betPosition > 0 && !queue.bankerIsMe) {
-    if (const int area = AreaAt(touch.location)) {
-      setBetPosition(area);
-      chipInByTouch(area);
-    }
-  }
+  sitDown(IsPhone() ? views.topSeats->touchInPlayerIndex(touch.location) : -1);
+  if (TouchBets()) TouchArea(touch.location, true);
   return true;
 }
 
 void NiuNiuController::OnTouchMoved(const Touch& touch) {
-  if (round.state() == NiuNiuTableState::Account || betPosition < 1 || queue.bankerIsMe) return;
-  if (const int area = AreaAt(touch.location)) {
-    setBetPosition(area);
-    chipInByTouch(area);
-  }
+  if (TouchBets()) TouchArea(touch.location, true);
 }
 
 void NiuNiuController::OnTouchEnded(const Touch& touch) {
-  ReleaseTouch();
-  if (round.state() != NiuNiuTableState::Account && betPosition > 0 && !queue.bankerIsMe) {
-    if (const int area = AreaAt(touch.location)) {
-      setBetPosition(area);
-      return;
-    }
-  }
-  if (!IsPhone()) return;
-  for (int button = 1; button <= 6; ++button) {
-    if (_layout->find(fmt::format("p_amount/sp_amount{}", button))
-            ->worldBox()
-            .contains(touch.location)) {
-      playEffect(AudioHelper::OK);
-      setAmount(button);
-      return;
-    }
+  views.betting->ReleaseTouch();
+  if (TouchBets() && views.focus->AreaAt(touch.location)) return TouchArea(touch.location, false);
+  if (const int button = views.focus->ChipButtonAt(touch.location)) {
+    playEffect(AudioHelper::OK);
+    views.betting->setAmount(button);
   }
 }
 
 void NiuNiuController::sitDown(int seat) {
   if (seat < 1) return;
-  if (topSeats->SeatsMe()) return;
-  if ((*topSeats)[seat].beSeated) return;
+  const NiuNiuSeats& seats = model.seats;
+  if (seats.SeatsMe(model.me) || seats.IsSeated(seat)) return;
+  const std::int64_t myCoin = model.me.myCoin;
   if (!seats.MaySitDown(myCoin)) {
     showPopTip(TYPE_GOTOSHOP,
                fmt::format("土豪，金币高于{}万才能坐下",
@@ -170,19 +120,7 @@ void NiuNiuController::sitDown(int seat) {
 }
 
 void NiuNiuController::setTopPlayer() {
-  if (IsPhone()) topSeats->setTopPlayer(seats.seat_info);
-}
-
-void NiuNiuController::setTopThreeFlag() {
-  if (IsPhone()) topSeats->setTopThreeFlag();
-}
-
-void NiuNiuController::removeAllTop_Account_Ani() {
-  topSeats->removeAllTop_Account_Ani();
-}
-
-void NiuNiuController::ShowSeatResults() {
-  if (sitdown_player_data) topSeats->ShowSeatResults(*sitdown_player_data);
+  if (IsPhone()) model.seats.setTopPlayer(model.me);
 }
 
 }  // namespace vorla::nn
