@@ -59,7 +59,7 @@ void NiuNiuController::OnCreate() {
                  AddButton(*_layout, "btn_trend", [this] { onBtnTrendClicked(); }),
                  AddButton(*_layout, "btn_help", [this] { onBtnHelpClicked(); })});
   HideFocus();
-  views.chips.emplace(*_layout, [this](int spot) { return SpotPosition(spot); });
+  views.chips.emplace(*_layout, [this](int spot) { return seating->SpotPosition(spot); });
   _layout->find("sp_player8")->setZOrder(6);
   _layout->find("p_menu")->setZOrder(4);
   if (phone) views.topSeats->BuildFlags();
@@ -104,6 +104,7 @@ void NiuNiuController::BuildViews() {
                                       .dealPacer = dealPacer,
                                       .phone = IsPhone()});
   banking.emplace(*this, model, views);
+  seating.emplace(*this, *_layout, model, views);
 }
 
 void NiuNiuController::OnShow() {
@@ -139,11 +140,10 @@ void NiuNiuController::BindListeners() {
   bind(E::NiuNiu_NewGame, &NiuNiuController::handleNiuNiu_NewGame);
   bind(E::NiuNiu_ReConnect, &NiuNiuController::handleNiuNiu_ReConnectResult);
   bind(E::NiuNiu_Online, &NiuNiuController::handleNiuNiu_Online);
-  bind(E::NiuNiu_UpdateSeat, &NiuNiuController::handleNiuNiu_UpdateSeat);
-  bind(E::NiuNiu_B_Wagered_seat, &NiuNiuController::handleNiuNiu_B_Wagered_seat);
   bind(E::NiuNiu_DesktopInfo, &NiuNiuController::handleNiuNiu_DesktopInfo);
   bind(E::NiuNiu_countdown, &NiuNiuController::handleNiuNiu_countdown);
   banking->BindListeners();
+  seating->BindListeners();
   AddCustomEvent(*this, E::GOLD_CHANGE, [this](std::int64_t) { handleNiuNiu_GoldChanged(); });
   AddCustomEvent(*this, E::NiuNiu_ReLogin, [this](const UserInfo&) { handleNiuNiu_ReLogin(); });
   AddCustomEvent(*this, E::accountClosedListener, [this] { handAccountClosed(); });
@@ -169,12 +169,6 @@ void NiuNiuController::_close() {
 
 void NiuNiuController::playEffect(std::string_view name) const {
   AudioHelper::playEffect(name);
-}
-
-Vec2 NiuNiuController::SpotPosition(int spot) const {
-  if (model.seats.IsSeated(spot)) return views.topSeats->spot(spot);
-  const int node = spot >= 1 && spot <= SEAT_COUNT ? CROWD_SPOT : spot;
-  return _layout->find(fmt::format("sp_player{}", node - 1))->position();
 }
 
 }  // namespace vorla::nn

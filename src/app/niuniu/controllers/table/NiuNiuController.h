@@ -10,6 +10,7 @@
 #include "app/niuniu/controllers/table/FramePacer.h"
 #include "app/niuniu/controllers/table/NiuNiuBankerFlow.h"
 #include "app/niuniu/controllers/table/NiuNiuRoundFlow.h"
+#include "app/niuniu/controllers/table/NiuNiuSeatsFlow.h"
 #include "app/niuniu/controllers/table/NiuNiuTableViews.h"
 #include "app/niuniu/models/NiuNiuTableModel.h"
 #include "app/niuniu/userdata/records/NiuNiuRecords.h"
@@ -70,7 +71,6 @@ private:
   void handleNiuNiu_ReConnectResult(const NiuNiuReConnectInfo& info);
   void handleNiuNiu_Exit(const ReplyTexts& texts);
   void handleNiuNiu_NewGame(const NewGamePush& push);
-  void handleNiuNiu_B_Wagered_seat(const WageredSeatPush& push);
   void handleNiuNiu_B_BetChanged(const BetChangedPush& push);
   void FlyDeskTotals(const BetChangedPush& push);
   void handleNiuNiu_B_PushCards(const PushCardsPush& push);
@@ -79,7 +79,6 @@ private:
   void handAccountClosed();
   void handleNiuNiu_History(const HistoryReply& reply);
   void handleNiuNiu_Online(const OnlinePush& push);
-  void handleNiuNiu_UpdateSeat(const UpdateSeatPush& push);
   void handleNiuNiu_countdown(const CountdownPush& push);
   void handleNiuNiu_GoldChanged();
   void LayDesk(const AreaMap& positions);
@@ -94,9 +93,6 @@ private:
   /// not bank.
   bool TouchBets() const;
   void TouchArea(Vec2 world, bool bet);
-  void sitDown(int seat);
-  void setTopPlayer();
-  Vec2 SpotPosition(int spot) const;
 
   bool IsPhone() const;
 
@@ -107,6 +103,7 @@ private:
   NiuNiuTableViews views;
   std::optional<NiuNiuRoundFlow> flow;
   std::optional<NiuNiuBankerFlow> banking;
+  std::optional<NiuNiuSeatsFlow> seating;
 
   // A burst of pushes redraws the desk, the board and the deal once a frame, with the latest.
   FramePacer deskPacer{*this, 17'050};

@@ -86,7 +86,7 @@ void NiuNiuController::TouchArea(Vec2 world, bool bet) {
 }
 
 bool NiuNiuController::OnTouchBegan(const Touch& touch) {
-  sitDown(IsPhone() ? views.topSeats->touchInPlayerIndex(touch.location) : -1);
+  seating->sitDown(IsPhone() ? views.topSeats->touchInPlayerIndex(touch.location) : -1);
   if (TouchBets()) TouchArea(touch.location, true);
   return true;
 }
@@ -102,25 +102,6 @@ void NiuNiuController::OnTouchEnded(const Touch& touch) {
     playEffect(AudioHelper::OK);
     views.betting->setAmount(button);
   }
-}
-
-void NiuNiuController::sitDown(int seat) {
-  if (seat < 1) return;
-  const NiuNiuSeats& seats = model.seats;
-  if (seats.SeatsMe(model.me) || seats.IsSeated(seat)) return;
-  const std::int64_t myCoin = model.me.myCoin;
-  if (!seats.MaySitDown(myCoin)) {
-    showPopTip(TYPE_GOTOSHOP,
-               fmt::format("土豪，金币高于{}万才能坐下",
-                           getNum(seats.config_sitdown_min_limit, 10'000, 4)),
-               0, myCoin);
-    return;
-  }
-  G_VorlaNetworkMgr->SendMsg(NNCommand::NiuNiu_SitDown, Json::object({{"position", seat}}));
-}
-
-void NiuNiuController::setTopPlayer() {
-  if (IsPhone()) model.seats.setTopPlayer(model.me);
 }
 
 }  // namespace vorla::nn

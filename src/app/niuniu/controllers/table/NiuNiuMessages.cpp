@@ -56,7 +56,7 @@ void NiuNiuController::handleNiuNiu_Enter(const NiuNiuEnterInfo& info) {
   if (IsPhone()) {
     views.betting->setAmountInfo();
     views.betting->setContinueBet();
-    setTopPlayer();
+    seating->setTopPlayer();
   }
 }
 
@@ -93,21 +93,6 @@ void NiuNiuController::handleNiuNiu_NewGame(const NewGamePush& push) {
   flow->removeAllBet();
   views.deskBets->hidePuttedInfo();
   flow->setState(NiuNiuTableState::Wager);
-}
-
-void NiuNiuController::handleNiuNiu_B_Wagered_seat(const WageredSeatPush& push) {
-  if (!IsPhone() || !push.seat_id || !push.position) return;
-  const int seat = *push.seat_id;
-  if (!model.seats.IsSeated(seat)) return;
-  if (push.bet) views.topSeats->ShowGold(seat, *push.bet);
-  if (push.num > 0 && model.seats.SeatsOther(seat, model.queue.bankerId(), model.me)) {
-    const int area = *push.position;
-    views.deskBets->createDesktopBet({.area = area,
-                                      .newTotal = model.desk.desktopBet[area - 1] + push.num,
-                                      .from = seat,
-                                      .sound = std::string(AudioHelper::OTHER_BET)});
-  }
-  if (model.me.IsMe(model.seats[seat].player_id) && push.bet) model.me.setMyBet(*push.bet);
 }
 
 void NiuNiuController::handleNiuNiu_B_BetChanged(const BetChangedPush& push) {
@@ -181,12 +166,6 @@ void NiuNiuController::handleNiuNiu_History(const HistoryReply& reply) {
 void NiuNiuController::handleNiuNiu_Online(const OnlinePush& push) {
   views.tips->showTexts(push.texts);
   if (push.player_num) views.ownPanel->setOnLineCount(*push.player_num);
-}
-
-void NiuNiuController::handleNiuNiu_UpdateSeat(const UpdateSeatPush& push) {
-  if (!IsPhone()) return;
-  model.seats.TakeSeats(push.seat_info);
-  setTopPlayer();
 }
 
 void NiuNiuController::handleNiuNiu_countdown(const CountdownPush& push) {
