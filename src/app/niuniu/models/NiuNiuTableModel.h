@@ -21,14 +21,12 @@ struct NiuNiuTableModel {
   std::optional<Hands> handful_cards;
 
   /// Each part takes its own of the entry reply.
-  void enter(const NiuNiuEnterInfo& info) {
-    me.enter(info);
-    desk.enter(info);
-    seats.enter(info);
-    round.enter(info);
-    queue.enter(info);
-    if (info.handful_cards) handful_cards = info.handful_cards;
-  }
+  void enter(const NiuNiuEnterInfo& info);
+  /// As a round's betting begins, its caps follow the gold that the player holds then.
+  void BeginBetting() { desk.goldAtStart = me.myCoin; }
+  /// A settled round counts as sat out without bets of the player's own, unless the player banks
+  /// or waits to.
+  void CountSettledRound();
   /// The most that one bet may be now.
   std::int64_t getCanBetNum() const { return desk.getCanBetNum(queue.bankerGold()); }
 };

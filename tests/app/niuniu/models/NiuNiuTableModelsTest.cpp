@@ -201,6 +201,35 @@ TEST(NiuniuTableModel, EachPartTakesItsOwnOfTheEntry) {
   EXPECT_EQ(model.desk.myInvestment, (AreaAmounts{500, 0, 0, 0}));
 }
 
+TEST(NiuniuTableModel, ARoundIsSatOutOnlyWithoutOwnBetsBankingOrWaitingToBank) {
+  struct Case {
+    bool ownBet, banks, waits, sentBack;
+  };
+  for (const Case& test : {Case{false, false, false, true}, Case{true, false, false, false},
+                           Case{false, true, false, false}, Case{false, false, true, false}}) {
+    NiuNiuTableModel model;
+    model.round.TakeConfigs(Configs(2), true);
+    if (test.ownBet) model.desk.TakeInvestment(3, 1'000);
+    model.queue.bankerIsMe = test.banks;
+    model.queue.isInCandidateList = test.waits;
+    model.CountSettledRound();
+    EXPECT_EQ(model.round.TakeIdleLimit(), test.sentBack)
+        << test.ownBet << test.banks << test.waits;
+  }
+}
+
+TEST(NiuniuTableModel, TheCapsFollowTheGoldHeldAsBettingBegan) {
+  NiuNiuTableModel model;
+  model.me.setMyBet(50'000);
+  model.BeginBetting();
+  model.me.setMyBet(10'000'000);
+  EXPECT_EQ(model.desk.goldAtStart, 50'000);
+  EXPECT_EQ(model.getCanBetNum(), 1'000) << "one step of the gold held then";
+  model.queue.TakeBanker({.id = Id(5), .bet = 10'000});
+  model.desk.desktopBet = {1'500, 0, 0, 0};
+  EXPECT_EQ(model.getCanBetNum(), 500) << "what is left of the banker's fifth";
+}
+
 TEST(NiuniuBankerModel, TheRoundsFollowTheRoundsBankersAndSettlements) {
   NiuNiuBankerQueue queue;
   std::vector<std::int64_t> golds;

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <array>
-#include <memory>
+#include <cstdint>
 #include <optional>
-#include <string>
-#include <vector>
+#include <string_view>
 
 #include "app/lobby/mainmgr/module/VorlaModuleLayer.h"
 #include "app/niuniu/controllers/table/FramePacer.h"
@@ -14,14 +12,6 @@
 #include "app/niuniu/controllers/table/NiuNiuTableViews.h"
 #include "app/niuniu/models/NiuNiuTableModel.h"
 #include "app/niuniu/userdata/records/NiuNiuRecords.h"
-#include "engine/action/Action.h"
-
-namespace vorla {
-class DigitLabel;
-class Label;
-class Sprite;
-class VorlaMsgBox;
-}  // namespace vorla
 
 namespace vorla::nn {
 

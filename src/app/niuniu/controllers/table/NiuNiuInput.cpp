@@ -1,16 +1,9 @@
-#include <fmt/format.h>
-
-#include "app/lobby/common/Settings.h"
-#include "app/lobby/common/view/HeadPicture.h"
 #include "app/lobby/mainmgr/box/Boxes.h"
 #include "app/lobby/network/VorlaNetworkMgr.h"
 #include "app/niuniu/configs/AudioHelper.h"
 #include "app/niuniu/configs/NNCommand.h"
 #include "app/niuniu/controllers/boxes/NiuniuBoxKeys.h"
 #include "app/niuniu/controllers/table/NiuNiuController.h"
-#include "app/niuniu/models/Amounts.h"
-#include "engine/render/nodes/Sprite.h"
-#include "engine/render/text/Label.h"
 
 namespace vorla::nn {
 

@@ -1,5 +1,3 @@
-#include <fmt/format.h>
-
 #include "app/lobby/mainmgr/box/Boxes.h"
 #include "app/lobby/network/VorlaNetworkMgr.h"
 #include "app/lobby/userdata/VorlaAllData.h"
@@ -8,8 +6,6 @@
 #include "app/niuniu/configs/NNCommand.h"
 #include "app/niuniu/controllers/boxes/NiuniuBoxKeys.h"
 #include "app/niuniu/controllers/table/NiuNiuController.h"
-#include "app/niuniu/models/Amounts.h"
-#include "engine/render/text/Label.h"
 
 namespace vorla::nn {
 namespace {}  // namespace

@@ -57,7 +57,7 @@ void NiuNiuRoundFlow::initWaitNextround() {
 void NiuNiuRoundFlow::initWager() {
   _views.topSeats->removeAllTop_Account_Ani();
   _views.betting->allowChipin = false;
-  _model.desk.goldAtStart = _model.me.myCoin;
+  _model.BeginBetting();
   _views.settlement->ForgetAccount();
   _views.settlement->CloseBoard();
   _views.chips->SetDepth(5);
@@ -128,9 +128,7 @@ void NiuNiuRoundFlow::initAccount() {
   _views.chips->SetDepth(500);
   _views.clock->HideClock();
   _views.settlement->doAccount_step1();
-  const NiuNiuBankerQueue& queue = _model.queue;
-  const bool idle = !_model.desk.HasOwnBets() && !queue.bankerIsMe && !queue.isInCandidateList;
-  _model.round.CountSettledRound(idle);
+  _model.CountSettledRound();
 }
 
 void NiuNiuRoundFlow::exitAccount() {

@@ -44,9 +44,9 @@ void NiuNiuSeatsFlow::handleNiuNiu_B_Wagered_seat(const WageredSeatPush& push) {
   if (push.num > 0 && _model.seats.SeatsOther(seat, _model.queue.bankerId(), _model.me)) {
     const int area = *push.position;
     _views.deskBets->createDesktopBet({.area = area,
-                                      .newTotal = _model.desk.desktopBet[area - 1] + push.num,
-                                      .from = seat,
-                                      .sound = std::string(AudioHelper::OTHER_BET)});
+                                       .newTotal = _model.desk.desktopBet[area - 1] + push.num,
+                                       .from = seat,
+                                       .sound = std::string(AudioHelper::OTHER_BET)});
   }
   if (_model.me.IsMe(_model.seats[seat].player_id) && push.bet) _model.me.setMyBet(*push.bet);
 }
