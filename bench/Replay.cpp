@@ -135,6 +135,8 @@ void reportPaced(Stage& stage, const std::function<void()>& play) {
   }
   const Size window = G_Director->windowSize();
   report("cpu_percent", 100 * used.cpuSeconds / used.wallSeconds);
+  report("main_percent", 100 * used.mainSeconds / used.wallSeconds);
+  report("rasteriser_percent", 100 * used.rasteriserSeconds / used.wallSeconds);
   report("frames_per_second", drawn / used.wallSeconds);
   report("drawn_percent", drawn > 0 ? 100 * pixels / drawn / (window.width * window.height) : 0);
   report("fills_per_pixel", pixels > 0 ? filled / pixels : 0);

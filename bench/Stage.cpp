@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "engine/input/Input.h"
 #include "engine/render/Display.h"
@@ -18,6 +21,9 @@ namespace vorla::bench {
 namespace {
 
 constexpr std::uint64_t SEED = 1;
+
+/// The software rasteriser names the threads of its pool so, each with its number.
+constexpr std::string_view RASTERISER_THREAD = "llvmpipe-";
 constexpr Seconds LONGEST_WAIT = 60;
 
 Settings settingsFor(const StandIns* standIns) {
@@ -45,6 +51,13 @@ double millisecondsOn(clockid_t clock) {
   return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
+/// What the thread has run so far, to the nanosecond, as the scheduler counts it.
+double secondsRun(const std::filesystem::path& thread) {
+  std::ifstream counts(thread / "schedstat");
+  double nanoseconds = 0;
+  return counts >> nanoseconds ? nanoseconds / 1e9 : 0;
+}
+
 }  // namespace
 
 Usage Usage::now() {
@@ -53,7 +66,20 @@ Usage Usage::now() {
   const auto seconds = [](timeval time) {
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
   };
-  return {seconds(usage.ru_utime) + seconds(usage.ru_stime), millisecondsOn(CLOCK_MONOTONIC) / 1e3};
+  Usage now{seconds(usage.ru_utime) + seconds(usage.ru_stime),
+            millisecondsOn(CLOCK_MONOTONIC) / 1e3};
+  // The pool's threads live as long as the window, and the main thread longer.
+  const std::string main = std::to_string(getpid());
+  for (const auto& thread : std::filesystem::directory_iterator("/proc/self/task")) {
+    std::string name;
+    std::getline(std::ifstream(thread.path() / "comm"), name);
+    if (thread.path().filename() == main) {
+      now.mainSeconds = secondsRun(thread.path());
+    } else if (name.starts_with(RASTERISER_THREAD)) {
+      now.rasteriserSeconds += secondsRun(thread.path());
+    }
+  }
+  return now;
 }
 
 Stage::Stage(const std::string& resourceFolder, const std::string& dataFolder, StandIns* standIns)

@@ -29,14 +29,20 @@ struct FrameCost {
   std::int64_t filledPixels = 0;
 };
 
-/// The processor time of the whole process, every thread of it, and the time by the clock.
+/// The processor time of the whole process, every thread of it, and the time by the clock. Of the
+/// processor's, that of the main thread, which steps the scene and hands it to the driver, and
+/// that of the software rasteriser's pool, which fills the pixels; the rest is the decoding,
+/// painting and sound threads'.
 struct Usage {
   double cpuSeconds = 0;
   double wallSeconds = 0;
+  double mainSeconds = 0;
+  double rasteriserSeconds = 0;
 
   static Usage now();
   Usage operator-(const Usage& earlier) const {
-    return {cpuSeconds - earlier.cpuSeconds, wallSeconds - earlier.wallSeconds};
+    return {cpuSeconds - earlier.cpuSeconds, wallSeconds - earlier.wallSeconds,
+            mainSeconds - earlier.mainSeconds, rasteriserSeconds - earlier.rasteriserSeconds};
   }
 };
 

@@ -76,6 +76,8 @@ def paced_rows(figures):
             continue
         ours = figures[screen]
         yield f"{title}: processor, % of a core", ours["cpu_percent"], mark
+        yield f"{title}: of which the main thread", ours["main_percent"], None
+        yield f"{title}: and the rasteriser's pool", ours["rasteriser_percent"], None
         yield f"{title}: frames drawn a second", ours["frames_per_second"], 0 if screen == "lobby" else None
         yield f"{title}: share of the window drawn a frame, %", ours["drawn_percent"], None
         yield f"{title}: times each of those pixels is filled", ours["fills_per_pixel"], None
