@@ -12,6 +12,10 @@ namespace {
 
 constexpr float HALF = 0.5F;
 
+/// An opaque shape that hides less of a part, or of a shape beneath it there, is not worth the
+/// calls that drawing round it adds.
+constexpr std::int64_t LEAST_HIDDEN = 4 * Region::PIXELS_PER_PASS;
+
 /// With premultiplied colours, a tint without alpha adds its light and hides nothing.
 Pixel tintOf(const Paint& paint, Blend blend) {
   Pixel tint = Pixel::of(paint.color, paint.opacity);
@@ -173,7 +177,7 @@ void Canvas::addTriangles(const Frame& frame, std::size_t corners, Size size, co
     _frame.vertices().push_back(
         {toWindow.apply(pointIn(target, point)), tint, texture.texel(pointIn(frame.area, point))});
   }
-  closeShape(texture);
+  closeShape(texture, texture.inside());
 }
 
 void Canvas::pushClip(const Rect& world) {
@@ -231,12 +235,14 @@ void Canvas::addQuad(const Texture& texture, const Rect& source, const Rect& tar
   const Size page = texture.page()->size();
   const bool upright = toWindow.b == 0 && toWindow.c == 0;
   // The white of a fill is one texel, with its copies round it.
-  closeShape(texture, &texture == _white.get() ||
-                          (upright &&
-                           texelOnPixel(bottomLeft.position.x, topRight.position.x,
-                                        bottomLeft.texel.x, topRight.texel.x, page.width) &&
-                           texelOnPixel(bottomLeft.position.y, topRight.position.y,
-                                        bottomLeft.texel.y, topRight.texel.y, page.height)));
+  // A frame of a sheet hides what lies under its own inside.
+  closeShape(texture, texture.insideOf(source),
+             &texture == _white.get() ||
+                 (upright &&
+                  texelOnPixel(bottomLeft.position.x, topRight.position.x, bottomLeft.texel.x,
+                               topRight.texel.x, page.width) &&
+                  texelOnPixel(bottomLeft.position.y, topRight.position.y, bottomLeft.texel.y,
+                               topRight.texel.y, page.height)));
 }
 
 /// A fill over many pixels, as a box's dimming or a table's fading cover, goes out without its
@@ -257,9 +263,9 @@ void Canvas::keep(const Texture& texture) {
   }
 }
 
-void Canvas::closeShape(const Texture& texture, bool unfiltered) {
+void Canvas::closeShape(const Texture& texture, const Rect& inside, bool unfiltered) {
   _frame.closeShape(texture.page()->handle(), texture.serial(), texture.isOpaque(), texture.ink(),
-                    texture.inside(), _clip, _window, unfiltered);
+                    inside, _clip, _window, unfiltered);
 }
 
 void Canvas::applyClip() {
@@ -310,21 +316,71 @@ void Canvas::submit(const Region& region, bool useLayer) {
 void Canvas::drawPart(const DrawList& list, const PixelRect& part, bool useLayer) {
   const auto& shapes = list.shapes();
   const PartStart start = useLayer ? _layer.startOf(_frame, part) : startOver(list, 0, part);
-  if (start.under == PartStart::Under::Layer) {
-    _device->copyLayer(part);
-  } else if (start.under == PartStart::Under::Black) {
-    _device->clear(part);
+  _covers.clear();
+  for (std::size_t at = start.first; at < shapes.size(); ++at) {
+    const PixelRect hides = intersectionOf(shapes[at].hides, part);
+    if (areaOf(hides) >= LEAST_HIDDEN) _covers.push_back({at, hides});
   }
-  if (start.under != PartStart::Under::Nothing) _counters.filledPixels += areaOf(part);
-  for (auto first = shapes.begin() + static_cast<std::ptrdiff_t>(start.first);
-       first != shapes.end(); ++first) {
-    const PixelRect clip = intersectionOf(first->clip, part);
-    if (!overlap(first->bounds, clip)) continue;
-    add(batchOf(*first, clip), list.verticesOf(*first));
-    ++_counters.shapesDrawn;
-    _counters.filledPixels += areaOf(intersectionOf(first->bounds, clip));
+  if (start.under != PartStart::Under::Nothing) {
+    // What the part starts from shows only round the shapes that paint over it.
+    if (!cutUnderCovers(_covers, part)) _shown.assign(1, part);
+    for (const PixelRect& piece : _shown) {
+      if (start.under == PartStart::Under::Layer) {
+        _device->copyLayer(piece);
+      } else {
+        _device->clear(piece);
+      }
+      _counters.filledPixels += areaOf(piece);
+    }
+  }
+  for (std::size_t at = start.first; at < shapes.size(); ++at) {
+    const Shape& shape = shapes[at];
+    const PixelRect clip = intersectionOf(shape.clip, part);
+    if (!overlap(shape.bounds, clip)) continue;
+    const PixelRect drawn = intersectionOf(shape.bounds, clip);
+    const auto above =
+        std::ranges::upper_bound(_covers, at, {}, [](const Cover& cover) { return cover.at; });
+    if (!cutUnderCovers({above, _covers.end()}, drawn)) {
+      add(batchOf(shape, clip), list.verticesOf(shape));
+      ++_counters.shapesDrawn;
+      _counters.filledPixels += areaOf(drawn);
+      continue;
+    }
+    for (const PixelRect& piece : _shown) {
+      add(batchOf(shape, piece), list.verticesOf(shape));
+      _counters.filledPixels += areaOf(piece);
+    }
+    if (!_shown.empty()) ++_counters.shapesDrawn;
   }
   flush();
+}
+
+/// Opaque shapes above a card paint over most of it, as the cards of a hand fanned out do each
+/// other. Leaves in `_shown` the pieces of `drawn` that none of `above` that hides much of it
+/// paints over, and says whether drawing only those is worth the calls that each piece adds, its
+/// own clip parting it from the shapes round it.
+bool Canvas::cutUnderCovers(std::span<const Cover> above, const PixelRect& drawn) {
+  if (above.empty()) return false;
+  constexpr std::size_t MOST_PIECES = 6;
+  _shown.assign(1, drawn);
+  std::int64_t hidden = 0;
+  for (auto cover = above.begin(); cover != above.end() && !_shown.empty(); ++cover) {
+    _cutShown.clear();
+    for (const PixelRect& piece : _shown) {
+      const std::int64_t covered = areaOf(intersectionOf(piece, cover->hides));
+      if (covered == areaOf(piece) || covered >= LEAST_HIDDEN) {
+        cutOut(piece, cover->hides, _cutShown);
+        hidden += covered;
+      } else {
+        _cutShown.push_back(piece);
+      }
+    }
+    std::swap(_shown, _cutShown);
+    if (_shown.size() > MOST_PIECES) return false;
+  }
+  if (hidden == 0) return false;
+  return _shown.empty() ||
+         hidden >= Region::PIXELS_PER_PASS * static_cast<std::int64_t>(_shown.size() + 1);
 }
 
 /// Shapes that would be read unfiltered over so many pixels go out in a call of their own rather

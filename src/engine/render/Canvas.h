@@ -124,7 +124,7 @@ private:
                Blend blend);
   Batch batchOf(const Shape& shape, const PixelRect& clip) const;
   void keep(const Texture& texture);
-  void closeShape(const Texture& texture, bool unfiltered = false);
+  void closeShape(const Texture& texture, const Rect& inside, bool unfiltered = false);
   void applyClip();
   void paintLayer(const DrawList& shapes) override;
   void paintOnLayer(const DrawList& list, std::size_t first, std::size_t end) override;
@@ -158,6 +158,17 @@ private:
   /// Of a part being drawn, what lies outside those drawn before it.
   std::vector<PixelRect> _pieces;
   std::vector<PixelRect> _cut;
+
+  /// Of a part being drawn, the opaque shapes that hide much of it, in drawing order.
+  struct Cover {
+    std::size_t at;
+    PixelRect hides;
+  };
+  std::vector<Cover> _covers;
+  bool cutUnderCovers(std::span<const Cover> above, const PixelRect& drawn);
+  /// Of a shape in it, the pieces that those above it leave to be seen.
+  std::vector<PixelRect> _shown;
+  std::vector<PixelRect> _cutShown;
 
   Batch _batch;
   std::vector<Vertex> _batchVertices;

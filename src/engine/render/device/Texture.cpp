@@ -1,6 +1,8 @@
 #include "engine/render/device/Texture.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 
 namespace vorla {
 namespace {
@@ -51,6 +53,30 @@ Texture::Texture(const std::shared_ptr<Device>& device, std::shared_ptr<Atlas> a
   // last that is opaque.
   _ink = onPage(coverage.ink, BORDER);
   _inside = onPage(coverage.inside, -BORDER);
+  _tiles = coverage.tiles;
+}
+
+Rect Texture::insideOf(const Rect& area) const {
+  if (!_tiles) return _inside;
+  for (const auto& [frame, inside] : _frameInsides) {
+    if (frame == area) return inside;
+  }
+  // The whole pixels that it holds, counted from the top as the bitmap's rows are.
+  const int left = static_cast<int>(std::ceil(area.left()));
+  const int right = static_cast<int>(std::floor(area.right()));
+  const int top = static_cast<int>(std::ceil(_size.height - area.top()));
+  const int bottom = static_cast<int>(std::floor(_size.height - area.bottom()));
+  const PixelRect part{left, top, right - left, bottom - top};
+  // The bitmap's own inside, where it holds more of the part, as the middle of a panel does.
+  const Rect onSquares = onPage(_tiles->insideOf(part), -BORDER);
+  const Rect held = onPage(part, 0);
+  const auto within = [&held](const Rect& inside) {
+    const Rect common = inside.intersection(held);
+    return common.empty() ? 0.0F : common.size.width * common.size.height;
+  };
+  const Rect inside = within(onSquares) > within(_inside) ? onSquares : _inside;
+  _frameInsides.emplace_back(area, inside);
+  return inside;
 }
 
 Rect Texture::onPage(const PixelRect& part, int margin) const {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/render/device/Page.h"
 #include "engine/render/device/ShelfPacker.h"
@@ -48,6 +50,10 @@ public:
   /// inside less a texel round it, which filtering may mix in. Empty when it has none.
   const Rect& inside() const { return _inside; }
 
+  /// The same for the part of the bitmap that `area` holds, in its pixels from the bottom-left
+  /// corner, as a frame of a sheet: its own opaque inside, where the bitmap's squares tell it.
+  Rect insideOf(const Rect& area) const;
+
   /// Where on the page a point of the bitmap, counted from its bottom-left corner, is.
   Vec2 texel(Vec2 point) const {
     const Size page = _page->size();
@@ -66,6 +72,9 @@ private:
   Vec2 _bottomLeft;
   Rect _ink;
   Rect _inside;
+  std::shared_ptr<const OpaqueTiles> _tiles;
+  /// The insides of the frames drawn so far, by their areas.
+  mutable std::vector<std::pair<Rect, Rect>> _frameInsides;
   std::shared_ptr<Page> _page;
   std::shared_ptr<Atlas> _atlas;  ///< null when the page is its own
   PixelRect _slot;

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstring>
 #include <span>
+#include <tuple>
+#include <utility>
 
 #include <SDL_image.h>
 #if defined(__SSE2__)
@@ -361,13 +363,87 @@ PixelRect insideOf(const Bitmap& bitmap) {
 
 }  // namespace
 
+OpaqueTiles::OpaqueTiles(const Bitmap& bitmap)
+    : _columns(bitmap.width() / SIDE), _rows(bitmap.height() / SIDE) {
+  _opaque.resize(static_cast<std::size_t>(_columns) * _rows);
+  std::vector<std::uint8_t> alphas(static_cast<std::size_t>(_columns));
+  for (int row = 0; row < _rows; ++row) {
+    std::ranges::fill(alphas, OPAQUE);
+    for (int y = row * SIDE; y < (row + 1) * SIDE; ++y) {
+      const Pixel* pixels = bitmap.data() + std::ptrdiff_t{y} * bitmap.width();
+      for (int x = 0; x < _columns * SIDE; ++x) {
+        alphas[static_cast<std::size_t>(x / SIDE)] &= pixels[x].a;
+      }
+    }
+    for (int column = 0; column < _columns; ++column) {
+      _opaque[static_cast<std::size_t>(row) * _columns + column] =
+          alphas[static_cast<std::size_t>(column)] == OPAQUE;
+    }
+  }
+}
+
+std::pair<int, int> OpaqueTiles::runThrough(int row, int middle, int left, int right) const {
+  if (!isOpaque(middle, row)) return {middle, middle};
+  int start = middle;
+  while (start > left && isOpaque(start - 1, row)) {
+    --start;
+  }
+  int stop = middle + 1;
+  while (stop < right && isOpaque(stop, row)) {
+    ++stop;
+  }
+  return {start, stop};
+}
+
+/// Grown as a bitmap's inside is, a row of squares at a time, over the squares that lie wholly
+/// within the part.
+PixelRect OpaqueTiles::insideOf(const PixelRect& part) const {
+  const auto firstWhole = [](int from) { return (std::max(from, 0) + SIDE - 1) / SIDE; };
+  const int first = firstWhole(part.x);
+  const int end = std::min((part.x + part.width) / SIDE, _columns);
+  const int top = firstWhole(part.y);
+  const int bottom = std::min((part.y + part.height) / SIDE, _rows);
+  if (end - first < 2 || bottom - top < 2) return {};
+  const int middle = (first + end) / 2;
+  // The run of a row through the middle column, within `left` and `right`; none past the part.
+  const auto runOf = [&](int row, int left, int right) -> std::pair<int, int> {
+    if (row < top || row >= bottom) return {middle, middle};
+    return runThrough(row, middle, left, right);
+  };
+  int up = (top + bottom) / 2;
+  int down = up + 1;
+  auto [left, right] = runOf(up, first, end);
+  if (right == left) return {};
+  PixelRect best{left, up, right - left, 1};
+  auto above = runOf(up - 1, left, right);
+  auto below = runOf(down, left, right);
+  while (above.second > above.first || below.second > below.first) {
+    const bool upwards = above.second - above.first >= below.second - below.first;
+    std::tie(left, right) = upwards ? above : below;
+    up -= upwards ? 1 : 0;
+    down += upwards ? 0 : 1;
+    if (std::int64_t{right - left} * (down - up) > std::int64_t{best.width} * best.height) {
+      best = {left, up, right - left, down - up};
+    }
+    auto& other = upwards ? below : above;
+    other = {std::max(other.first, left), std::min(other.second, right)};
+    (upwards ? above : below) = runOf(upwards ? up - 1 : down, left, right);
+  }
+  return {best.x * SIDE, best.y * SIDE, best.width * SIDE, best.height * SIDE};
+}
+
 Coverage Coverage::of(const Bitmap& bitmap) {
+  // Below this, a picture is hardly a sheet of frames that hide much.
+  constexpr int LEAST_TILED_PIXELS = 256 * 256;
   const std::size_t count = static_cast<std::size_t>(bitmap.width()) * bitmap.height();
   if (coversAll(bitmap.data(), count)) {
     const PixelRect whole{0, 0, bitmap.width(), bitmap.height()};
     return {.opaque = true, .ink = whole, .inside = whole};
   }
   Coverage coverage{.inside = insideOf(bitmap)};
+  if (std::cmp_greater_equal(count, LEAST_TILED_PIXELS)) {
+    coverage.tiles = std::make_shared<const OpaqueTiles>(bitmap);
+  }
   int left = bitmap.width();
   int right = 0;
   int top = bitmap.height();

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Geometry.h"
 #include "engine/render/damage/PixelRect.h"
@@ -108,6 +110,30 @@ private:
   Pixels _pixels;
 };
 
+/// Which squares of a bitmap, `SIDE` pixels a side from its top-left corner, are opaque in every
+/// pixel: the frames of a sheet find their own insides in it.
+class OpaqueTiles {
+public:
+  static constexpr int SIDE = 4;
+
+  explicit OpaqueTiles(const Bitmap& bitmap);
+
+  /// As a coverage's inside, of the pixels that `part` holds alone: a large rectangle round its
+  /// middle in which every pixel is opaque, made of whole squares; empty when the middle is not.
+  PixelRect insideOf(const PixelRect& part) const;
+
+private:
+  bool isOpaque(int column, int row) const {
+    return _opaque[static_cast<std::size_t>(row) * _columns + column];
+  }
+  /// The opaque run of a row that holds the square at `middle`, within `left` and `right`.
+  std::pair<int, int> runThrough(int row, int middle, int left, int right) const;
+
+  int _columns = 0;
+  int _rows = 0;
+  std::vector<bool> _opaque;
+};
+
 /// What a bitmap's pixels cover, which a texture needs to know. Finding it reads every pixel, so a
 /// text painted on another thread is measured there.
 struct Coverage {
@@ -118,6 +144,8 @@ struct Coverage {
   /// A large rectangle, round the middle, in which every pixel is opaque, as the inside of a panel
   /// with rounded corners; not always the largest, and empty when the middle is not opaque.
   PixelRect inside;
+  /// Of a large bitmap that is not wholly opaque, as a sheet.
+  std::shared_ptr<const OpaqueTiles> tiles;
 
   static Coverage of(const Bitmap& bitmap);
 };

@@ -336,6 +336,60 @@ TEST_F(Damage, APanelWithClearCornersAndMarginsHidesWhatChangesUnderItsOpaqueIns
   expectEachDrawnWithin(changes);
 }
 
+/// A sheet of a card 200 by 280, opaque within clear corners of 6 texels, and a pip.
+Bitmap cardSheet() {
+  Bitmap sheet(512, 512);
+  for (int y = 0; y < 280; ++y) {
+    for (int x = 0; x < 200; ++x) {
+      const bool corner = (x < 6 || x >= 194) && (y < 6 || y >= 274);
+      if (!corner) sheet.at(x, y) = Pixel::of(WHITE, OPAQUE);
+    }
+  }
+  for (int y = 0; y < 20; ++y) {
+    for (int x = 300; x < 320; ++x) {
+      sheet.at(x, y) = Pixel::of(WHITE, OPAQUE);
+    }
+  }
+  return sheet;
+}
+
+TEST_F(Damage, CardsOfASheetFannedOutFillEachPixelOnceAndHideWhatChangesBeneathThem) {
+  provide("cards.png", cardSheet());
+  provide("cards.plist", R"({"texture":"cards.png",
+                             "frames":{"card.png":[0,0,200,280],"pip.png":[300,0,20,20]}})");
+  G_Pictures->addSheet("cards.plist");
+  // Each card's pip lies under the next card, as the big suit of a hand's cards does.
+  constexpr Color TINTS[] = {RED, GREEN, BLUE, Color::hex(0xFFFF00), Color::hex(0x00FFFF)};
+  const auto hand = place<Node>({500, 500});
+  std::vector<Handle<Sprite>> pips;
+  for (int at = 0; at < 5; ++at) {
+    const auto card = hand->add<Sprite>("#card.png");
+    card->setPosition({80.0F * static_cast<float>(at), 0});
+    card->setColor(TINTS[at]);
+    pips.push_back(card->add<Sprite>("#pip.png"));
+    pips.back()->setPosition({110, 140});
+  }
+  look();
+  EXPECT_EQ(colorAt({405, 500}), RED);
+  EXPECT_EQ(colorAt({481, 639}), RED) << "through the next card's clear corner";
+  EXPECT_EQ(colorAt({510, 500}), GREEN) << "over the first card's pip";
+
+  const Change changes[] = {
+      {"a tint of a pip under the next card", [&] { pips[0]->setColor(BLUE); }, 0},
+      {"the hand moved",
+       [&] {
+         hand->setPosition({503, 500});
+       },
+       523 * 280},
+  };
+  expectEachDrawnWithin(changes);
+  const DrawStats stats = G_Display->stats();
+  EXPECT_LE(stats.filledPixels, stats.drawnPixels * 6 / 5)
+      << "each pixel of the backdrop, the cards and the pips is filled about once";
+  EXPECT_EQ(colorAt({484, 639}), RED);
+  EXPECT_EQ(colorAt({513, 500}), GREEN);
+}
+
 TEST_F(Damage, AChangeThatReachesOutFromUnderAPanelIsDrawnOnlyRoundWhatThePanelHides) {
   provide("panel.png", clearCorneredPanel());
   provide("large.png", Bitmap(300, 200, Pixel::of(RED, OPAQUE)));
@@ -371,7 +425,7 @@ TEST_F(Damage, ABoxOverAStillScreenMovesOverACopyOfWhatLiesBeneathUntilThatChang
   EXPECT_EQ(G_Display->stats().shapesDrawn, 1) << "only the box";
   dimming->setOpacity(100);
   look();
-  EXPECT_GT(G_Display->stats().shapesDrawn, 10);
+  EXPECT_GT(G_Display->stats().shapesDrawn, 5) << "what lies beneath, drawn anew";
   box->setPosition({400, 300});
   look();
   EXPECT_EQ(colorAt({450, 400}), RED);

@@ -123,6 +123,45 @@ TEST(Coverage, FindsAnOpaqueInsideRoundTheMiddleInWhichEveryPixelIsOpaque) {
   }
 }
 
+TEST(Coverage, EachFrameOfALargeSheetFindsItsOwnInsideInWholeOpaqueSquares) {
+  // A card with cut corners on the left, a panel whose middle is clear on the right.
+  Bitmap sheet(320, 256);
+  for (int y = 10; y < 150; ++y) {
+    for (int x = 10; x < 110; ++x) {
+      const bool corner = (x < 16 || x >= 104) && (y < 16 || y >= 144);
+      if (!corner) sheet.at(x, y) = Pixel::of(PAINT, OPAQUE);
+    }
+    for (int x = 200; x < 300; ++x) {
+      if (x < 240 || x >= 260) sheet.at(x, y) = Pixel::of(PAINT, OPAQUE);
+    }
+  }
+  const Coverage coverage = Coverage::of(sheet);
+  ASSERT_TRUE(coverage.tiles);
+  EXPECT_EQ(coverage.inside, PixelRect{}) << "the sheet's own middle is clear";
+  struct Frame {
+    const char* what;
+    PixelRect part;
+    PixelRect inside;
+  };
+  const Frame frames[] = {
+      {"the card", {10, 10, 100, 140}, {12, 16, 96, 128}},
+      {"the card, its frame a pixel wider", {9, 9, 102, 142}, {12, 16, 96, 128}},
+      {"the panel, clear in the middle", {200, 10, 100, 140}, {}},
+      {"clear", {0, 160, 100, 90}, {}},
+  };
+  for (const Frame& frame : frames) {
+    const PixelRect inside = coverage.tiles->insideOf(frame.part);
+    EXPECT_EQ(inside, frame.inside) << frame.what;
+    EXPECT_TRUE(encloses(frame.part, inside) || isEmpty(inside)) << frame.what;
+    for (int y = inside.y; y < inside.y + inside.height; ++y) {
+      for (int x = inside.x; x < inside.x + inside.width; ++x) {
+        ASSERT_EQ(sheet.at(x, y).a, OPAQUE) << frame.what << " at " << x << ", " << y;
+      }
+    }
+  }
+  EXPECT_FALSE(Coverage::of(Bitmap(64, 64)).tiles) << "a small picture is no sheet";
+}
+
 /// Each channel halfway between, rounded towards the first.
 std::uint8_t halfway(unsigned first, unsigned second) {
   return static_cast<std::uint8_t>((first + second + (first > second ? 1 : 0)) / 2);
