@@ -11,6 +11,19 @@ void NiuNiuTableModel::enter(const NiuNiuEnterInfo& info) {
   if (info.handful_cards) handful_cards = info.handful_cards;
 }
 
+void NiuNiuTableModel::reconnect(const NiuNiuReConnectInfo& info) {
+  if (info.bet) me.setMyBet(*info.bet);
+  if (info.configs) round.TakeConfigs(*info.configs, false);
+  if (info.handful_cards) handful_cards = info.handful_cards;
+  desk.reconnect(info);
+  queue.reconnect(info);
+}
+
+void NiuNiuTableModel::apply(const NewGamePush& push) {
+  queue.apply(push);
+  if (push.my_bet) me.setMyBet(*push.my_bet);
+}
+
 void NiuNiuTableModel::CountSettledRound() {
   round.CountSettledRound(!desk.HasOwnBets() && !queue.bankerIsMe && !queue.isInCandidateList);
 }

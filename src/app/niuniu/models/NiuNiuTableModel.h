@@ -22,6 +22,10 @@ struct NiuNiuTableModel {
 
   /// Each part takes its own of the entry reply.
   void enter(const NiuNiuEnterInfo& info);
+  /// A reconnect gives the gold, the clocks, the deal, the own bets and the banker anew.
+  void reconnect(const NiuNiuReConnectInfo& info);
+  /// A new round begins with the banker's and the player's gold.
+  void apply(const NewGamePush& push);
   /// As a round's betting begins, its caps follow the gold that the player holds then.
   void BeginBetting() { desk.goldAtStart = me.myCoin; }
   /// A settled round counts as sat out without bets of the player's own, unless the player banks

@@ -193,9 +193,10 @@ TEST(NiuniuTableModel, EachPartTakesItsOwnOfTheEntry) {
   EXPECT_FALSE(late.desk.cannotClearBet);
 
   // A reconnect keeps the banker it does not name, and gives the bets anew.
-  NiuNiuEnterInfo back{.bankerIsMe = false, .investments = AreaMap{500}};
-  model.queue.reconnect(back);
-  model.desk.reconnect(back);
+  NiuNiuEnterInfo back{.bet = 70'000, .bankerIsMe = false, .investments = AreaMap{500}};
+  model.reconnect(back);
+  EXPECT_EQ(model.me.myCoin, 70'000);
+  EXPECT_EQ(model.desk.goldAtStart, 90'000) << "the caps of the round under way stay";
   EXPECT_EQ(model.queue.bankerGold(), 5'000'000);
   EXPECT_FALSE(model.queue.bankerIsMe || model.queue.isInCandidateList);
   EXPECT_EQ(model.desk.myInvestment, (AreaAmounts{500, 0, 0, 0}));

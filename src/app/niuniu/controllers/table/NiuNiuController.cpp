@@ -15,12 +15,7 @@
 #include "app/niuniu/controllers/boxes/NiuniuBoxKeys.h"
 #include "app/niuniu/userdata/NNData.h"
 #include "engine/audio/Audio.h"
-#include "engine/render/nodes/NineSlice.h"
-#include "engine/render/nodes/Sprite.h"
-#include "engine/render/text/DigitLabel.h"
-#include "engine/render/text/Label.h"
-#include "engine/storage/Storage.h"
-#include "engine/widget/Button.h"
+#include "engine/widget/Widget.h"
 
 namespace vorla::nn {
 namespace {

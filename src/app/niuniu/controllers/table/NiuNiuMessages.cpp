@@ -63,17 +63,13 @@ void NiuNiuController::handleNiuNiu_ReLogin() {
 void NiuNiuController::handleNiuNiu_ReConnectResult(const NiuNiuReConnectInfo& info) {
   ShowTips("连接已恢复");
   views.tips->showError(info.texts);
-  if (info.bet) model.me.setMyBet(*info.bet);
-  if (info.configs) model.round.TakeConfigs(*info.configs, false);
+  model.reconnect(info);
   if (info.handful_cards) {
-    model.handful_cards = info.handful_cards;
     ShowDeal(*info.handful_cards);
     views.tips->showTip("请耐心等待下一轮", 30, TIP_WAITING);
   }
   if (info.positions) LayDesk(*info.positions);
-  model.desk.reconnect(info);
   ShowOwnBets(info.investments, false);
-  model.queue.reconnect(info);
 }
 
 void NiuNiuController::handleNiuNiu_Exit(const ReplyTexts& texts) {
@@ -83,8 +79,7 @@ void NiuNiuController::handleNiuNiu_Exit(const ReplyTexts& texts) {
 
 void NiuNiuController::handleNiuNiu_NewGame(const NewGamePush& push) {
   views.tips->showTexts(push.texts);
-  model.queue.apply(push);
-  if (push.my_bet) model.me.setMyBet(*push.my_bet);
+  model.apply(push);
   flow->removeAllCards();
   flow->removeAllBet();
   views.deskBets->hidePuttedInfo();
