@@ -56,9 +56,10 @@ def doudizhu():
             "myCard": HAND[:17], "lordCard": HAND[17:], "sendCards": ["15"], "isWinner": [1, 0, 0]}
     protocol = (APP / "doudizhu/configs/Protocol.h").read_text()
     commands = dict(re.findall(r"(\w+) = (\d+),", protocol.split("namespace Request")[0]))
+    replies = (APP / "doudizhu/configs/Replies.h").read_text()
     codes = {}
-    for service, body in re.findall(r"enum class (\w+) \{(.*?)\}", protocol.split("namespace Response")[1], re.S):
-        for name, code in re.findall(r"(\w+) = (\d+),", body):
+    for service, body in re.findall(r"namespace (\w+) \{(.*?)\}  // namespace", replies, re.S):
+        for name, code in re.findall(r"(\w+)(?: = \w+\.on(?:<.*?>)?\(|\{\s*| = )(\d+)", body):
             codes[service, name] = f"{commands[service]} " + '{"code":' + code + ',"data":%s}'
 
     for line in codes.values():
@@ -157,6 +158,7 @@ def dictionary():
                    "app/dezhou/common/records", "app/dezhou/userdata", "app/niuniu/userdata", "app/minigames"):
         for source in (ROOT / "src" / folder).rglob("*.cpp"):
             words.update(re.findall(r'"(\w+)"', source.read_text(), re.ASCII))
+    words.update(re.findall(r'seatIn<"(\w+)">', (APP / "doudizhu/configs/Replies.h").read_text()))
     return "".join(f'"{word}"\n' for word in sorted(words))
 
 

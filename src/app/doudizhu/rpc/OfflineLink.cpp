@@ -15,8 +15,8 @@ namespace {
 
 using Protocol::Command;
 
-constexpr int FD_RESULT = static_cast<int>(Protocol::Response::Login::FDResult);
-constexpr int GAME_COMPLETE = static_cast<int>(Protocol::Response::Game::GameComplete);
+constexpr int FD_RESULT = Protocol::Response::Login::FDResult;
+constexpr int GAME_COMPLETE = Protocol::Response::Game::GameComplete;
 
 }  // namespace
 

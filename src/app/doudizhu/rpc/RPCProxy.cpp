@@ -71,6 +71,7 @@ void RPCProxy::registerService(const ReplyRoutes& routes) {
   Service& service = _services[routes.service];
   service.otherwise = routes.otherwise;
   for (const ReplyRoute& row : routes.rows) {
+    expect(row.service == routes.service, fmt::format("reply {} of another service", row.code));
     const bool isNew = service.handlers.emplace(row.code, row.handler).second;
     expect(isNew, fmt::format("service method registered: {}", row.code));
   }

@@ -41,21 +41,21 @@ public:
 
   /// The handler, which takes the payload or nothing, hears while the node is on the scene.
   template <class Payload, class Handler>
-  Ticket addEventListener(Node& owner, EventKey<Payload> event, Handler handler) {
+  Ticket addEventListener(Node& owner, const EventKey<Payload>& event, Handler handler) {
     return owner.keep(_events.subscribe(event, std::move(handler), {.owner = owner}));
   }
 
   template <class Payload, class Handler>
-  [[nodiscard]] Subscription addEventListener(EventKey<Payload> event, Handler handler) {
+  [[nodiscard]] Subscription addEventListener(const EventKey<Payload>& event, Handler handler) {
     return _events.subscribe(event, std::move(handler));
   }
 
   /// Raises an event on the hub, as a reply would.
   template <class Payload>
-  void dispatchEvent(EventKey<Payload> event, const std::type_identity_t<Payload>& payload) {
+  void dispatchEvent(const EventKey<Payload>& event, const std::type_identity_t<Payload>& payload) {
     _events.dispatch(event, payload);
   }
-  void dispatchEvent(EventKey<> event) { _events.dispatch(event); }
+  void dispatchEvent(const EventKey<>& event) { _events.dispatch(event); }
 
   /// Handles one received frame. What cannot be understood is logged and dropped.
   void networkMessageHandler(Protocol::Command command, std::string_view body);

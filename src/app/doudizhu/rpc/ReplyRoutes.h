@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "app/doudizhu/configs/Events.h"
-#include "app/doudizhu/configs/Protocol.h"
 #include "app/doudizhu/rpc/DoudizhuReply.h"
 #include "engine/input/EventBus.h"
 
@@ -13,12 +12,30 @@ namespace vorla::ddz {
 /// Turns one reply into at most one event.
 using ReplyHandler = std::function<void(EventBus& hub, const DoudizhuReply& reply)>;
 
-/// A row of a service's table.
-struct ReplyRoute {
-  template <class Code>
-  ReplyRoute(Code replyCode, ReplyHandler replyHandler)
-      : code(static_cast<int>(replyCode)), handler(std::move(replyHandler)) {}
+/// Raises the reply's event with what it reads from the reply.
+template <Protocol::Command Service, class Payload, ReplyDecoder<Payload> Decode>
+ReplyHandler relay(const ServiceReply<Service, Payload, Decode>& message) {
+  return [message](EventBus& hub, const DoudizhuReply& reply) {
+    if constexpr (std::is_void_v<Payload>) {
+      hub.dispatch(message);
+    } else {
+      hub.dispatch(message, message.decode(reply));
+    }
+  };
+}
 
+/// A row of a service's table: a reply, which its event announces unless a handler of its own is
+/// given. A table is a list of replies, so a reply is a row by itself.
+struct ReplyRoute {
+  template <Protocol::Command Service, class Payload, ReplyDecoder<Payload> Decode>
+  ReplyRoute(const ServiceReply<Service, Payload, Decode>& reply)
+      : ReplyRoute(reply, relay(reply)) {}
+
+  template <Protocol::Command Service, class Payload, ReplyDecoder<Payload> Decode>
+  ReplyRoute(const ServiceReply<Service, Payload, Decode>& reply, ReplyHandler replyHandler)
+      : service(Service), code(static_cast<int>(reply.code)), handler(std::move(replyHandler)) {}
+
+  Protocol::Command service;
   int code;
   ReplyHandler handler;
 };
@@ -31,22 +48,5 @@ struct ReplyRoutes {
   /// For every other code. Without it, those are dropped.
   ReplyHandler otherwise;
 };
-
-// The handlers that rows are made of
-
-ReplyHandler raises(EventKey<> event);
-
-template <class Record>
-ReplyHandler raises(EventKey<Record> event, Record (*decode)(const Json&) = Record::decode) {
-  return
-      [=](EventBus& hub, const DoudizhuReply& reply) { hub.dispatch(event, decode(reply.data)); };
-}
-
-/// The event carries the seat that the field names.
-ReplyHandler raisesSeat(EventKey<SeatId> event, const char* field);
-
-ReplyHandler succeeds(EventKey<ReplyEvent> event);
-ReplyHandler fails(EventKey<ReplyEvent> event);
-ReplyHandler byErrno(EventKey<ReplyEvent> event);
 
 }  // namespace vorla::ddz

@@ -5,19 +5,18 @@
 namespace vorla::ddz::BroadCastRPCService {
 namespace {
 
-namespace Event = Events::Network;
-using Code = Protocol::Response::Broadcast;
+namespace Code = Protocol::Response::Broadcast;
 
 constexpr auto SERVICE = Protocol::Command::Broadcast;
 
 }  // namespace
 
 ReplyRoutes routes() {
-  std::vector<ReplyRoute> rows{
-      {Code::Notice, raises(Event::Notice)},
-      {Code::ShowActivity, succeeds(Event::ShowActivity)},
-  };
-  return {SERVICE, std::move(rows)};
+  return {SERVICE,
+          {
+              Code::Notice,
+              Code::ShowActivity,
+          }};
 }
 
 }  // namespace vorla::ddz::BroadCastRPCService

@@ -5,9 +5,8 @@
 namespace vorla::ddz::GameRPCService {
 namespace {
 
-namespace Event = Events::Network;
 using Type = Protocol::Request::Game;
-using Code = Protocol::Response::Game;
+namespace Code = Protocol::Response::Game;
 
 constexpr auto SERVICE = Protocol::Command::Game;
 constexpr int YES = 1;
@@ -27,7 +26,7 @@ Json codesOf(const Cards& cards) {
 
 /// Only the answer to a request counts, not the server's own reminder.
 void onLoginRewardView(EventBus& hub, const DoudizhuReply& reply) {
-  if (reply.data["isPush"].integer() != YES) byErrno(Event::LoginRewardViewResult)(hub, reply);
+  if (reply.data["isPush"].integer() != YES) relay(Code::LoginRewardViewResult)(hub, reply);
 }
 
 }  // namespace
@@ -175,67 +174,67 @@ DoudizhuRequest giftBag(std::string_view giftCode) {
 }
 
 ReplyRoutes routes() {
-  std::vector<ReplyRoute> rows{
-      {Code::InitOk, raises(Event::LoginRoomResult)},
-      {Code::CoinsNoMatchRoom, raises(Event::LoginRoomResult, TableRoomInfo::decodeRefusal)},
-      {Code::Queued, raises(Event::JoinQueueResult)},
-      {Code::PlayerReady, raisesSeat(Event::PlayerReady, "readyId")},
-      {Code::GameReady, raises(Event::GameReady)},
-      {Code::SendCard, raises(Event::DispatchCard)},
-      {Code::TurnCallLord, raisesSeat(Event::CallLordTurn, "callId")},
-      {Code::CallLord, raises(Event::CallLordResult, LordDecision::decodeCall)},
-      {Code::TurnGrabLord, raisesSeat(Event::GrabLordTurn, "callId")},
-      {Code::GrabLord, raises(Event::GrabLordResult, LordDecision::decodeGrab)},
-      {Code::CallLordOver, raises(Event::ConfirmedLord)},
-      {Code::TurnSendCard, raisesSeat(Event::SendCardTurn, "callId")},
-      {Code::PlayerSendCard, raises(Event::PlayerSendCard)},
-      {Code::PlayerNotSend, raisesSeat(Event::PlayerNotSendCard, "callId")},
-      {Code::InvalidCardSender, raises(Event::PlayerInvalidSendCard)},
-      {Code::InvalidCardNum, raises(Event::PlayerInvalidSendCard)},
-      {Code::InvalidCardType, raises(Event::PlayerInvalidSendCard)},
-      {Code::PlayerShowCard, raises(Event::PlayerShowCard)},
-      {Code::TableTimesUpdate, raises(Event::TableRateUpdate)},
-      {Code::GameComplete, raises(Event::GameOver)},
-      {Code::RequestReady, raises(Event::GameRequestReady)},
-      {Code::ContinueGame, raises(Event::ContinueGame)},
-      {Code::TableUserExit, raises(Event::TableUserExit)},
-      {Code::PlayerDelegated, raisesSeat(Event::PlayerDelegated, "trustId")},
-      {Code::PlayerCancelDelegate, raisesSeat(Event::PlayerCancelDelegate, "trustId")},
-      {Code::SendCoinsFree, raises(Event::SendCoinsFree)},
-      {Code::SayToTableInfo, raises(Event::SayToTableInfo)},
+  return {SERVICE,
+          {
+              Code::InitOk,
+              Code::CoinsNoMatchRoom,
+              Code::Queued,
+              Code::PlayerReady,
+              Code::GameReady,
+              Code::SendCard,
+              Code::TurnCallLord,
+              Code::CallLord,
+              Code::TurnGrabLord,
+              Code::GrabLord,
+              Code::CallLordOver,
+              Code::TurnSendCard,
+              Code::PlayerSendCard,
+              Code::PlayerNotSend,
+              Code::InvalidCardSender,
+              Code::InvalidCardNum,
+              Code::InvalidCardType,
+              Code::PlayerShowCard,
+              Code::TableTimesUpdate,
+              Code::GameComplete,
+              Code::RequestReady,
+              Code::ContinueGame,
+              Code::TableUserExit,
+              Code::PlayerDelegated,
+              Code::PlayerCancelDelegate,
+              Code::SendCoinsFree,
+              Code::SayToTableInfo,
 
-      {Code::LoginContestSignUpResult, byErrno(Event::LoginContestSignUpResult)},
-      {Code::ContestSignUpResult, byErrno(Event::ContestSignUpResult)},
-      {Code::CancelContestSignUpResult, byErrno(Event::CancelContestSignUpResult)},
-      {Code::ContestStart, succeeds(Event::ContestStart)},
-      {Code::GiveUpContestResult, raises(Event::GiveUpContestResult)},
-      {Code::ContestOut, raises(Event::ContestOut)},
-      {Code::ContestEnd, raises(Event::ContestEnd)},
-      {Code::ContestFormalEnd, raises(Event::ContestFormalEnd)},
-      {Code::SendContestReward, raises(Event::SendContestReward)},
-      {Code::SendContestWeekReward, raises(Event::SendContestWeekReward)},
-      {Code::InvalidGameModel, succeeds(Event::InvalidGameModel)},
+              Code::LoginContestSignUpResult,
+              Code::ContestSignUpResult,
+              Code::CancelContestSignUpResult,
+              Code::ContestStart,
+              Code::GiveUpContestResult,
+              Code::ContestOut,
+              Code::ContestEnd,
+              Code::ContestFormalEnd,
+              Code::SendContestReward,
+              Code::SendContestWeekReward,
+              Code::InvalidGameModel,
 
-      {Code::UpdateSuccess, succeeds(Event::EditProfile)},
-      {Code::UpdateFailed, fails(Event::EditProfile)},
-      {Code::UpdateUnknownErr, fails(Event::EditProfile)},
-      {Code::ExchangeGoldToCoinOK, succeeds(Event::ExchangeGoldToCoin)},
-      {Code::ExchangeGoldToCoinERROR, fails(Event::ExchangeGoldToCoin)},
-      {Code::RechargeOk, succeeds(Event::RechargeOk)},
-      {Code::ChangeSkinResult, byErrno(Event::ChangeSkinResult)},
-      {Code::BuySkinResult, byErrno(Event::BuySkinResult)},
-      {Code::LuckyDrawViewResult, byErrno(Event::LuckyDrawViewResult)},
-      {Code::LuckyDrawResult, byErrno(Event::LuckyDrawResult)},
-      {Code::LuckyDrawRecordResult, byErrno(Event::LuckyDrawRecordResult)},
-      {Code::LoginRewardViewResult, onLoginRewardView},
-      {Code::LoginRewardResult, byErrno(Event::LoginRewardResult)},
-      {Code::GameDayRankResult, byErrno(Event::GameDayRankResult)},
-      {Code::GameThisWeekRankResult, byErrno(Event::GameThisWeekRankResult)},
-      {Code::GameLastWeekRankResult, byErrno(Event::GameLastWeekRankResult)},
-      {Code::ActivityBarResult, byErrno(Event::ActivityBarResult)},
-      {Code::GiftBagResult, byErrno(Event::GiftBagResult)},
-  };
-  return {SERVICE, std::move(rows)};
+              Code::UpdateSuccess,
+              Code::UpdateFailed,
+              Code::UpdateUnknownErr,
+              Code::ExchangeGoldToCoinOK,
+              Code::ExchangeGoldToCoinERROR,
+              Code::RechargeOk,
+              Code::ChangeSkinResult,
+              Code::BuySkinResult,
+              Code::LuckyDrawViewResult,
+              Code::LuckyDrawResult,
+              Code::LuckyDrawRecordResult,
+              {Code::LoginRewardViewResult, onLoginRewardView},
+              Code::LoginRewardResult,
+              Code::GameDayRankResult,
+              Code::GameThisWeekRankResult,
+              Code::GameLastWeekRankResult,
+              Code::ActivityBarResult,
+              Code::GiftBagResult,
+          }};
 }
 
 }  // namespace vorla::ddz::GameRPCService

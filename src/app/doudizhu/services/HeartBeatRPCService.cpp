@@ -5,9 +5,8 @@
 namespace vorla::ddz::HeartBeatRPCService {
 namespace {
 
-namespace Event = Events::Network;
 using Type = Protocol::Request::HeartBeat;
-using Code = Protocol::Response::HeartBeat;
+namespace Code = Protocol::Response::HeartBeat;
 
 constexpr auto SERVICE = Protocol::Command::HeartBeat;
 
@@ -18,10 +17,10 @@ DoudizhuRequest keepalive() {
 }
 
 ReplyRoutes routes() {
-  std::vector<ReplyRoute> rows{
-      {Code::Alive, raises(Event::HeartBeatResult)},
-  };
-  return {SERVICE, std::move(rows)};
+  return {SERVICE,
+          {
+              Code::Alive,
+          }};
 }
 
 }  // namespace vorla::ddz::HeartBeatRPCService

@@ -9,9 +9,8 @@
 namespace vorla::ddz::LoginRPCService {
 namespace {
 
-namespace Event = Events::Network;
 using Type = Protocol::Request::Login;
-using Code = Protocol::Response::Login;
+namespace Code = Protocol::Response::Login;
 
 constexpr auto SERVICE = Protocol::Command::Login;
 
@@ -43,7 +42,7 @@ PlayerDetailModel decodePlayer(const Json& data) {
 
 void onLoggedIn(EventBus& hub, const DoudizhuReply& reply) {
   *G_PlayerDetailModel = decodePlayer(reply.data);
-  succeeds(Event::LoginServerResult)(hub, reply);
+  relay(Code::OK)(hub, reply);
 }
 
 }  // namespace
@@ -65,11 +64,7 @@ DoudizhuRequest Logout() {
 }
 
 ReplyRoutes routes() {
-  std::vector<ReplyRoute> rows{
-      {Code::FDResult, raises(Event::FDResult)},
-      {Code::OK, onLoggedIn},
-  };
-  return {SERVICE, std::move(rows), fails(Event::LoginServerResult)};
+  return {SERVICE, {Code::FDResult, {Code::OK, onLoggedIn}}, relay(Code::LoginFailed)};
 }
 
 }  // namespace vorla::ddz::LoginRPCService

@@ -5,9 +5,8 @@
 namespace vorla::ddz::PropsRPCService {
 namespace {
 
-namespace Event = Events::Network;
 using Type = Protocol::Request::Props;
-using Code = Protocol::Response::Props;
+namespace Code = Protocol::Response::Props;
 
 constexpr auto SERVICE = Protocol::Command::Props;
 
@@ -18,13 +17,13 @@ DoudizhuRequest plunderGift(const WireId& id) {
 }
 
 ReplyRoutes routes() {
-  std::vector<ReplyRoute> rows{
-      {Code::PlunderGiftResult, raises(Event::PlunderGiftResult)},
-      {Code::GetPersonalItems, raises(Event::GetPersonalItems)},
-      {Code::GetPublicItems, raises(Event::GetPublicItems)},
-      {Code::GetPropsGift, raises(Event::GetPropsGift)},
-  };
-  return {SERVICE, std::move(rows)};
+  return {SERVICE,
+          {
+              Code::PlunderGiftResult,
+              Code::GetPersonalItems,
+              Code::GetPublicItems,
+              Code::GetPropsGift,
+          }};
 }
 
 }  // namespace vorla::ddz::PropsRPCService

@@ -5,9 +5,8 @@
 namespace vorla::ddz::SytemRPCService {
 namespace {
 
-namespace Event = Events::Network;
 using Type = Protocol::Request::System;
-using Code = Protocol::Response::System;
+namespace Code = Protocol::Response::System;
 
 constexpr auto SERVICE = Protocol::Command::System;
 
@@ -70,26 +69,26 @@ DoudizhuRequest delMail(const Json& id) {
 }
 
 ReplyRoutes routes() {
-  std::vector<ReplyRoute> rows{
-      {Code::ActivityResult, byErrno(Event::ActivityResult)},
-      {Code::AnnouncementResult, byErrno(Event::AnnouncementResult)},
-      {Code::MailResult, byErrno(Event::MailResult)},
-      {Code::GetFileResult, byErrno(Event::GetFileResult)},
-      {Code::GetTipsResult, byErrno(Event::GetTipsResult)},
-      {Code::RichRankResult, byErrno(Event::RichRankResult)},
-      {Code::EveryDayRankResult, byErrno(Event::EveryDayRankResult)},
-      {Code::EveryWeekRankResult, byErrno(Event::EveryWeekRankResult)},
-      {Code::ModifyAgeResult, byErrno(Event::ModifyAgeResult)},
-      {Code::GetNewMailResult, raises(Event::GetNewMailResult)},
-      {Code::ReadMailResult, byErrno(Event::ReadMailResult)},
-      {Code::GetMailAttachmentResult, byErrno(Event::GetMailAttachmentResult)},
-      {Code::DelMailResult, byErrno(Event::DelMailResult)},
-      {Code::GetNewActivityResult, byErrno(Event::GetNewActivityResult)},
-      {Code::GetNewAnnouncementResult, byErrno(Event::GetNewAnnouncementResult)},
-      {Code::OpenAdvertisingResult, byErrno(Event::OpenAdvertisingResult)},
-      {Code::ConsumeResult, byErrno(Event::ConsumeResult)},
-  };
-  return {SERVICE, std::move(rows)};
+  return {SERVICE,
+          {
+              Code::ActivityResult,
+              Code::AnnouncementResult,
+              Code::MailResult,
+              Code::GetFileResult,
+              Code::GetTipsResult,
+              Code::RichRankResult,
+              Code::EveryDayRankResult,
+              Code::EveryWeekRankResult,
+              Code::ModifyAgeResult,
+              Code::GetNewMailResult,
+              Code::ReadMailResult,
+              Code::GetMailAttachmentResult,
+              Code::DelMailResult,
+              Code::GetNewActivityResult,
+              Code::GetNewAnnouncementResult,
+              Code::OpenAdvertisingResult,
+              Code::ConsumeResult,
+          }};
 }
 
 }  // namespace vorla::ddz::SytemRPCService

@@ -1,12 +1,12 @@
 #include "app/doudizhu/single/OfflineReplies.h"
 
-#include "app/doudizhu/configs/Protocol.h"
+#include "app/doudizhu/configs/Replies.h"
 #include "app/doudizhu/utils/WQCard.h"
 
 namespace vorla::ddz::OfflineReplies {
 namespace {
 
-using Code = Protocol::Response::Game;
+namespace Code = Protocol::Response::Game;
 
 constexpr int LOGIN_ROOM_ID = 100137;
 constexpr int TABLE_ROOM_ID = 100120;
@@ -14,11 +14,11 @@ constexpr int TABLE_ID = 1;
 constexpr int CONTEST_MODEL = 1;
 constexpr int HUMAN_UID = 100001;
 
-Json reply(Code code, const Json& data) {
-  return Json::object({{"code", static_cast<int>(code)}, {"data", data}});
+Json reply(int code, const Json& data) {
+  return Json::object({{"code", code}, {"data", data}});
 }
 
-Json turn(Code code, SeatId seat) {
+Json turn(int code, SeatId seat) {
   return reply(code, Json::object({{"callId", numberOf(seat)}}));
 }
 

@@ -255,8 +255,9 @@ TEST_F(Hub, RequestsHaveTheFormThatTheServerReads) {
 
 TEST_F(Hub, RepliesAreJudgedWithinTheirService) {
   std::vector<ReplyEvent> replies;
-  for (const auto event : {Network::GetFileResult, Network::CancelContestSignUpResult,
-                           Network::LoginRewardViewResult, Network::LoginServerResult}) {
+  for (const auto event : std::initializer_list<EventKey<ReplyEvent>>{
+           Network::GetFileResult, Network::CancelContestSignUpResult,
+           Network::LoginRewardViewResult, Network::LoginServerResult}) {
     watch(event);
     record(event, replies);
   }
