@@ -121,9 +121,9 @@ void reportWork(std::string_view scene, Frames frames) {
 void reportPaced(Stage& stage, const std::function<void()>& play) {
   stage.takeFrames();
   stage.pace(true);
-  const Usage start = Usage::now();
+  const Usage start = stage.usage();
   play();
-  const Usage used = Usage::now() - start;
+  const Usage used = stage.usage() - start;
   stage.pace(false);
   const Frames frames = stage.takeFrames();
   const double drawn = drawnCount(frames);
@@ -137,6 +137,7 @@ void reportPaced(Stage& stage, const std::function<void()>& play) {
   report("cpu_percent", 100 * used.cpuSeconds / used.wallSeconds);
   report("main_percent", 100 * used.mainSeconds / used.wallSeconds);
   report("rasteriser_percent", 100 * used.rasteriserSeconds / used.wallSeconds);
+  report("asking_percent", 100 * used.askingSeconds / used.wallSeconds);
   report("frames_per_second", drawn / used.wallSeconds);
   report("drawn_percent", drawn > 0 ? 100 * pixels / drawn / (window.width * window.height) : 0);
   report("fills_per_pixel", pixels > 0 ? filled / pixels : 0);

@@ -90,6 +90,14 @@ Stage::Stage(const std::string& resourceFolder, const std::string& dataFolder, S
   _application.Start();
 }
 
+Usage Stage::usage() const {
+  Usage used = Usage::now();
+  used.askingSeconds = _standIns ? _standIns->askingSeconds() : 0;
+  used.cpuSeconds -= used.askingSeconds;
+  used.mainSeconds -= used.askingSeconds;
+  return used;
+}
+
 void Stage::pace(bool paced) {
   _paced = paced;
   _nextFrame = std::chrono::steady_clock::now();

@@ -38,11 +38,14 @@ struct Usage {
   double wallSeconds = 0;
   double mainSeconds = 0;
   double rasteriserSeconds = 0;
+  /// Left out of the others: what the replay spent asking the stand-ins.
+  double askingSeconds = 0;
 
   static Usage now();
   Usage operator-(const Usage& earlier) const {
     return {cpuSeconds - earlier.cpuSeconds, wallSeconds - earlier.wallSeconds,
-            mainSeconds - earlier.mainSeconds, rasteriserSeconds - earlier.rasteriserSeconds};
+            mainSeconds - earlier.mainSeconds, rasteriserSeconds - earlier.rasteriserSeconds,
+            askingSeconds - earlier.askingSeconds};
   }
 };
 
@@ -57,6 +60,9 @@ public:
     expect(_standIns != nullptr, "the replay plays offline");
     return *_standIns;
   }
+
+  /// What the program has used so far, less what the replay spent asking the stand-ins.
+  Usage usage() const;
 
   void advance(Seconds duration);
   void advanceUntil(const std::function<bool()>& condition);

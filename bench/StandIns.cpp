@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <ctime>
 #include <sstream>
 #include <thread>
 
@@ -138,9 +139,17 @@ void StandIns::settle() {
 }
 
 std::string StandIns::ask(Question question, const std::string& argument) {
+  const auto now = [] {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+  };
+  const double start = now();
   sendAll(_channel, &question, sizeof question);
   sendText(_channel, argument);
-  return receiveText(_channel);
+  std::string answer = receiveText(_channel);
+  _askingSeconds += now() - start;
+  return answer;
 }
 
 /// Answers until the program's process closes the channel, and then ends, leaving what it holds

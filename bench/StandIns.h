@@ -59,12 +59,16 @@ public:
 
   std::string ask(Question question, const std::string& argument = {});
 
+  /// The processor time that this process has spent asking, the replay's and not the program's.
+  double askingSeconds() const { return _askingSeconds; }
+
 private:
   [[noreturn]] void serve();
 
   Servers _servers;
   int _channel = -1;
   pid_t _process = -1;
+  double _askingSeconds = 0;
 };
 
 }  // namespace vorla::bench

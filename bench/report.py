@@ -15,7 +15,8 @@ FLOOR_PICTURE = "res/ddz/backgrounds/bg_normal.png"
 
 # What a player pays in real time, whole process, rasteriser included: the screen, its row and the
 # mark of its processor time, in % of a core. The stand-ins run in a process of their own, which
-# is not counted. A game's table gets its row when the replay knows the way to it.
+# is not counted, nor is the time that the replay spends asking them. A game's table gets its row
+# when the replay knows the way to it.
 PACED = [
     ("lobby", "the still lobby", 5),
     ("focus", "the lobby's ticker, focus on a shining button", 8),
