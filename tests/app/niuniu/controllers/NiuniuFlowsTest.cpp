@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Display.h"
 #include "engine/render/nodes/Sprite.h"
+#include "engine/scene/Director.h"
 
 namespace vorla::test {
 namespace {
@@ -211,7 +212,73 @@ TEST_P(NiuniuTableLife, AThousandChipsDrawInAFewCalls) {
   advance(2);
   EXPECT_EQ(driver.controller()->ChipCount(), 1000U);
   picture("niuniu_chips");
+  G_Display->forgetPicture();
+  G_Display->draw();
+  EXPECT_GT(G_Display->stats().drawCalls, 0);
   EXPECT_LT(G_Display->stats().drawCalls, 60);
+}
+
+// A frame of the table draws again only what changed in it: nothing while the desk lies still
+// between two ticks of the clock, and while the player's chips fly in over a thousand at rest,
+// little more than where they were and are, filled once over the layer of what lies still.
+TEST_P(NiuniuTableLife, AFrameRedrawsOnlyTheChipsThatMove) {
+  // That check draws each frame as it steps, and this test counts what a frame of its own draws.
+  if (checksDrawing()) GTEST_SKIP();
+  TableDriver driver(*this);
+  driver.table.player.setGold(50'000);
+  driver.enter();
+  driver.table.newGame();
+  advance(2.5);
+  server.push(
+      NNCommand::NiuNiu_B_BetChanged,
+      Json::object(
+          {{"maxbet", 250},
+           {"deposits", Json::object({{"1", 2'500}, {"2", 2'500}, {"3", 2'500}, {"4", 2'500}})}}));
+  // The first bet also puts away the phone's hint to choose a chip, which bobs until then.
+  BetOnArea(*this, driver, 2);
+  const auto frame = [this] {
+    advance(1.0 / 60);
+    G_Display->draw();
+    return G_Display->stats();
+  };
+  for (int at = 0; at < 150; ++at)
+    frame();
+  ASSERT_EQ(driver.controller()->ChipCount(), 1000U);
+  EXPECT_EQ(frame().drawnPixels, 0);
+
+  if (settings.IsTv()) {
+    press(Right, 1.0 / 60);
+    press(Ok, 0);
+  } else {
+    tap(driver.controller()->find("sp_bet_sel3"), 0);
+  }
+  const auto chips = [] {
+    std::vector<Handle<Sprite>> shown = allShowing<Sprite>();
+    std::erase_if(shown, [](const Handle<Sprite>& chip) {
+      return chip->picture() != "niuniu/images/sp_gold.png";
+    });
+    return shown;
+  };
+  const auto flying = [&chips] {
+    return static_cast<double>(std::ranges::count_if(
+        chips(), [](const Handle<Sprite>& chip) { return chip->runningActionCount() > 0; }));
+  };
+  for (int at = 0; at < 60 && flying() == 0; ++at)
+    frame();
+  const Size chip = chips().front()->size();
+  const float unit = G_Director->pixelsPerUnit();
+  const double chipPixels = chip.width * chip.height * unit * unit;
+  for (int at = 0; at < 60; ++at) {
+    const DrawStats drawn = frame();
+    ASSERT_GT(flying(), 0) << at;
+    // Where each was and where it is, a little larger on its way, the marks merged.
+    EXPECT_LE(static_cast<double>(drawn.drawnPixels), 4 * chipPixels * flying()) << at;
+    // Beyond the layer's copy, each chip that moves and the few that landed on it since it was
+    // made; the pile beneath them is not drawn again.
+    EXPECT_LE(static_cast<double>(drawn.filledPixels - drawn.drawnPixels),
+              3 * chipPixels * flying())
+        << at;
+  }
 }
 
 // While the crowd bets on and on, every chip at rest lies beneath every chip that moves, so that a
