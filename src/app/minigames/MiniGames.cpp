@@ -1,6 +1,6 @@
 #include "app/minigames/MiniGames.h"
 
-#include "app/lobby/mainmgr/box/BoxType.h"
+#include "app/minigames/MiniGameBoxes.h"
 #include "app/minigames/fisherman/Fisherman.h"
 #include "app/minigames/fruit/FruitMachine.h"
 #include "app/minigames/fruit/FruitMachineBoxes.h"
@@ -17,10 +17,13 @@ constexpr int FRUIT_MACHINE_TYPE = 3;
 GameRegistration MiniGames() {
   return {
       .name = "minigames",
-      .lobbyBoxes = {{.mainClass = FISHERMAN_CLASS, .tv = BOX_TYPE::MB_VORLA_FISHERMAN},
+      .lobbyBoxes = {{.mainClass = FISHERMAN_CLASS,
+                      .tv = BOX_TYPE::MB_VORLA_FISHERMAN,
+                      .card = "fisherman"},
                      {.type = FRUIT_MACHINE_TYPE,
                       .tv = BOX_TYPE::MB_FRUIT_MACHINE,
-                      .phone = BOX_TYPE::MB_FRUIT_MACHINE_MOBILE}},
+                      .phone = BOX_TYPE::MB_FRUIT_MACHINE_MOBILE,
+                      .phoneUpright = true}},
       .resourceFolders = {"res/minigames"},
       .registerBoxes =
           [] {

@@ -5,6 +5,7 @@
 #include "app/lobby/common/VorlaDefine.h"
 #include "app/lobby/common/view/VorlaCSB.h"
 #include "app/lobby/mainmgr/box/Boxes.h"
+#include "app/lobby/mainmgr/module/VorlaGames.h"
 #include "app/lobby/network/VorlaNetworkMgr.h"
 #include "app/lobby/userdata/VorlaAllData.h"
 #include "engine/core/Log.h"
@@ -16,10 +17,7 @@ namespace {
 
 /// A spinner at every bet would spoil a game.
 bool IsGameShowing() {
-  const VorlaMsgBoxMgr& boxes = MsgBoxMgr();
-  return G_VorlaAllData->GetIsSwallow() || boxes.isMessageBox(BOX_TYPE::MB_FRUIT_MACHINE) ||
-         boxes.isMessageBox(BOX_TYPE::MB_FRUIT_MACHINE_MOBILE) ||
-         boxes.isMessageBox(BOX_TYPE::MB_VORLA_FISHERMAN);
+  return G_VorlaAllData->GetIsSwallow() || ShowsAnyOf(G_VorlaGames->GameBoxes());
 }
 
 }  // namespace

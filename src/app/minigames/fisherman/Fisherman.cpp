@@ -1,7 +1,7 @@
 #include "app/minigames/fisherman/Fisherman.h"
 
-#include "app/lobby/mainmgr/box/BoxType.h"
 #include "app/lobby/mainmgr/box/VorlaMsgBoxDefine.h"
+#include "app/minigames/MiniGameBoxes.h"
 #include "app/minigames/fisherman/VorlaMsgBoxFishermanLogout.h"
 #include "app/minigames/fisherman/VorlaMsgBoxFishermanMenu.h"
 #include "app/minigames/fisherman/VorlaMsgBoxFishermanResults.h"

@@ -10,6 +10,7 @@
 #include "app/lobby/network/VorlaNetworkMgr.h"
 #include "app/lobby/userdata/VorlaAllData.h"
 #include "app/lobby/userdata/player/VorlaUserData.h"
+#include "app/minigames/MiniGameBoxes.h"
 #include "app/minigames/fisherman/FishKinds.h"
 #include "engine/action/Actions.h"
 #include "engine/audio/Audio.h"

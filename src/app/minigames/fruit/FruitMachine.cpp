@@ -1,7 +1,7 @@
 #include "app/minigames/fruit/FruitMachine.h"
 
-#include "app/lobby/mainmgr/box/BoxType.h"
 #include "app/lobby/mainmgr/box/VorlaMsgBoxDefine.h"
+#include "app/minigames/MiniGameBoxes.h"
 #include "app/minigames/fruit/VorlaMsgBoxFruitMachine.h"
 #include "app/minigames/fruit/VorlaMsgBoxFruitMachineMobile.h"
 

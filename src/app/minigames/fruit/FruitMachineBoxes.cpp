@@ -1,7 +1,7 @@
 #include "app/minigames/fruit/FruitMachineBoxes.h"
 
-#include "app/lobby/mainmgr/box/BoxType.h"
 #include "app/lobby/mainmgr/box/VorlaMsgBoxDefine.h"
+#include "app/minigames/MiniGameBoxes.h"
 #include "app/minigames/fruit/VorlaMsgBoxFruitMachineHelp.h"
 #include "app/minigames/fruit/VorlaMsgBoxFruitMachineLimit.h"
 #include "app/minigames/fruit/VorlaMsgBoxFruitMachineMenu.h"

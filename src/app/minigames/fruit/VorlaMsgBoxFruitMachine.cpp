@@ -2,6 +2,7 @@
 
 #include "app/lobby/userdata/VorlaAllData.h"
 #include "app/lobby/userdata/player/VorlaUserData.h"
+#include "app/minigames/MiniGameBoxes.h"
 #include "app/minigames/fruit/FruitBoard.h"
 #include "engine/render/nodes/Sprite.h"
 #include "engine/storage/Storage.h"

@@ -4,6 +4,7 @@
 #include "app/lobby/network/VorlaNetworkMgr.h"
 #include "app/lobby/userdata/VorlaAllData.h"
 #include "app/lobby/userdata/player/VorlaUserData.h"
+#include "app/minigames/MiniGameBoxes.h"
 
 namespace vorla {
 namespace {

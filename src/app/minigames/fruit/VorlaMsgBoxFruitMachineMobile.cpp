@@ -1,5 +1,6 @@
 #include "app/minigames/fruit/VorlaMsgBoxFruitMachineMobile.h"
 
+#include "app/minigames/MiniGameBoxes.h"
 #include "engine/widget/Button.h"
 
 namespace vorla {

@@ -1,3 +1,7 @@
+#include "app/lobby/mainmgr/VorlaMainMgr.h"
+#include "app/lobby/mainmgr/VorlaSwallowLayer.h"
+#include "app/lobby/network/VorlaNetworkMgr.h"
+#include "app/minigames/MiniGameBoxes.h"
 #include "app/minigames/fisherman/VorlaMsgBoxVorlaFisherman.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/text/Label.h"
@@ -115,6 +119,25 @@ TEST_P(Fisherman, ACastRevealsItsCatchAndTheQuitBoxLeadsBackToTheLobby) {
   }
   EXPECT_EQ(boxCount(), 0U);
   EXPECT_EQ(G_Audio->music(), "vl_bgMusic.mp3");
+}
+
+/// A spinner at every cast would spoil the game; the lobby shows one while it waits.
+TEST_P(Fisherman, ACastBlocksInputWithoutTheSpinnerThatTheLobbyShows) {
+  const auto spins = [] { return !G_VorlaMainMgr->GetSwallowLayer()->children().empty(); };
+  server.answer(VORLA_FISHERMAN_NETS, Nets({Net(1, 1000), Net(2, 10000)}));
+  enterLobby();
+  server.stall(GET_MAIL);
+  G_VorlaNetworkMgr->SendMsg(GET_MAIL);
+  EXPECT_TRUE(isBlocked());
+  EXPECT_TRUE(spins());
+  G_VorlaMainMgr->GetSwallowLayer()->DisableSwallow();
+
+  chooseCell("List_games", FISHERMAN_CELL);
+  ASSERT_TRUE(onTop(MB_VORLA_FISHERMAN));
+  server.stall(VORLA_FISHERMAN_HOOK);
+  cast(2);
+  EXPECT_TRUE(isBlocked());
+  EXPECT_FALSE(spins());
 }
 
 TEST_P(Fisherman, TheElectricNetRevealsLaterAndALastCastDisablesItsNet) {

@@ -1,3 +1,4 @@
+#include "app/minigames/MiniGameBoxes.h"
 #include "app/minigames/fruit/FruitMachineCore.h"
 #include "engine/input/Input.h"
 #include "engine/render/nodes/Sprite.h"

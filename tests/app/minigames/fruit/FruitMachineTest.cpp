@@ -1,6 +1,7 @@
 #include <limits>
 
 #include "app/lobby/common/Formats.h"
+#include "app/minigames/MiniGameBoxes.h"
 #include "app/minigames/fruit/FruitBoard.h"
 #include "app/minigames/fruit/FruitMachineCore.h"
 #include "engine/audio/Audio.h"

@@ -4,12 +4,13 @@
 #include "app/lobby/common/VorlaEvent.h"
 #include "app/lobby/lobby/gifts/VorlaRedEnvelopeAni.h"
 #include "app/lobby/mainmgr/box/Boxes.h"
+#include "app/lobby/mainmgr/module/VorlaGames.h"
 #include "app/lobby/userdata/records/rewards/ActivityEntry.h"
 
 namespace vorla {
 namespace {
 
-/// The phone's fruit machine is played with the device held upright.
+/// Over a game that is played with the device held upright.
 constexpr float UPRIGHT_ROTATION = -90;
 
 void ShowActivities(const std::vector<ActivityEntry>& running) {
@@ -18,9 +19,7 @@ void ShowActivities(const std::vector<ActivityEntry>& running) {
     return;
   }
   const auto notice = OpenBox(BOX_TYPE::MB_ONE_BUTTON, {.text = "活动暂未开放，敬请期待！"});
-  if (MsgBoxMgr().isMessageBox(BOX_TYPE::MB_FRUIT_MACHINE_MOBILE)) {
-    notice->setRotation(UPRIGHT_ROTATION);
-  }
+  if (ShowsAnyOf(G_VorlaGames->UprightGameBoxes())) notice->setRotation(UPRIGHT_ROTATION);
 }
 
 template <class Offer>

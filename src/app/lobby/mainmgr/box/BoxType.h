@@ -9,7 +9,6 @@
 
 namespace vorla {
 
-class VorlaMsgBox;
 class VorlaMyListView;
 template <class T>
 class Handle;
@@ -20,7 +19,6 @@ struct ContestResult;
 struct ContestRoom;
 struct ContestStandings;
 struct EnvelopeCode;
-struct FishermanHookReply;
 struct FirstGiftOffer;
 struct GoldSquarePost;
 struct LuckyGift;
@@ -114,19 +112,6 @@ inline constexpr BoxKey<EnvelopeCode> MB_WECHAT_CODE{33};
 inline constexpr BoxKey<std::string> MB_WECHAT_EXPLAIN{42};  ///< the code
 inline constexpr BoxKey<> MB_BAG{53};
 inline constexpr BoxKey<std::string, std::string> MB_RED_BINDING_TIPS{55};  ///< code and name
-
-// The mini-games
-
-inline constexpr BoxKey<> MB_FRUIT_MACHINE{35};
-inline constexpr BoxKey<> MB_FRUIT_MACHINE_HELP{37};
-inline constexpr BoxKey<> MB_FRUIT_MACHINE_MENU{38};
-inline constexpr BoxKey<std::int64_t> MB_FRUIT_MACHINE_MERGE{39};  ///< the units to cash out
-inline constexpr BoxKey<> MB_FRUIT_MACHINE_LIMIT{40};
-inline constexpr BoxKey<> MB_FRUIT_MACHINE_MOBILE{41};
-inline constexpr BoxKey<> MB_VORLA_FISHERMAN{43};
-inline constexpr BoxKey<FishermanHookReply> MB_FISHERMAN_RESULTS{44};
-inline constexpr BoxKey<> MB_FISHERMAN_MENU{45};
-inline constexpr BoxKey<Handle<VorlaMsgBox>> MB_FISHERMAN_LOGOUT{46};  ///< the game to close
 
 }  // namespace BOX_TYPE
 }  // namespace vorla

@@ -1,5 +1,7 @@
 #include "app/lobby/mainmgr/box/Boxes.h"
 
+#include <algorithm>
+
 #include "app/lobby/mainmgr/VorlaMainMgr.h"
 
 namespace vorla {
@@ -19,6 +21,12 @@ void ShowTips(std::string_view text) {
 
 void CloseBoxOfType(BoxType type) {
   if (const auto box = MsgBoxMgr().isMessageBox(type)) box->Close();
+}
+
+bool ShowsAnyOf(const std::vector<BoxKey<>>& boxes) {
+  const VorlaMsgBoxMgr& manager = MsgBoxMgr();
+  return std::ranges::any_of(
+      boxes, [&](BoxKey<> box) { return static_cast<bool>(manager.isMessageBox(box)); });
 }
 
 }  // namespace vorla

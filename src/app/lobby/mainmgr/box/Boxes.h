@@ -24,4 +24,7 @@ void ShowTips(std::string_view text);
 /// Closes the lowest showing box of the type, if there is one.
 void CloseBoxOfType(BoxType type);
 
+/// Whether a box of any of these types shows.
+bool ShowsAnyOf(const std::vector<BoxKey<>>& boxes);
+
 }  // namespace vorla

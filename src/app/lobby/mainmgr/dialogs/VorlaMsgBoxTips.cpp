@@ -1,6 +1,7 @@
 #include "app/lobby/mainmgr/dialogs/VorlaMsgBoxTips.h"
 
 #include "app/lobby/mainmgr/box/Boxes.h"
+#include "app/lobby/mainmgr/module/VorlaGames.h"
 #include "engine/action/Actions.h"
 #include "engine/render/text/Label.h"
 
@@ -21,10 +22,10 @@ void VorlaMsgBoxTips::OnCreate() {
   layout->find<Label>("Text_tips")->setText(_text);
   _image = layout->find("Image_tips");
   _restingHeight = layout->size().height;
-  if (MsgBoxMgr().isMessageBox(BOX_TYPE::MB_FRUIT_MACHINE_MOBILE)) TurnToPortrait(*layout);
+  if (ShowsAnyOf(G_VorlaGames->UprightGameBoxes())) TurnToPortrait(*layout);
 }
 
-/// The phone's fruit machine is played with the device upright.
+/// Over a game that is played with the device upright.
 void VorlaMsgBoxTips::TurnToPortrait(Node& layout) {
   setRotation(PORTRAIT_ROTATION);
   layout.setScale(PORTRAIT_SCALE);

@@ -73,6 +73,36 @@ std::optional<BoxKey<>> VorlaGames::BoxByType(int type) const {
   return std::nullopt;
 }
 
+std::optional<std::string> VorlaGames::CardByClass(std::string_view mainClass) const {
+  for (const GameRegistration& game : _games) {
+    for (const LobbyBox& box : game.lobbyBoxes) {
+      if (box.mainClass == mainClass && box.card) return box.card;
+    }
+  }
+  return std::nullopt;
+}
+
+std::vector<BoxKey<>> VorlaGames::GameBoxes() const {
+  std::vector<BoxKey<>> boxes;
+  for (const GameRegistration& game : _games) {
+    for (const LobbyBox& box : game.lobbyBoxes) {
+      boxes.push_back(box.tv);
+      if (box.phone) boxes.push_back(*box.phone);
+    }
+  }
+  return boxes;
+}
+
+std::vector<BoxKey<>> VorlaGames::UprightGameBoxes() const {
+  std::vector<BoxKey<>> boxes;
+  for (const GameRegistration& game : _games) {
+    for (const LobbyBox& box : game.lobbyBoxes) {
+      if (box.phone && box.phoneUpright) boxes.push_back(*box.phone);
+    }
+  }
+  return boxes;
+}
+
 void VorlaGames::Register() const {
   for (const GameRegistration& game : _games) {
     if (game.module) {

@@ -59,6 +59,13 @@ struct LobbyBox {
   std::optional<int> type;
   BoxKey<> tv;
   std::optional<BoxKey<>> phone;  ///< when the phone has a form of its own
+
+  /// The NAME of the built-in card `vl_hall_game_NAME.png`, which shows until the server's own has
+  /// come, when it is not the name that the game list gives the game.
+  std::optional<std::string> card;
+
+  /// The phone's form is played with the device held upright, and the hall's notices turn with it.
+  bool phoneUpright = false;
 };
 
 /// All that the hall knows of one game, in one place. A game is entered in any of three ways: by
@@ -112,6 +119,15 @@ public:
   /// The box that a card of the game list opens over the lobby, if a game is one.
   std::optional<BoxKey<>> BoxByClass(std::string_view mainClass) const;
   std::optional<BoxKey<>> BoxByType(int type) const;
+
+  /// The name of the built-in card of the game list's card with that `mainClass`, when a game that
+  /// is a box names its own.
+  std::optional<std::string> CardByClass(std::string_view mainClass) const;
+
+  /// The boxes in which games are played over the lobby, in both forms; or only the phone's forms
+  /// that are played with the device held upright.
+  std::vector<BoxKey<>> GameBoxes() const;
+  std::vector<BoxKey<>> UprightGameBoxes() const;
 
   /// Registers each game's modules and boxes, once the hall's tables stand.
   void Register() const;

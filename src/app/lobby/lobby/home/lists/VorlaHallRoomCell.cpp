@@ -23,8 +23,6 @@ namespace vorla {
 namespace {
 
 constexpr std::string_view CONTEST_ROOMS_CLASS = "1";
-/// Its card is the hall's, though the game is a box of its own.
-constexpr std::string_view FISHERMAN_CLASS = "3";
 constexpr int COMPLETE = 100;
 
 bool IsClassPath(std::string_view mainClass) {
@@ -38,7 +36,7 @@ bool IsOpen(const GameListEntry& entry) {
 
 /// What shows until the server's own card has come.
 std::string BuiltInCard(const GameListEntry& entry) {
-  const auto key = entry.mainClass == FISHERMAN_CLASS ? "fisherman" : entry.gameName;
+  const auto key = G_VorlaGames->CardByClass(entry.mainClass).value_or(entry.gameName);
   auto picture = fmt::format("vl_hall_game_{}.png", key);
   return G_Pictures->has(picture) ? picture : "vl_hall_game_other.png";
 }

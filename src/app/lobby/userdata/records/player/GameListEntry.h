@@ -12,7 +12,7 @@ struct GameListEntry {
   std::string gameName;  ///< its key, also for the stored version of its pack
   std::string name;
   int type = 0;
-  std::string mainClass;  ///< a class path, or "1" the contest rooms, "3" the fisherman
+  std::string mainClass;  ///< a class path, or "1" the contest rooms, or a word that a game names
   std::string resPath;
   std::string versionFile;
   std::string hall_icon;
