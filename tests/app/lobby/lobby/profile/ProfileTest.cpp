@@ -34,7 +34,9 @@ protected:
       G_Input->eraseCharacter();
     }
     type(text);
-    picture("profile_typing");
+    // Only the name's edit is pictured, so that the gallery keeps the same one whatever the order
+    // the tests run in.
+    if (name == "Edit_name") picture("profile_typing");
     settings.IsTv() ? press(KeyName::Back) : tapAt({960, 100});
   }
 
