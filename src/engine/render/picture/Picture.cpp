@@ -23,9 +23,7 @@ void Picture::prefetch() {
 }
 
 bool Picture::prefetchForAnotherDraw() {
-  // A large one would be decoded whole again for little, at a time when much else is.
-  if (_prefetched.valid() || !_showsWhole || !_texture || _reducedTexture || _loadsBothSizes ||
-      !_texture->isSmallInTheAtlas()) {
+  if (_prefetched.valid() || !_showsWhole || !_texture || _reducedTexture || _loadsBothSizes) {
     return false;
   }
   prefetch(/*onlyHalved=*/true);

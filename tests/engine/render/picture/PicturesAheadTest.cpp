@@ -62,23 +62,27 @@ TEST_F(PicturesAhead, AreMeasuredWhereTheyAreDecoded) {
   EXPECT_EQ(colorAt({300, 300}), GREEN);
 }
 
-/// A box that grows in shows the pictures of the screen beneath it small at first.
+/// A box that grows in shows the pictures of the screen beneath it small at first, a large one as
+/// a burst of rays behind a prize too, whose first small draw would decode it whole on this thread.
 TEST_F(PicturesAhead, AShownPictureAskedForAgainHasItsHalfSizeDecodedAheadOfItsFirstSmallDraw) {
+  provide("large.png", halves(512, 512));
   const Size window = G_Director->visibleRect().size;
   const float whole = 2 / G_Director->pixelsPerUnit();
-  place<Sprite>(Vec2{window.width / 4, window.height / 2}, "shown.png")->setScale(whole);
-  look();
   const Vec2 box{window.width * 3 / 4, window.height / 2};
-  place<Sprite>(box, "shown.png")->setScale(whole / 8);
-  const std::shared_ptr<Picture> shown = G_Pictures->frame("shown.png").picture;
-  EXPECT_TRUE(shown->waitsForFirstDraw());
+  for (const char* name : {"shown.png", "large.png"}) {
+    place<Sprite>(Vec2{window.width / 4, window.height / 2}, name)->setScale(whole);
+    look();
+    place<Sprite>(box, name)->setScale(whole / 8);
+    const std::shared_ptr<Picture> shown = G_Pictures->frame(name).picture;
+    EXPECT_TRUE(shown->waitsForFirstDraw()) << name;
 
-  look();
-  EXPECT_FALSE(shown->waitsForFirstDraw());
-  const float quarter = 4 / G_Director->pixelsPerUnit();
-  EXPECT_EQ(colorAt(box - Vec2{quarter, 0}), RED);
-  EXPECT_EQ(colorAt(box + Vec2{quarter, 0}), GREEN);
-  EXPECT_FALSE(G_Pictures->frame("shown.png").picture->waitsForFirstDraw()) << "holds both sizes";
+    look();
+    EXPECT_FALSE(shown->waitsForFirstDraw()) << name;
+    const float quarter = 4 / G_Director->pixelsPerUnit();
+    EXPECT_EQ(colorAt(box - Vec2{quarter, 0}), RED) << name;
+    EXPECT_EQ(colorAt(box + Vec2{quarter, 0}), GREEN) << name;
+    EXPECT_FALSE(G_Pictures->frame(name).picture->waitsForFirstDraw()) << "holds both sizes";
+  }
 
   // Read whole, as a masked picture reads it, while only its half size is on the way.
   place<Sprite>(Vec2{window.width / 4, window.height / 4}, "next.png")->setScale(whole);
