@@ -14,6 +14,7 @@
 #include "engine/scene/Director.h"
 #include "host/desktop/DesktopHost.h"
 #include "main/Games.h"
+#include "main/Opening.h"
 #include "main/Options.h"
 #include "support/SceneQuery.h"
 
@@ -86,9 +87,8 @@ Stage::Stage(const std::string& resourceFolder, const std::string& dataFolder, S
     : _standIns(standIns),
       _application({.resourceFolder = resourceFolder, .writableFolder = dataFolder, .seed = SEED},
                    settingsFor(standIns), makeHost, BuiltInGames()),
-      _window({.title = "Vorla", .size = DESIGN_RESOLUTION}) {
-  _application.Start();
-}
+      _window(OpenWindowOnFirstScreen({.title = "Vorla", .size = DESIGN_RESOLUTION},
+                                      [this] { _application.Start(); })) {}
 
 Usage Stage::usage() const {
   Usage used = Usage::now();
@@ -129,7 +129,7 @@ void Stage::tap(Vec2 world) {
 
 void Stage::runFrame(const std::function<void()>& input) {
   if (_standIns) _standIns->settle();
-  _window.deliverEvents();
+  _window->deliverEvents();
   const double start = millisecondsOn(CLOCK_THREAD_CPUTIME_ID);
   const double wallStart = millisecondsOn(CLOCK_MONOTONIC);
   if (input) input();

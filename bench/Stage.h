@@ -55,7 +55,7 @@ public:
   /// Offline without servers.
   Stage(const std::string& resourceFolder, const std::string& dataFolder, StandIns* standIns);
 
-  Window& window() { return _window; }
+  Window& window() { return *_window; }
   StandIns& standIns() {
     expect(_standIns != nullptr, "the replay plays offline");
     return *_standIns;
@@ -85,7 +85,7 @@ private:
 
   StandIns* _standIns;
   Application _application;
-  Window _window;
+  std::unique_ptr<Window> _window;
   std::vector<FrameCost> _frames;
   int _drawPeriod = 1;
   int _drawRequests = 0;

@@ -12,6 +12,7 @@
 #include "host/desktop/DesktopHost.h"
 #include "main/Application.h"
 #include "main/Games.h"
+#include "main/Opening.h"
 
 namespace vorla {
 namespace {
@@ -45,12 +46,12 @@ void Play(const Program& program, std::vector<GameRegistration> games, const Opt
     return std::make_unique<host::DesktopHost>(options.settings.CORE_VERSION);
   };
   Application application(engine, options.settings, makeHost, std::move(games));
-  Window window({.title = program.identity.title,
-                 .size = options.windowSize,
-                 .fullscreen = options.fullscreen,
-                 .cacheFolder = options.cacheFolder});
-  program.start(application);
-  runMainLoop(window);
+  const auto window = OpenWindowOnFirstScreen({.title = program.identity.title,
+                                               .size = options.windowSize,
+                                               .fullscreen = options.fullscreen,
+                                               .cacheFolder = options.cacheFolder},
+                                              [&] { program.start(application); });
+  runMainLoop(*window);
 }
 
 }  // namespace

@@ -40,6 +40,10 @@ public:
   /// A fault, with a line for the user, when there is no display.
   Device& openWindow(const WindowOptions& options);
 
+  /// A window is about to open: from now on pictures and texts are made ahead for it, on other
+  /// threads, as they are once it is open.
+  void expectWindow() { _hasWindow = true; }
+
   /// Hands what changed in the scene to the graphics card; `present` then shows it.
   void draw();
   void present();
@@ -58,6 +62,7 @@ public:
   Bitmap capture();
   void savePicture(const std::string& path) { capture().savePng(path); }
 
+  /// Whether a window is open or about to open.
   bool hasWindow() const { return _hasWindow; }
   DrawStats stats() const;
 
