@@ -138,9 +138,12 @@ void reportPaced(Stage& stage, const std::function<void()>& play) {
   report("main_percent", 100 * used.mainSeconds / used.wallSeconds);
   report("rasteriser_percent", 100 * used.rasteriserSeconds / used.wallSeconds);
   report("asking_percent", 100 * used.askingSeconds / used.wallSeconds);
+  report("watching_percent", 100 * used.watchingSeconds / used.wallSeconds);
   report("frames_per_second", drawn / used.wallSeconds);
   report("drawn_percent", drawn > 0 ? 100 * pixels / drawn / (window.width * window.height) : 0);
   report("fills_per_pixel", pixels > 0 ? filled / pixels : 0);
+  report("main_wakes_per_frame", drawn > 0 ? used.mainWakes / drawn : 0);
+  report("rasteriser_wakes_per_frame", drawn > 0 ? used.rasteriserWakes / drawn : 0);
   report("worst_wall_ms", greatest(frames, &FrameCost::wallMilliseconds));
   report("most_draw_calls", greatest(frames, &FrameCost::drawCalls));
 }

@@ -52,11 +52,20 @@ double millisecondsOn(clockid_t clock) {
   return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
-/// What the thread has run so far, to the nanosecond, as the scheduler counts it.
-double secondsRun(const std::filesystem::path& thread) {
+/// What the thread has run so far, to the nanosecond, and how many times it was run, as the
+/// scheduler counts them.
+struct Run {
+  double seconds = 0;
+  double times = 0;
+};
+
+Run runOf(const std::filesystem::path& thread) {
   std::ifstream counts(thread / "schedstat");
   double nanoseconds = 0;
-  return counts >> nanoseconds ? nanoseconds / 1e9 : 0;
+  double waiting = 0;
+  double times = 0;
+  if (!(counts >> nanoseconds >> waiting >> times)) return {};
+  return {nanoseconds / 1e9, times};
 }
 
 }  // namespace
@@ -75,9 +84,13 @@ Usage Usage::now() {
     std::string name;
     std::getline(std::ifstream(thread.path() / "comm"), name);
     if (thread.path().filename() == main) {
-      now.mainSeconds = secondsRun(thread.path());
+      const Run run = runOf(thread.path());
+      now.mainSeconds = run.seconds;
+      now.mainWakes = run.times;
     } else if (name.starts_with(RASTERISER_THREAD)) {
-      now.rasteriserSeconds += secondsRun(thread.path());
+      const Run run = runOf(thread.path());
+      now.rasteriserSeconds += run.seconds;
+      now.rasteriserWakes += run.times;
     }
   }
   return now;
@@ -93,8 +106,9 @@ Stage::Stage(const std::string& resourceFolder, const std::string& dataFolder, S
 Usage Stage::usage() const {
   Usage used = Usage::now();
   used.askingSeconds = _standIns ? _standIns->askingSeconds() : 0;
-  used.cpuSeconds -= used.askingSeconds;
-  used.mainSeconds -= used.askingSeconds;
+  used.watchingSeconds = _watchingSeconds;
+  used.cpuSeconds -= used.askingSeconds + used.watchingSeconds;
+  used.mainSeconds -= used.askingSeconds + used.watchingSeconds;
   return used;
 }
 
@@ -110,7 +124,13 @@ void Stage::advance(Seconds duration) {
 }
 
 void Stage::advanceUntil(const std::function<bool()>& condition) {
-  for (auto frames = framesIn(LONGEST_WAIT); !condition(); --frames) {
+  const auto met = [&] {
+    const double start = millisecondsOn(CLOCK_THREAD_CPUTIME_ID);
+    const bool result = condition();
+    _watchingSeconds += (millisecondsOn(CLOCK_THREAD_CPUTIME_ID) - start) / 1e3;
+    return result;
+  };
+  for (auto frames = framesIn(LONGEST_WAIT); !met(); --frames) {
     if (frames == 0) throw Fault("the replay is stuck at:\n" + test::showingText());
     runFrame();
   }

@@ -38,14 +38,21 @@ struct Usage {
   double wallSeconds = 0;
   double mainSeconds = 0;
   double rasteriserSeconds = 0;
-  /// Left out of the others: what the replay spent asking the stand-ins.
+  /// Left out of the others: what the replay spent asking the stand-ins, and looking at the scene
+  /// to know when to go on.
   double askingSeconds = 0;
+  double watchingSeconds = 0;
+  /// How often the scheduler ran the main thread and the pool's threads: each time that one
+  /// waited and was woken, or was put back after others ran.
+  double mainWakes = 0;
+  double rasteriserWakes = 0;
 
   static Usage now();
   Usage operator-(const Usage& earlier) const {
-    return {cpuSeconds - earlier.cpuSeconds, wallSeconds - earlier.wallSeconds,
-            mainSeconds - earlier.mainSeconds, rasteriserSeconds - earlier.rasteriserSeconds,
-            askingSeconds - earlier.askingSeconds};
+    return {cpuSeconds - earlier.cpuSeconds,       wallSeconds - earlier.wallSeconds,
+            mainSeconds - earlier.mainSeconds,     rasteriserSeconds - earlier.rasteriserSeconds,
+            askingSeconds - earlier.askingSeconds, watchingSeconds - earlier.watchingSeconds,
+            mainWakes - earlier.mainWakes,         rasteriserWakes - earlier.rasteriserWakes};
   }
 };
 
@@ -61,7 +68,8 @@ public:
     return *_standIns;
   }
 
-  /// What the program has used so far, less what the replay spent asking the stand-ins.
+  /// What the program has used so far, less what the replay spent asking the stand-ins and
+  /// watching the scene.
   Usage usage() const;
 
   void advance(Seconds duration);
@@ -89,6 +97,7 @@ private:
   std::vector<FrameCost> _frames;
   int _drawPeriod = 1;
   int _drawRequests = 0;
+  double _watchingSeconds = 0;
   bool _paced = false;
   std::chrono::steady_clock::time_point _nextFrame;
 };

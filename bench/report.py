@@ -15,8 +15,8 @@ FLOOR_PICTURE = "res/ddz/backgrounds/bg_normal.png"
 
 # What a player pays in real time, whole process, rasteriser included: the screen, its row and the
 # mark of its processor time, in % of a core. The stand-ins run in a process of their own, which
-# is not counted, nor is the time that the replay spends asking them. A game's table gets its row
-# when the replay knows the way to it.
+# is not counted, nor is the time that the replay spends asking them or looking at the scene. A
+# game's table gets its row when the replay knows the way to it.
 PACED = [
     ("lobby", "the still lobby", 5),
     ("focus", "the lobby's ticker, focus on a shining button", 8),
@@ -82,6 +82,8 @@ def paced_rows(figures):
         yield f"{title}: frames drawn a second", ours["frames_per_second"], 0 if screen == "lobby" else None
         yield f"{title}: share of the window drawn a frame, %", ours["drawn_percent"], None
         yield f"{title}: times each of those pixels is filled", ours["fills_per_pixel"], None
+        yield f"{title}: times the main thread is woken a frame", ours["main_wakes_per_frame"], None
+        yield f"{title}: times the pool's threads are woken a frame", ours["rasteriser_wakes_per_frame"], None
         yield f"{title}: worst frame by the clock, ms", ours["worst_wall_ms"], 50
         yield f"{title}: draw calls, most in a frame", ours["most_draw_calls"], None
         if "most_chips" in ours:
