@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "engine/render/damage/PixelRect.h"
 
@@ -22,6 +23,11 @@ public:
 
   /// The areas count from the top-left corner of a back buffer `height` pixels high.
   void show(std::span<const PixelRect> areas, int height) const;
+
+  /// The rectangles that show the areas: fewer than they, where copying a few pixels more costs
+  /// less than the copies saved. The back buffer holds the whole picture, so that a copy may reach
+  /// beyond what changed.
+  static std::vector<PixelRect> copiesFor(std::span<const PixelRect> areas);
 
 private:
   struct Calls;
