@@ -23,9 +23,10 @@ void Picture::prefetch() {
 }
 
 bool Picture::prefetchForAnotherDraw() {
-  if (_prefetched.valid() || !_showsWhole || !_texture || _reducedTexture || _loadsBothSizes) {
-    return false;
-  }
+  if (_prefetched.valid() || !_texture || _reducedTexture || _loadsBothSizes) return false;
+  // A small picture is halved here in no time. A large one is worth the decoding even where the
+  // screen that showed it is going, as when a prize box comes up with the next one.
+  if (!_showsWhole && _texture->isSmallInTheAtlas()) return false;
   prefetch(/*onlyHalved=*/true);
   return true;
 }

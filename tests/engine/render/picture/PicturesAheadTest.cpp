@@ -97,5 +97,29 @@ TEST_F(PicturesAhead, AShownPictureAskedForAgainHasItsHalfSizeDecodedAheadOfItsF
   EXPECT_FALSE(next->waitsForFirstDraw());
 }
 
+/// Back in the lobby after a hand, the prize box grows in with the rays that the hand's ending
+/// showed whole; halving them here would take the longest frame of the hand 7-9 ms more.
+TEST_F(PicturesAhead, ALargePictureAskedForByTheNextScreenHasItsHalfSizeDecodedAhead) {
+  provide("rays.png", halves(512, 512));
+  const Size window = G_Director->visibleRect().size;
+  const float whole = 2 / G_Director->pixelsPerUnit();
+  const Vec2 box{window.width / 2, window.height / 2};
+  const auto ending = place<Sprite>(box, "rays.png");
+  ending->setScale(whole);
+  const std::shared_ptr<Picture> rays = G_Pictures->frame("rays.png").picture;
+  look();
+  ASSERT_FALSE(rays->waitsForFirstDraw());
+
+  G_Pictures->purgeBeforeDrawing();
+  ending->removeFromParent();
+  place<Sprite>(box, "rays.png")->setScale(whole / 8);
+  EXPECT_TRUE(rays->waitsForFirstDraw());
+  look();
+  EXPECT_FALSE(rays->waitsForFirstDraw());
+  const float quarter = 4 / G_Director->pixelsPerUnit();
+  EXPECT_EQ(colorAt(box - Vec2{quarter, 0}), RED);
+  EXPECT_EQ(colorAt(box + Vec2{quarter, 0}), GREEN);
+}
+
 }  // namespace
 }  // namespace vorla::test
