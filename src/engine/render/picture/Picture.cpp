@@ -27,6 +27,10 @@ bool Picture::prefetchForAnotherDraw() {
   // A small picture is halved here in no time. A large one is worth the decoding even where the
   // screen that showed it is going, as when a prize box comes up with the next one.
   if (!_showsWhole && _texture->isSmallInTheAtlas()) return false;
+  // But a backdrop of the window's size, asked for again by a screen built anew over it, would be
+  // decoded whole once more for a half size that no box shows, and held: 2 MB for the table's.
+  constexpr float MOST_PIXELS = 512 * 512;
+  if (_size.width * _size.height > MOST_PIXELS) return false;
   prefetch(/*onlyHalved=*/true);
   return true;
 }

@@ -34,9 +34,9 @@ public:
   void prefetch();
 
   /// For a picture that shows whole on the screen beneath a box being built, or a large one that
-  /// showed whole on the screen that goes: decodes its half size on another thread, as the box may
-  /// well grow in and show it small at first, and its first small draw would decode it whole on
-  /// this one. True if it was sent.
+  /// showed whole on the screen that goes, up to the size of a burst of rays: decodes its half
+  /// size on another thread, as the box may well grow in and show it small at first, and its
+  /// first small draw would decode it whole on this one. True if it was sent.
   bool prefetchForAnotherDraw();
 
   /// As a screen goes: what comes next may show the picture at any size, or not at all.

@@ -69,6 +69,7 @@ TEST_F(PicturesAhead, AShownPictureAskedForAgainHasItsHalfSizeDecodedAheadOfItsF
   const Size window = G_Director->visibleRect().size;
   const float whole = 2 / G_Director->pixelsPerUnit();
   const Vec2 box{window.width * 3 / 4, window.height / 2};
+  const float quarter = 4 / G_Director->pixelsPerUnit();
   for (const char* name : {"shown.png", "large.png"}) {
     place<Sprite>(Vec2{window.width / 4, window.height / 2}, name)->setScale(whole);
     look();
@@ -78,11 +79,20 @@ TEST_F(PicturesAhead, AShownPictureAskedForAgainHasItsHalfSizeDecodedAheadOfItsF
 
     look();
     EXPECT_FALSE(shown->waitsForFirstDraw()) << name;
-    const float quarter = 4 / G_Director->pixelsPerUnit();
     EXPECT_EQ(colorAt(box - Vec2{quarter, 0}), RED) << name;
     EXPECT_EQ(colorAt(box + Vec2{quarter, 0}), GREEN) << name;
     EXPECT_FALSE(G_Pictures->frame(name).picture->waitsForFirstDraw()) << "holds both sizes";
   }
+
+  // A backdrop as large as a window's is built anew with a screen far more often than a box
+  // shows it small: its half size is not decoded ahead and held for that.
+  provide("backdrop.png", halves(1024, 576));
+  place<Sprite>(Vec2{window.width / 4, window.height / 2}, "backdrop.png")->setScale(whole);
+  look();
+  place<Sprite>(box, "backdrop.png")->setScale(whole / 8);
+  EXPECT_FALSE(G_Pictures->frame("backdrop.png").picture->waitsForFirstDraw());
+  look();
+  EXPECT_EQ(colorAt(box + Vec2{quarter, 0}), GREEN) << "drawn small all the same";
 
   // Read whole, as a masked picture reads it, while only its half size is on the way.
   place<Sprite>(Vec2{window.width / 4, window.height / 4}, "next.png")->setScale(whole);
