@@ -10,10 +10,10 @@
 namespace vorla {
 namespace {
 
-/// Each copy is a request that the program waits for the display server to carry out, and that
-/// costs both more than copying this many pixels more: joined so, the copies of a Niuniu round
-/// with flying chips wake the main thread 11 times a frame, not 21, and the server spends 40 %
-/// less time on them.
+/// Each copy is a request that the program waits for the display server to carry out, about
+/// 0.1 ms by the clock, where a pixel more takes about 0.8 ns: joined where they add fewer pixels
+/// than this, the copies of a Niuniu round with flying chips wake the main thread 11 times a frame,
+/// not 21, and the server spends a quarter less time on them.
 constexpr std::int64_t PIXELS_PER_COPY = 256 * 256;
 
 }  // namespace
