@@ -82,8 +82,11 @@ def paced_rows(figures):
         yield f"{title}: frames drawn a second", ours["frames_per_second"], 0 if screen == "lobby" else None
         yield f"{title}: share of the window drawn a frame, %", ours["drawn_percent"], None
         yield f"{title}: times each of those pixels is filled", ours["fills_per_pixel"], None
-        yield f"{title}: times the main thread is woken a frame", ours["main_wakes_per_frame"], None
-        yield f"{title}: times the pool's threads are woken a frame", ours["rasteriser_wakes_per_frame"], None
+        # A bench built before these were counted has none.
+        yield (f"{title}: times the main thread is woken a frame",
+               ours.get("main_wakes_per_frame"), None)
+        yield (f"{title}: times the pool's threads are woken a frame",
+               ours.get("rasteriser_wakes_per_frame"), None)
         yield f"{title}: worst frame by the clock, ms", ours["worst_wall_ms"], 50
         yield f"{title}: draw calls, most in a frame", ours["most_draw_calls"], None
         if "most_chips" in ours:
@@ -150,10 +153,10 @@ def main():
     for lines in zip(*tables):
         name, _, mark = lines[0]
         values = [value for _, value, _ in lines]
-        if values[0] is None:
+        if all(value is None for value in values):
             print(name)
             continue
-        measured = "".join(f"{value:10.2f}" for value in values)
+        measured = "".join(f"{'-':>10}" if value is None else f"{value:10.2f}" for value in values)
         verdict = "" if mark is None else f"{mark:10.2f}{'  missed' if values[-1] > mark else ''}"
         print(f"{name:60}{measured}{verdict}")
     if len(builds) > 1:
