@@ -1,6 +1,11 @@
 #include "engine/storage/Storage.h"
 
+#include <condition_variable>
 #include <cstdio>
+#include <mutex>
+#include <optional>
+#include <stop_token>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
@@ -28,7 +33,68 @@ Json load(const std::string& path) {
 
 }  // namespace
 
-Storage::Storage(std::string path) : _path(std::move(path)), _values(load(_path)) {}
+/// Writes the latest values it was given, one write at a time, on a thread of its own; values
+/// that a newer set replaced before their turn are never written.
+class Storage::Writer {
+public:
+  Writer(std::string path, Write write)
+      : _path(std::move(path)),
+        _write(std::move(write)),
+        _thread([this](const std::stop_token& stop) { serve(stop); }) {}
+  Writer(const Writer&) = delete;
+  Writer& operator=(const Writer&) = delete;
+  ~Writer() {
+    _thread.request_stop();
+    _posted.notify_all();
+  }
+
+  void post(std::string bytes) {
+    {
+      const std::scoped_lock lock(_mutex);
+      _pending = std::move(bytes);
+    }
+    _posted.notify_all();
+  }
+
+  /// Until what was posted is written; whether the last write succeeded.
+  bool wait() {
+    std::unique_lock lock(_mutex);
+    _done.wait(lock, [this] { return !_pending && !_writing; });
+    return _lastWritten;
+  }
+
+private:
+  void serve(const std::stop_token& stop) {
+    std::unique_lock lock(_mutex);
+    for (;;) {
+      _posted.wait(lock, stop, [this] { return _pending.has_value(); });
+      if (!_pending) return;
+      const std::string bytes = std::move(*std::exchange(_pending, std::nullopt));
+      _writing = true;
+      lock.unlock();
+      const bool written = _write(_path, bytes);
+      lock.lock();
+      _writing = false;
+      _lastWritten = written;
+      _done.notify_all();
+    }
+  }
+
+  std::string _path;
+  Write _write;
+  std::mutex _mutex;
+  std::condition_variable_any _posted;
+  std::condition_variable _done;
+  std::optional<std::string> _pending;
+  bool _writing = false;
+  bool _lastWritten = true;
+  std::jthread _thread;
+};
+
+Storage::Storage(std::string path, Write write)
+    : _path(std::move(path)),
+      _values(load(_path)),
+      _writer(std::make_unique<Writer>(_path, write ? std::move(write) : Write(writeFile))) {}
 
 Storage::~Storage() {
   flush();
@@ -49,15 +115,22 @@ bool Storage::getBool(std::string_view key, bool fallback) const {
 
 bool Storage::flush() {
   _nextFlush.cancel();
-  if (_changed) _changed = !writeFile(_path, _values.dump());
-  return !_changed;
+  handOver();
+  if (_writer->wait()) return true;
+  _changed = true;
+  return false;
+}
+
+void Storage::handOver() {
+  if (!std::exchange(_changed, false)) return;
+  _writer->post(_values.dump());
 }
 
 void Storage::set(std::string_view key, const Json& value) {
   if (_values[key] == value) return;
   _values.set(key, value);
   _changed = true;
-  if (!_nextFlush.active()) _nextFlush = G_Scheduler->after(FRAME_TIME, [this] { flush(); });
+  if (!_nextFlush.active()) _nextFlush = G_Scheduler->after(FRAME_TIME, [this] { handOver(); });
 }
 
 }  // namespace vorla

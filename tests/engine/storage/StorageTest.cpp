@@ -1,5 +1,10 @@
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include "engine/storage/FileSystem.h"
 #include "engine/storage/Storage.h"
@@ -25,9 +30,45 @@ TEST_F(StorageTest, WhatIsFlushedOrAFrameOldSurvivesAKill) {
 
   running.setBool("wifi", false);
   advance(FRAME_TIME);
+  // Without a flush, as soon as the disk has it.
+  for (int looks = 0; looks < 500 && Storage(path).getBool("wifi", true); ++looks) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
   EXPECT_FALSE(Storage(path).getBool("wifi", true));
   EXPECT_EQ(Storage(path).getInteger("volume", 100), 100);
   EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+/// The disk may take a long moment to confirm a write while other programs write much: the frames
+/// go on meanwhile, and the file ends with the latest values.
+TEST_F(StorageTest, ASlowDiskHoldsUpNoFrame) {
+  std::mutex mutex;
+  std::condition_variable diskDone;
+  bool diskIsSlow = true;
+  std::vector<std::thread::id> writers;
+  Storage storage(path, [&](const std::string& file, std::string_view bytes) {
+    std::unique_lock lock(mutex);
+    writers.push_back(std::this_thread::get_id());
+    diskDone.wait_for(lock, std::chrono::seconds(5), [&] { return !diskIsSlow; });
+    return writeFile(file, bytes);
+  });
+  storage.setInteger("gold", 1);
+  advance(FRAME_TIME);
+  storage.setInteger("gold", 2);
+  advance(FRAME_TIME);
+  {
+    const std::scoped_lock lock(mutex);
+    diskIsSlow = false;
+  }
+  diskDone.notify_all();
+
+  EXPECT_TRUE(storage.flush());
+  EXPECT_EQ(Storage(path).getInteger("gold"), 2);
+  const std::scoped_lock lock(mutex);
+  ASSERT_FALSE(writers.empty());
+  for (const std::thread::id writer : writers) {
+    EXPECT_NE(writer, std::this_thread::get_id());
+  }
 }
 
 TEST_F(StorageTest, AFileThatCannotBeOursIsSetAsideUnread) {
