@@ -6,8 +6,8 @@
 namespace vorla {
 namespace {
 
-constexpr std::int64_t PIXELS_PER_PASS = Region::PIXELS_PER_PASS;
-constexpr std::size_t MOST_RECTS = 32;
+/// Beyond so many, the two that waste least are joined, whatever that wastes.
+constexpr std::size_t MOST_RECTS = 64;
 
 /// Beyond this share of the window, the whole of it is drawn in one pass.
 constexpr std::int64_t WHOLE_PERCENT = 70;
@@ -30,21 +30,25 @@ void Region::add(const PixelRect& rect) {
   if (area() * 100 > areaOf(_window) * WHOLE_PERCENT) addWhole();
 }
 
-/// A rectangle that lies so near another, or overlaps so much of it, that one pass is cheaper,
-/// joins it; the joined one may then reach a third. Rectangles that only cross at their corners,
-/// as those of things that move in a line, stay apart and are drawn each by itself.
+/// A rectangle joins the one with which that wastes least, where one pass over both is cheaper
+/// than two, as when they lie close or overlap much; the joined one may then reach a third.
+/// Joining the first that would do, rather than the best, grew a stream of flying chips, each
+/// overlapping the one before, into a long rectangle along it. Rectangles that only cross at their
+/// corners, as those of things that move in a line, stay apart and are drawn each by itself.
 void Region::merge(PixelRect rect) {
-  for (bool joined = true; joined;) {
-    joined = false;
+  for (;;) {
+    auto chosen = _rects.end();
+    std::int64_t least = PIXELS_PER_PASS;
     for (auto other = _rects.begin(); other != _rects.end(); ++other) {
       if (encloses(*other, rect)) return;
-      if (costOfJoining(*other, rect) <= PIXELS_PER_PASS) {
-        rect = unionOf(rect, *other);
-        _rects.erase(other);
-        joined = true;
-        break;
+      if (const std::int64_t cost = costOfJoining(*other, rect); cost <= least) {
+        least = cost;
+        chosen = other;
       }
     }
+    if (chosen == _rects.end()) break;
+    rect = unionOf(rect, *chosen);
+    _rects.erase(chosen);
   }
   _rects.push_back(rect);
 }

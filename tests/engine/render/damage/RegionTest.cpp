@@ -57,7 +57,7 @@ TEST(Region, ManyScatteredChangesBecomeAFewRectanglesThatHoldThemAll) {
       region.add(added.back());
     }
   }
-  EXPECT_LE(region.rects().size(), 32U);
+  EXPECT_LE(region.rects().size(), 64U);
   EXPECT_LT(region.area(), WINDOW.width * WINDOW.height);
   for (const PixelRect& rect : added) {
     EXPECT_TRUE(std::ranges::any_of(region.rects(), [&rect](const PixelRect& held) {
@@ -69,6 +69,56 @@ TEST(Region, ManyScatteredChangesBecomeAFewRectanglesThatHoldThemAll) {
       EXPECT_FALSE(overlap(region.rects()[one], region.rects()[other]));
     }
   }
+}
+
+/// The pixels that any of them covers, each once.
+std::int64_t unionAreaOf(const std::vector<PixelRect>& rects) {
+  std::vector<bool> covered(static_cast<std::size_t>(WINDOW.width) * WINDOW.height, false);
+  std::int64_t area = 0;
+  for (const PixelRect& rect : rects) {
+    for (int y = rect.y; y < rect.y + rect.height; ++y) {
+      for (int x = rect.x; x < rect.x + rect.width; ++x) {
+        const std::size_t at = static_cast<std::size_t>(y) * WINDOW.width + x;
+        if (!covered[at]) ++area;
+        covered[at] = true;
+      }
+    }
+  }
+  return area;
+}
+
+bool holdsAll(const Region& region, const std::vector<PixelRect>& rects) {
+  return std::ranges::all_of(rects, [&region](const PixelRect& rect) {
+    return std::ranges::any_of(region.rects(),
+                               [&rect](const PixelRect& held) { return encloses(held, rect); });
+  });
+}
+
+/// Chips flying over the whole table, far apart, each where it was and where it is.
+std::vector<PixelRect> scatteredFlight() {
+  constexpr int SIDE = 44;
+  std::vector<PixelRect> marks;
+  for (int column = 0; column < 8; ++column) {
+    for (int row = 0; row < 6; ++row) {
+      const PixelRect was{100 + 200 * column, 100 + 150 * row, SIDE, SIDE};
+      marks.push_back(was);
+      marks.push_back({was.x + 10, was.y + 6, SIDE, SIDE});
+    }
+  }
+  return marks;
+}
+
+// With room for only 32 rectangles, the 48 chips' marks were joined in pairs across the table, and
+// the window drew 1.74 times the pixels that changed.
+TEST(Region, FarApartFlyingChipsAreEachDrawnInARectangleOfTheirOwn) {
+  const std::vector<PixelRect> marks = scatteredFlight();
+  Region region(WINDOW);
+  for (const PixelRect& rect : marks) {
+    region.add(rect);
+  }
+  EXPECT_EQ(region.rects().size(), marks.size() / 2);
+  EXPECT_LE(static_cast<double>(region.area()), 1.1 * static_cast<double>(unionAreaOf(marks)));
+  EXPECT_TRUE(holdsAll(region, marks));
 }
 
 }  // namespace
