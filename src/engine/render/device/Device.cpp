@@ -92,6 +92,45 @@ Size toSize(SDL_Point size) {
   return {static_cast<float>(size.x), static_cast<float>(size.y)};
 }
 
+bool isOpenGl(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name) == "opengl";
+}
+
+/// SDL asks the driver for textures of red, green, blue and alpha, and a software rasteriser then
+/// keeps their texels in that order. Its fast way to fill a rectangle from a texture takes only
+/// texels in the order of the window's own pixels, blue, green, red and alpha, and so fills a pixel
+/// of a copy texel on pixel in about half the time, with the same pixels. Only the driver's storage
+/// changes: what SDL uploads and reads back names the same format as before. Pages keep SDL's
+/// order, as that way filters a stretched picture with coarser weights, a step off in many pixels.
+/// A texture drawn into keeps the order of the picture that it stands for: shapes blended into the
+/// one order and into the other may come out a step apart in a few pixels.
+void keepInWindowOrder(SDL_Renderer* renderer, SDL_Texture* texture) {
+  using Specify =
+      void (*)(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum, const void*);
+  static const auto specify = reinterpret_cast<Specify>(SDL_GL_GetProcAddress("glTexImage2D"));
+  int width = 0;
+  int height = 0;
+  if (!specify || !isOpenGl(renderer) ||
+      SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0 ||
+      SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) {
+    return;
+  }
+  specify(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+  SDL_GL_UnbindTexture(texture);
+}
+
+/// Without a page, each vertex's colour alone.
+void drawRaw(SDL_Renderer* renderer, SDL_Texture* page, std::span<const Vertex> vertices) {
+  static_assert(sizeof(Pixel) == sizeof(SDL_Color));
+  constexpr int STRIDE = sizeof(Vertex);
+  const Vertex& first = vertices.front();
+  const auto* colors = reinterpret_cast<const SDL_Color*>(&first.color);
+  SDL_RenderGeometryRaw(renderer, page, &first.position.x, STRIDE, colors, STRIDE,
+                        page ? &first.texel.x : nullptr, page ? STRIDE : 0,
+                        static_cast<int>(vertices.size()), nullptr, 0, 0);
+}
+
 SDL_Texture* makeTarget(SDL_Renderer* renderer, Size size) {
   SDL_Texture* target =
       SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
@@ -101,11 +140,6 @@ SDL_Texture* makeTarget(SDL_Renderer* renderer, Size size) {
   // It is only ever copied pixel on pixel, where filtering would change nothing.
   SDL_SetTextureScaleMode(target, SDL_ScaleModeNearest);
   return target;
-}
-
-bool isOpenGl(SDL_Renderer* renderer) {
-  SDL_RendererInfo info{};
-  return SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name) == "opengl";
 }
 
 /// SDL draws into a target through a framebuffer that it keeps for each size, and that goes on
@@ -208,6 +242,8 @@ void Device::beginLayer() {
     // The old goes first, so that the two are never held at once.
     freeLayer();
     handles.layer.reset(makeTarget(handles.renderer.get(), handles.pictureSize));
+    // What the layer holds is then drawn as the window would draw it.
+    if (handles.partialPresent) keepInWindowOrder(handles.renderer.get(), handles.layer.get());
     handles.layerSize = handles.pictureSize;
   }
   SDL_SetRenderTarget(handles.renderer.get(), handles.layer.get());
@@ -235,11 +271,25 @@ void Device::returnToPicture() {
   SDL_SetRenderTarget(_handles->renderer.get(), _handles->picture.get());
 }
 
+/// As two triangles, which the rasteriser fills as one rectangle, texel on pixel: SDL's own copy
+/// of a rectangle goes out as a strip, which it fills as two triangles, at about twice the cost of
+/// each pixel. The layer is drawn unfiltered and unblended, as it was made.
 void Device::copyLayer(const PixelRect& area) {
   SDL_Renderer* renderer = _handles->renderer.get();
   const SDL_Rect rect = toSdl(area);
   SDL_RenderSetClipRect(renderer, &rect);
-  SDL_RenderCopy(renderer, _handles->layer.get(), &rect, &rect);
+  const Size size = _handles->layerSize;
+  const auto corner = [&](int x, int y) {
+    const Vec2 at{static_cast<float>(x), static_cast<float>(y)};
+    return Vertex{at, Pixel::of(WHITE, OPAQUE), {at.x / size.width, at.y / size.height}};
+  };
+  const int right = area.x + area.width;
+  const int bottom = area.y + area.height;
+  const Vertex topLeft = corner(area.x, area.y);
+  const Vertex bottomRight = corner(right, bottom);
+  const std::array<Vertex, 6> quad{topLeft, corner(right, area.y), bottomRight,
+                                   topLeft, bottomRight,           corner(area.x, bottom)};
+  drawRaw(renderer, _handles->layer.get(), quad);
 }
 
 SDL_Texture* Device::createPage(int width, int height) {
@@ -282,7 +332,6 @@ void Device::clip(const PixelRect& area) {
 
 void Device::drawTriangles(SDL_Texture* page, std::span<const Vertex> vertices, bool blended,
                            bool filtered) {
-  static_assert(sizeof(Pixel) == sizeof(SDL_Color));
   SDL_Renderer* renderer = _handles->renderer.get();
   const SDL_BlendMode blending = blended ? premultipliedBlending() : SDL_BLENDMODE_NONE;
   constexpr int STRIDE = sizeof(Vertex);
