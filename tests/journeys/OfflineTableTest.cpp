@@ -66,15 +66,16 @@ protected:
     }
   }
 
-  /// From the settlement to the lobby. Answers whether the player won.
-  bool collectResult() {
+  /// From the settlement to the lobby, with its picture where `pictured`. Answers whether the
+  /// player won.
+  bool collectResult(bool pictured = true) {
     const bool won = textOf("Text_1").starts_with('+');
     // Each seat shows its points after the hand, which began at 100 each.
     const std::array seats{textOf("labelChips"), textOf("leftCoinNumPlaceholder"),
                            textOf("rightCoinNumPlaceholder")};
     EXPECT_THAT(seats, Each(AnyOf("96", "98", "102", "104"))) << testing::PrintToString(seats);
     advance(2);
-    picture(won ? "table-offline-won" : "table-offline-lost");
+    if (pictured) picture(won ? "table-offline-won" : "table-offline-lost");
     EXPECT_TRUE(waitUntil(inLobby));
     advance(1);
     EXPECT_TRUE(won ? onTop(BOX_TYPE::MB_WIN_IN_END) : onTop(BOX_TYPE::MB_LOSE_IN_GAME));
@@ -178,7 +179,8 @@ TEST_P(OfflineTableOnTv, AGameEndsWithoutAnyKey) {
     advance(1);
   }
   ASSERT_TRUE(isSettled());
-  collectResult();
+  // The played games take the settlement's picture, which this one would overwrite in turn.
+  collectResult(/*pictured=*/false);
 }
 
 }  // namespace
