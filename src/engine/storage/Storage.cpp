@@ -117,6 +117,10 @@ bool Storage::flush() {
   _nextFlush.cancel();
   handOver();
   if (_writer->wait()) return true;
+  // The last write failed, perhaps one of a frame's that nothing tried again: once more, with the
+  // values as they are now.
+  _writer->post(_values.dump());
+  if (_writer->wait()) return true;
   _changed = true;
   return false;
 }

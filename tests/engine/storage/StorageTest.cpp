@@ -1,3 +1,4 @@
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
@@ -103,6 +104,20 @@ TEST_F(StorageTest, AFailedFlushIsReportedAndMadeUpFor) {
   fs::remove(path);
   EXPECT_TRUE(storage.flush());
   EXPECT_EQ(Storage(path).getInteger("gold"), 5);
+
+  // A frame's write that fails is made up for by the next flush, as the one on leaving.
+  std::atomic<int> writes = 0;
+  Storage failing(path, [&writes](const std::string& file, std::string_view bytes) {
+    return writes++ > 0 && writeFile(file, bytes);
+  });
+  failing.setInteger("gold", 6);
+  advance(FRAME_TIME);
+  for (int looks = 0; looks < 500 && writes == 0; ++looks) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_EQ(writes, 1);
+  EXPECT_TRUE(failing.flush());
+  EXPECT_EQ(Storage(path).getInteger("gold"), 6);
 }
 
 }  // namespace
