@@ -120,7 +120,7 @@ void keepInWindowOrder(SDL_Renderer* renderer, SDL_Texture* texture) {
   SDL_GL_UnbindTexture(texture);
 }
 
-/// Without a page, each vertex's colour alone.
+/// The vertices as triangles of a list; without a page, each vertex's colour alone.
 void drawRaw(SDL_Renderer* renderer, SDL_Texture* page, std::span<const Vertex> vertices) {
   static_assert(sizeof(Pixel) == sizeof(SDL_Color));
   constexpr int STRIDE = sizeof(Vertex);
@@ -334,14 +334,9 @@ void Device::drawTriangles(SDL_Texture* page, std::span<const Vertex> vertices, 
                            bool filtered) {
   SDL_Renderer* renderer = _handles->renderer.get();
   const SDL_BlendMode blending = blended ? premultipliedBlending() : SDL_BLENDMODE_NONE;
-  constexpr int STRIDE = sizeof(Vertex);
-  const Vertex& first = vertices.front();
-  const auto* colors = reinterpret_cast<const SDL_Color*>(&first.color);
-  const int count = static_cast<int>(vertices.size());
   if (!page) {
     SDL_SetRenderDrawBlendMode(renderer, blending);
-    SDL_RenderGeometryRaw(renderer, nullptr, &first.position.x, STRIDE, colors, STRIDE, nullptr, 0,
-                          count, nullptr, 0, 0);
+    drawRaw(renderer, nullptr, vertices);
     return;
   }
   const SDL_ScaleMode scaling = filtered ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
@@ -352,8 +347,7 @@ void Device::drawTriangles(SDL_Texture* page, std::span<const Vertex> vertices, 
     SDL_SetTextureScaleMode(page, scaling);
   }
   SDL_SetTextureBlendMode(page, blending);
-  SDL_RenderGeometryRaw(renderer, page, &first.position.x, STRIDE, colors, STRIDE, &first.texel.x,
-                        STRIDE, count, nullptr, 0, 0);
+  drawRaw(renderer, page, vertices);
 }
 
 Bitmap Device::readBack() {
