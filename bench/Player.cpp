@@ -27,7 +27,11 @@ void closeBoxes(Stage& stage) {
 }
 
 void answerBoard(Stage& stage) {
-  const auto board = test::allShowing<ddz::TurnBoard>().front();
+  Handle<ddz::TurnBoard> board;
+  stage.looks([&board] {
+    board = test::allShowing<ddz::TurnBoard>().front();
+    return true;
+  });
   pressAndWait(stage, KeyCode::Down, MOMENT);
   if (board) pressAndWait(stage, KeyCode::Enter, MOMENT);
 }

@@ -144,7 +144,11 @@ void reportPaced(Stage& stage, const std::function<void()>& play) {
   report("fills_per_pixel", pixels > 0 ? filled / pixels : 0);
   report("main_wakes_per_frame", drawn > 0 ? used.mainWakes / drawn : 0);
   report("rasteriser_wakes_per_frame", drawn > 0 ? used.rasteriserWakes / drawn : 0);
-  report("worst_wall_ms", greatest(frames, &FrameCost::wallMilliseconds));
+  const FrameCost& worst = std::ranges::max(frames, {}, &FrameCost::wallMilliseconds);
+  report("worst_wall_ms", worst.wallMilliseconds);
+  report("worst_step_ms", worst.stepMilliseconds);
+  report("worst_draw_ms", worst.drawMilliseconds);
+  report("worst_present_ms", worst.presentMilliseconds);
   report("most_draw_calls", greatest(frames, &FrameCost::drawCalls));
 }
 

@@ -4,8 +4,10 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <thread>
 
+#include <cxxabi.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -26,6 +28,39 @@ constexpr std::uint64_t SEED = 1;
 /// The software rasteriser names the threads of its pool so, each with its number.
 constexpr std::string_view RASTERISER_THREAD = "llvmpipe-";
 constexpr Seconds LONGEST_WAIT = 60;
+/// A frame slower than this by the clock is told on the error stream, with what showed.
+constexpr double SLOW_MILLISECONDS = 40;
+
+/// The game's own kinds of node that show, as the boxes and the table's views, by name.
+std::string screenShowing() {
+  std::set<std::string> kinds;
+  for (const auto& node : test::showingNodes()) {
+    int status = 0;
+    const std::unique_ptr<char, void (*)(void*)> name(
+        abi::__cxa_demangle(typeid(*node).name(), nullptr, nullptr, &status), std::free);
+    const std::string_view kind = status == 0 ? name.get() : typeid(*node).name();
+    if (kind.starts_with("vorla::ddz::") || kind.starts_with("vorla::nn::") ||
+        kind.find("Vorla") != std::string_view::npos) {
+      kinds.emplace(kind.substr(kind.rfind(':') + 1));
+    }
+  }
+  std::string text;
+  for (const std::string& kind : kinds) {
+    text += (text.empty() ? "" : " ") + kind;
+  }
+  return text;
+}
+
+void tellSlow(const FrameCost& frame) {
+  fmt::print(stderr,
+             "slow frame at {:.2f} s ({:.3f} by the monotonic clock): {:.1f} ms (step {:.1f}, "
+             "draw {:.1f}, present {:.1f}; main thread {:.1f} running, {:.1f} ready while others "
+             "ran), {:.1f} Mpx drawn, {} calls, {} textures made; showing {}\n",
+             frame.atSeconds, frame.startSeconds, frame.wallMilliseconds, frame.stepMilliseconds,
+             frame.drawMilliseconds, frame.presentMilliseconds, frame.milliseconds,
+             frame.readyMilliseconds, static_cast<double>(frame.drawnPixels) / 1e6, frame.drawCalls,
+             frame.texturesMade, screenShowing());
+}
 
 Settings settingsFor(const StandIns* standIns) {
   Settings settings;
@@ -52,11 +87,12 @@ double millisecondsOn(clockid_t clock) {
   return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
-/// What the thread has run so far, to the nanosecond, and how many times it was run, as the
-/// scheduler counts them.
+/// What the thread has run so far, to the nanosecond, how long it waited, ready, while others ran,
+/// and how many times it was run, as the scheduler counts them.
 struct Run {
   double seconds = 0;
   double times = 0;
+  double readySeconds = 0;
 };
 
 Run runOf(const std::filesystem::path& thread) {
@@ -65,7 +101,14 @@ Run runOf(const std::filesystem::path& thread) {
   double waiting = 0;
   double times = 0;
   if (!(counts >> nanoseconds >> waiting >> times)) return {};
-  return {nanoseconds / 1e9, times};
+  return {nanoseconds / 1e9, times, waiting / 1e9};
+}
+
+/// Of the main thread.
+double readyMilliseconds() {
+  static const std::filesystem::path main =
+      std::filesystem::path("/proc/self/task") / std::to_string(getpid());
+  return runOf(main).readySeconds * 1e3;
 }
 
 }  // namespace
@@ -101,7 +144,8 @@ Stage::Stage(const std::string& resourceFolder, const std::string& dataFolder, S
       _application({.resourceFolder = resourceFolder, .writableFolder = dataFolder, .seed = SEED},
                    settingsFor(standIns), makeHost, BuiltInGames()),
       _window(OpenWindowOnFirstScreen({.title = "Vorla", .size = DESIGN_RESOLUTION},
-                                      [this] { _application.Start(); })) {}
+                                      [this] { _application.Start(); })),
+      _startMilliseconds(millisecondsOn(CLOCK_MONOTONIC)) {}
 
 Usage Stage::usage() const {
   Usage used = Usage::now();
@@ -123,14 +167,15 @@ void Stage::advance(Seconds duration) {
   }
 }
 
+bool Stage::looks(const std::function<bool()>& condition) {
+  const double start = millisecondsOn(CLOCK_THREAD_CPUTIME_ID);
+  const bool result = condition();
+  _watchingSeconds += (millisecondsOn(CLOCK_THREAD_CPUTIME_ID) - start) / 1e3;
+  return result;
+}
+
 void Stage::advanceUntil(const std::function<bool()>& condition) {
-  const auto met = [&] {
-    const double start = millisecondsOn(CLOCK_THREAD_CPUTIME_ID);
-    const bool result = condition();
-    _watchingSeconds += (millisecondsOn(CLOCK_THREAD_CPUTIME_ID) - start) / 1e3;
-    return result;
-  };
-  for (auto frames = framesIn(LONGEST_WAIT); !met(); --frames) {
+  for (auto frames = framesIn(LONGEST_WAIT); !looks(condition); --frames) {
     if (frames == 0) throw Fault("the replay is stuck at:\n" + test::showingText());
     runFrame();
   }
@@ -150,18 +195,46 @@ void Stage::tap(Vec2 world) {
 void Stage::runFrame(const std::function<void()>& input) {
   if (_standIns) _standIns->settle();
   _window->deliverEvents();
+  const double counted = millisecondsOn(CLOCK_THREAD_CPUTIME_ID);
+  const double ready = readyMilliseconds();
   const double start = millisecondsOn(CLOCK_THREAD_CPUTIME_ID);
+  _watchingSeconds += (start - counted) / 1e3;
   const double wallStart = millisecondsOn(CLOCK_MONOTONIC);
   if (input) input();
   G_Director->step();
+  const double stepped = millisecondsOn(CLOCK_MONOTONIC);
   const bool drawn = G_Director->takeDrawRequest() && ++_drawRequests % _drawPeriod == 0;
   if (drawn) G_Display->draw();
   const DrawStats stats = G_Display->stats();
   const double milliseconds = millisecondsOn(CLOCK_THREAD_CPUTIME_ID) - start;
+  const double handed = millisecondsOn(CLOCK_MONOTONIC);
   if (drawn) G_Display->present();
-  _frames.push_back({milliseconds, millisecondsOn(CLOCK_MONOTONIC) - wallStart, drawn,
-                     stats.drawCalls, stats.textureBytes, drawn ? stats.drawnPixels : 0,
-                     drawn ? stats.filledPixels : 0});
+  const double shown = millisecondsOn(CLOCK_MONOTONIC);
+  // Reading the scheduler's counts is the replay's own work, as watching the scene is.
+  const double counting = millisecondsOn(CLOCK_THREAD_CPUTIME_ID);
+  const double readyAfter = readyMilliseconds();
+  _watchingSeconds += (millisecondsOn(CLOCK_THREAD_CPUTIME_ID) - counting) / 1e3;
+  _frames.push_back(
+      {.milliseconds = milliseconds,
+       .wallMilliseconds = shown - wallStart,
+       .drawn = drawn,
+       .drawCalls = stats.drawCalls,
+       .textureBytes = stats.textureBytes,
+       .drawnPixels = drawn ? stats.drawnPixels : 0,
+       .filledPixels = drawn ? stats.filledPixels : 0,
+       .stepMilliseconds = stepped - wallStart,
+       .drawMilliseconds = handed - stepped,
+       .presentMilliseconds = shown - handed,
+       .texturesMade = stats.texturesMade - std::exchange(_texturesMade, stats.texturesMade),
+       .atSeconds = (wallStart - _startMilliseconds) / 1e3,
+       .startSeconds = wallStart / 1e3,
+       .readyMilliseconds = readyAfter - ready});
+  if (_paced && _frames.back().wallMilliseconds > SLOW_MILLISECONDS) {
+    looks([this] {
+      tellSlow(_frames.back());
+      return true;
+    });
+  }
   if (!_paced) return;
   _nextFrame += std::chrono::nanoseconds(std::chrono::seconds(1)) / FRAMES_PER_SECOND;
   _nextFrame =

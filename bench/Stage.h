@@ -27,6 +27,17 @@ struct FrameCost {
   std::int64_t drawnPixels = 0;
   /// Of those, each as often as it was filled.
   std::int64_t filledPixels = 0;
+  /// By the clock: the step, handing the frame to the driver, and showing it.
+  double stepMilliseconds = 0;
+  double drawMilliseconds = 0;
+  double presentMilliseconds = 0;
+  /// Textures made in the frame, as pictures and texts that first show in it.
+  std::int64_t texturesMade = 0;
+  /// Since the replay began, by the clock.
+  double atSeconds = 0;
+  double startSeconds = 0;  ///< by the monotonic clock
+  /// That the main thread was ready to run while the machine ran others.
+  double readyMilliseconds = 0;
 };
 
 /// The processor time of the whole process, every thread of it, and the time by the clock. Of the
@@ -74,6 +85,9 @@ public:
 
   void advance(Seconds duration);
   void advanceUntil(const std::function<bool()>& condition);
+  /// Looks at the scene, as to know whose turn it is, and leaves the time that takes out of the
+  /// program's.
+  bool looks(const std::function<bool()>& condition);
 
   /// Each takes one frame.
   void press(KeyCode key);
@@ -100,6 +114,8 @@ private:
   double _watchingSeconds = 0;
   bool _paced = false;
   std::chrono::steady_clock::time_point _nextFrame;
+  std::int64_t _texturesMade = 0;
+  double _startMilliseconds = 0;
 };
 
 }  // namespace vorla::bench

@@ -236,7 +236,7 @@ std::size_t playNiuniuRound(Stage& stage) {
       stage.press(KeyCode::Enter);
     }
     stage.advance(MOMENT);
-    watch();
+    stage.looks(watch);
   }
   expect(wagers(stage) > wagered && !MsgBoxMgr().GetTopShowingBox(),
          "the player's bets did not reach the desk");
