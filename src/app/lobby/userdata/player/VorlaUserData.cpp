@@ -110,10 +110,10 @@ const UserInfo& VorlaUserData::GetUserInfo() const {
 void VorlaUserData::SetGold(std::int64_t amount) {
   expect(HasUserInfo(), "there is no gold before the first login");
   _userInfo->gold = amount;
-  if (G_Settings->GLOBAL_ISDANJI) {
-    G_Storage->setInteger(OfflineData::GOLD_KEY, amount);
-    G_Storage->flush();
-  }
+  // The storage writes it with the next frame, on a thread of its own: waiting here for the disk
+  // held up the frame that takes a table's stake or shows a prize, by as much as 300 ms while
+  // other programs wrote much.
+  if (G_Settings->GLOBAL_ISDANJI) G_Storage->setInteger(OfflineData::GOLD_KEY, amount);
   DispatchCustomEvent(VorlaEvent::GOLD_CHANGE, amount);
 }
 

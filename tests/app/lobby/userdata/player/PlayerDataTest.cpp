@@ -1,3 +1,6 @@
+#include <condition_variable>
+#include <mutex>
+
 #include "app/lobby/common/Formats.h"
 #include "app/lobby/common/VorlaEvent.h"
 #include "app/lobby/network/VorlaNetworkMgr.h"
@@ -5,8 +8,11 @@
 #include "app/lobby/userdata/contest/VorlaRoomData.h"
 #include "app/lobby/userdata/items/VorlaItemData.h"
 #include "app/lobby/userdata/messages/VorlaMailData.h"
+#include "app/lobby/userdata/offline/OfflineData.h"
 #include "app/lobby/userdata/player/VorlaTakeTokenAction.h"
 #include "app/lobby/userdata/player/VorlaUserData.h"
+#include "engine/storage/FileSystem.h"
+#include "engine/storage/Storage.h"
 #include "support/Hall.h"
 
 namespace vorla::test {
@@ -113,6 +119,39 @@ TEST_F(PlayerData, OfflineGoldSurvivesARestartAndIsNeverOverdrawn) {
 
   enterLobbyOffline();
   EXPECT_EQ(user().GetGold(), 12000) << "too poor for any room, so the player starts afresh";
+}
+
+/// Offline, the purse changes as a table takes its stake and as a prize box comes up; a disk that
+/// takes long to confirm a write, as while other programs write much, must not hold up that frame.
+TEST_F(PlayerData, OfflineGoldReachesTheDiskWithoutHoldingUpTheFrame) {
+  enterLobbyOffline();
+  std::mutex mutex;
+  std::condition_variable diskDone;
+  bool diskIsSlow = true;
+  bool written = false;
+  const std::string path = G_Files->writablePath("slow_storage.json");
+  Storage& own = *G_Storage;
+  {
+    Storage slowDisk(path, [&](const std::string& file, std::string_view bytes) {
+      std::unique_lock lock(mutex);
+      diskDone.wait_for(lock, std::chrono::seconds(5), [&] { return !diskIsSlow; });
+      written = true;
+      return writeFile(file, bytes);
+    });
+    G_Storage.publish(&slowDisk);
+    user().SetGold(30);
+    advance(FRAME_TIME);
+    {
+      const std::scoped_lock lock(mutex);
+      EXPECT_FALSE(written) << "the frame waited for the disk";
+      diskIsSlow = false;
+    }
+    diskDone.notify_all();
+    EXPECT_TRUE(slowDisk.flush());
+    G_Storage.publish(&own);
+  }
+  EXPECT_EQ(Storage(path).getInteger(OfflineData::GOLD_KEY), 30);
+  EXPECT_EQ(user().GetGold(), 30);
 }
 
 }  // namespace
