@@ -29,15 +29,21 @@ Device& OpenWindow(const WindowOptions& options) {
 }  // namespace
 
 Window::Window(const WindowOptions& options) : _device(OpenWindow(options)) {
-  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
-    logWarning("game controllers are not available: {}", SDL_GetError());
-  }
   G_Director->setWindowSize(_device.outputSize());
   followTextCapture();
 }
 
 Window::~Window() {
-  SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+  if (_controllersOpen) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+/// Looking for them takes a few milliseconds, which the first picture does not wait for. Those
+/// that are plugged in are announced as if they came, in the events that follow.
+void Window::openControllers() {
+  _controllersOpen = true;
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+    logWarning("game controllers are not available: {}", SDL_GetError());
+  }
 }
 
 void Window::waitForEvents(std::chrono::milliseconds timeout) {
@@ -45,6 +51,7 @@ void Window::waitForEvents(std::chrono::milliseconds timeout) {
 }
 
 void Window::deliverEvents() {
+  if (!_controllersOpen && G_Display->stats().frames > 0) openControllers();
   for (SDL_Event event; SDL_PollEvent(&event);) {
     deliver(event);
   }

@@ -20,6 +20,7 @@ public:
 
   /// Returns early when there is something to deliver.
   void waitForEvents(std::chrono::milliseconds timeout);
+  /// From the first frame that is drawn on, with the game controllers'.
   void deliverEvents();
 
   /// Whether the window can be seen and the scene has changed; if so, `refresh` shows it anew.
@@ -34,12 +35,14 @@ private:
   void onControllerButton(const SDL_Event& event);
   void setInBackground(bool inBackground);
   void followTextCapture();
+  void openControllers();
   Vec2 toWorld(int x, int y) const;
 
   Device& _device;
   HeldKeys _keys;
   bool _inBackground = false;
   bool _composing = false;
+  bool _controllersOpen = false;
 };
 
 }  // namespace vorla

@@ -127,5 +127,13 @@ TEST_F(Windows, AStillScreenDrawsNoFramesAndAKeyShowsOnTheNext) {
   EXPECT_EQ(G_Display->stats().frames, 2);
 }
 
+TEST_F(Windows, GameControllersAreLookedForOnceTheFirstFrameIsShown) {
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_GAMECONTROLLER), 0U) << "looked for before the first picture";
+  window.refresh();
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_GAMECONTROLLER), 0U);
+  window.deliverEvents();
+  EXPECT_NE(SDL_WasInit(SDL_INIT_GAMECONTROLLER), 0U);
+}
+
 }  // namespace
 }  // namespace vorla::test
