@@ -16,6 +16,9 @@ constexpr float HALF = 0.5F;
 /// calls that drawing round it adds.
 constexpr std::int64_t LEAST_HIDDEN = 4 * Region::PIXELS_PER_PASS;
 
+/// How many times a part may be parted round a shape that hides much of it, and its pieces again.
+constexpr int MOST_SPLITS = 8;
+
 /// With premultiplied colours, a tint without alpha adds its light and hides nothing.
 Pixel tintOf(const Paint& paint, Blend blend) {
   Pixel tint = Pixel::of(paint.color, paint.opacity);
@@ -289,7 +292,7 @@ void Canvas::submit(const Region& region, bool useLayer) {
       std::swap(_pieces, _cut);
     }
     if (_pieces.size() == 1 && _pieces.front() == part) {
-      drawPart(_frame, part, useLayer);
+      drawAround(part, useLayer, MOST_SPLITS);
       continue;
     }
     const auto cost = [&](const PixelRect& rect) {
@@ -302,12 +305,75 @@ void Canvas::submit(const Region& region, bool useLayer) {
       piecewise += cost(piece);
     }
     if (piecewise >= cost(part)) {
-      drawPart(_frame, part, useLayer);
+      drawAround(part, useLayer, MOST_SPLITS);
       continue;
     }
     for (const PixelRect& piece : _pieces) {
-      drawPart(_frame, piece, useLayer);
+      drawAround(piece, useLayer, MOST_SPLITS);
     }
+  }
+}
+
+/// An opaque shape that hides much of a part but not all of it, as the top card of a pile or of a
+/// spread does the cards beneath, parts it: what it hides is drawn from it up, and only the pieces
+/// round it draw what lies beneath. That is done where it fills fewer pixels of shapes than the
+/// part drawn whole by more than the calls that the pieces add, each worth a pass, and by as much
+/// as a cover must hide to be worth drawing round: the copy or clear beneath is not counted, which
+/// a cover over nothing else would save. Each shape beneath is then filled where it shows, in one
+/// call for each piece rather than in pieces of its own.
+void Canvas::drawAround(const PixelRect& part, bool useLayer, int splits) {
+  constexpr int MOST_CANDIDATES = 3;
+  const auto& shapes = _frame.shapes();
+  const auto startOf = [&](const PixelRect& rect) {
+    return useLayer ? _layer.startOf(_frame, rect) : startOver(_frame, 0, rect);
+  };
+  // The pixels that the shapes fill, and a pass for each call: one for each change of page.
+  const auto cost = [&](const PixelRect& rect) {
+    std::int64_t pixels = 0;
+    const SDL_Texture* page = nullptr;
+    for (std::size_t at = startOf(rect).first; at < shapes.size(); ++at) {
+      const std::int64_t filled = areaOf(intersectionOf(shapes[at].bounds, rect));
+      if (filled == 0) continue;
+      pixels += filled;
+      if (shapes[at].page != page || page == nullptr) pixels += Region::PIXELS_PER_PASS;
+      page = shapes[at].page;
+    }
+    return pixels;
+  };
+  const std::size_t first = startOf(part).first;
+  std::int64_t whole = 0;
+  std::int64_t best = 0;
+  PixelRect bestHidden;
+  std::vector<PixelRect> bestRing;
+  int candidates = 0;
+  for (std::size_t at = shapes.size();
+       splits > 0 && at-- > first && candidates < MOST_CANDIDATES;) {
+    const PixelRect hidden = intersectionOf(shapes[at].hides, part);
+    if (areaOf(hidden) < Region::PIXELS_PER_PASS || hidden == part) continue;
+    ++candidates;
+    if (whole == 0) {
+      whole = cost(part);
+      best = whole - LEAST_HIDDEN;
+    }
+    std::vector<PixelRect> ring;
+    cutOut(part, hidden, ring);
+    std::int64_t piecewise = cost(hidden);
+    for (const PixelRect& piece : ring) {
+      piecewise += cost(piece);
+    }
+    if (piecewise < best) {
+      best = piecewise;
+      bestHidden = hidden;
+      bestRing = std::move(ring);
+    }
+  }
+  if (isEmpty(bestHidden)) {
+    drawPart(_frame, part, useLayer);
+    return;
+  }
+  drawPart(_frame, bestHidden, useLayer);
+  for (const PixelRect& piece : bestRing) {
+    drawAround(piece, useLayer, splits - 1);
   }
 }
 

@@ -131,6 +131,7 @@ private:
   void repaintLayer(const DrawList& shapes, const Region& parts) override;
   void submit(const Region& region, bool useLayer);
   void drawPart(const DrawList& list, const PixelRect& part, bool useLayer);
+  void drawAround(const PixelRect& part, bool useLayer, int splits);
   void add(const Batch& batch, std::span<const Vertex> vertices);
   void flush();
 

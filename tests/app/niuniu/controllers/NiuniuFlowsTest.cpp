@@ -281,6 +281,36 @@ TEST_P(NiuniuTableLife, AFrameRedrawsOnlyTheChipsThatMove) {
   }
 }
 
+// The deal spreads twenty-five backs out and piles them up again, each over most of the one
+// beneath, and deals from the pile: a frame fills the cards beneath only round the one above them.
+TEST_P(NiuniuTableLife, TheDealFillsTheCardsBeneathOnlyWhereTheyShow) {
+  // That check draws each frame as it steps, and this test counts what a frame of its own draws.
+  if (checksDrawing()) GTEST_SKIP();
+  TableDriver driver(*this);
+  driver.enter();
+  driver.table.newGame();
+  advance(2.5);
+  driver.table.pushCards();
+  double drawn = 0;
+  double filled = 0;
+  double worst = 0;
+  // The spread, the pile, and the deal of its cards one by one.
+  for (int at = 0; at < 4 * 60; ++at) {
+    advance(1.0 / 60);
+    G_Display->draw();
+    const DrawStats frame = G_Display->stats();
+    if (frame.drawnPixels == 0) continue;
+    drawn += static_cast<double>(frame.drawnPixels);
+    filled += static_cast<double>(frame.filledPixels);
+    worst = std::max(
+        worst, static_cast<double>(frame.filledPixels) / static_cast<double>(frame.drawnPixels));
+  }
+  ASSERT_GT(drawn, 0);
+  // Each card drawn whole, the pixels of the deal were filled 4.2 times, and those of the pile 23.
+  EXPECT_LT(filled / drawn, 3);
+  EXPECT_LT(worst, 8);
+}
+
 // While the crowd bets on and on, every chip at rest lies beneath every chip that moves, so that a
 // frame begins with the whole desk as the frame before, which the layer holds.
 TEST_P(NiuniuTableLife, ChipsAtRestLieBeneathThoseThatFly) {

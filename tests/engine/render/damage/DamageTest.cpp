@@ -390,6 +390,61 @@ TEST_F(Damage, CardsOfASheetFannedOutFillEachPixelOnceAndHideWhatChangesBeneathT
   EXPECT_EQ(colorAt({513, 500}), GREEN);
 }
 
+// Cards too small for each to be worth drawing round by itself, spread out and piled up, as a deal
+// spreads its backs: the part is drawn from the top card up where it hides all beneath, and the
+// cards beneath are filled only round it.
+TEST_F(Damage, ASpreadAndAPileOfSmallCardsFillTheCardsBeneathOnlyWhereTheyShow) {
+  Bitmap sheet(128, 128);
+  for (int y = 0; y < 110; ++y) {
+    for (int x = 0; x < 80; ++x) {
+      const bool corner = (x < 6 || x >= 74) && (y < 6 || y >= 104);
+      if (!corner) sheet.at(x, y) = Pixel::of(WHITE, OPAQUE);
+    }
+  }
+  provide("small.png", sheet);
+  provide("small.plist", R"({"texture":"small.png","frames":{"card.png":[0,0,80,110]}})");
+  G_Pictures->addSheet("small.plist");
+  const auto spread = place<Node>({400, 400});
+  std::vector<Handle<Sprite>> cards;
+  for (int at = 0; at < 25; ++at) {
+    cards.push_back(spread->add<Sprite>("#card.png"));
+    cards.back()->setColor(at % 2 == 0 ? RED : GREEN);
+  }
+  const auto lay = [&](float step) {
+    for (int at = 0; at < 25; ++at) {
+      cards[static_cast<std::size_t>(at)]->setPosition({step * static_cast<float>(at), 0});
+    }
+  };
+  lay(10);
+  look();
+  // Drawn whole, a pixel of the spread is filled about eight times, and one of the pile 25 times;
+  // round the top card of the pile lie the clear corners and edges of all of them.
+  const struct {
+    Change change;
+    std::int64_t mostFills;
+  } changes[] = {
+      {{"the spread moved",
+        [&] {
+          spread->setPosition({403, 401});
+        },
+        323 * 111},
+       4},
+      {{"the spread piled up", [&] { lay(0); }, 323 * 111}, 4},
+      {{"the pile moved",
+        [&] {
+          spread->setPosition({400, 400});
+        },
+        83 * 111},
+       5},
+  };
+  for (const auto& [change, mostFills] : changes) {
+    expectEachDrawnWithin({&change, 1});
+    const DrawStats stats = G_Display->stats();
+    EXPECT_LE(stats.filledPixels, stats.drawnPixels * mostFills) << change.what;
+  }
+  EXPECT_EQ(colorAt({400, 400}), RED) << "the top card";
+}
+
 TEST_F(Damage, AChangeThatReachesOutFromUnderAPanelIsDrawnOnlyRoundWhatThePanelHides) {
   provide("panel.png", clearCorneredPanel());
   provide("large.png", Bitmap(300, 200, Pixel::of(RED, OPAQUE)));
