@@ -65,6 +65,7 @@ struct Transform {
 
   /// First `inner`, then `outer`.
   friend Transform operator*(const Transform& outer, const Transform& inner);
+  friend constexpr bool operator==(const Transform&, const Transform&) = default;
 };
 
 struct Color {

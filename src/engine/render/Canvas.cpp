@@ -58,10 +58,14 @@ Canvas::Canvas(std::shared_ptr<Device> device)
 
 void Canvas::begin(const Rect& visible) {
   const float scale = _device->outputSize().width / visible.size.width;
+  const Transform worldToWindow{
+      scale, 0, 0, -scale, -visible.left() * scale, visible.top() * scale};
+  const PixelRect window = toPixels(worldToWindow.apply(visible));
+  if (visible != _visible || worldToWindow != _worldToWindow || window != _window) ++_setting;
   _visible = visible;
-  _worldToWindow = {scale, 0, 0, -scale, -visible.left() * scale, visible.top() * scale};
+  _worldToWindow = worldToWindow;
   _clips = {visible};
-  _window = toPixels(_worldToWindow.apply(_visible));
+  _window = window;
   _counters = {};
   _frame.clear();
   applyClip();
@@ -85,6 +89,7 @@ void Canvas::end(const std::function<void()>& afterDrawing) {
 }
 
 void Canvas::forgetLayer() {
+  ++_setting;
   _layer.forget();
   _device->freeLayer();
 }

@@ -83,6 +83,17 @@ public:
   void drawTriangles(const Frame& frame, std::span<const Vec2> corners, Size size,
                      const Paint& paint, Blend blend = Blend::Normal);
 
+  /// How many shapes the frame holds so far.
+  std::size_t shapesSoFar() const { return _frame.shapes().size(); }
+  /// Keeps the frame's shapes from `first` on, to be drawn again in a later frame of the same
+  /// `setting` by `drawAgain`.
+  void keepShapes(std::size_t first, DrawList& kept) const { kept.copyFrom(_frame, first); }
+  void drawAgain(const DrawList& kept) { _frame.append(kept); }
+  /// The same draws under the same clip give the same shapes while this stays: it changes with
+  /// the part of the world that shows, the window's size and a screen forgotten.
+  std::uint64_t setting() const { return _setting; }
+  const Rect& clip() const { return _clips.back(); }
+
   /// Until it is popped, nothing shows outside this part of the world.
   void pushClip(const Rect& world);
   void popClip();
@@ -147,6 +158,7 @@ private:
   std::vector<Rect> _clips;
 
   PixelRect _clip;
+  std::uint64_t _setting = 0;
   PixelRect _window;
   PixelRect _lastWindow;
   DrawList _frame;

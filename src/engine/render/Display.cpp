@@ -19,31 +19,161 @@ Paint withFlips(Paint paint, const Node& node) {
   return paint;
 }
 
-void drawTree(Canvas& canvas, Node& node, const Paint& inherited);
+bool samePaint(const Paint& one, const Paint& other) {
+  return one.transform == other.transform && one.color == other.color &&
+         one.opacity == other.opacity;
+}
 
-void drawChildren(Canvas& canvas, const Node& node, std::span<const std::unique_ptr<Node>> children,
-                  const Paint& paint) {
+}  // namespace
+
+/// Children that follow each other from the first of a group and drew as in the frame before, as
+/// a desk of chips at rest beneath those that fly in: while the same ones stay still, their shapes
+/// are drawn again in one piece, unvisited, though their parent changes.
+struct StillRun {
+  /// Fewer children cost less to visit than to keep.
+  static constexpr std::size_t FEWEST = 8;
+
+  std::vector<const Node*> nodes;
+  std::vector<std::size_t> ends;  ///< of `shapes`, after each node's
+  DrawList shapes;
+  std::uint64_t checkedAt = 0;  ///< the changes so far as it was last drawn
+  std::uint64_t setting = 0;
+  Rect clip;
+  Paint inherited;
+
+  /// How many of the run still lead `children`, each unchanged.
+  std::size_t stillLeading(std::span<const std::unique_ptr<Node>> children, const Canvas& canvas,
+                           const Paint& paint) const {
+    if (setting != canvas.setting() || clip != canvas.clip() || !samePaint(inherited, paint)) {
+      return 0;
+    }
+    std::size_t still = 0;
+    while (still < nodes.size() && still < children.size() &&
+           children[still].get() == nodes[still] && nodes[still]->lastChange() <= checkedAt) {
+      ++still;
+    }
+    return still;
+  }
+
+  void keepFirst(std::size_t count) {
+    nodes.resize(count);
+    ends.resize(count);
+    shapes.keepFirst(count == 0 ? 0 : ends.back());
+  }
+};
+
+/// What a subtree drew, and under what: while nothing in it changes and it is drawn under the same
+/// paint, clip and canvas setting, it draws the same shapes, and they are drawn again unvisited.
+struct DrawnSubtree {
+  std::uint64_t walkedAt = 0;  ///< the changes so far as it was last walked
+  std::uint64_t setting = 0;
+  Rect clip;
+  Paint inherited;
+  bool walked = false;
+  bool kept = false;  ///< whether `shapes` holds what it drew
+  DrawList shapes;
+  /// Of the children behind the node and those in front, while it changes.
+  StillRun behind;
+  StillRun inFront;
+
+  bool drawsAsBefore(const Node& node, const Canvas& canvas, const Paint& paint) const {
+    return walked && node.lastChange() <= walkedAt && setting == canvas.setting() &&
+           clip == canvas.clip() && samePaint(inherited, paint);
+  }
+
+  void forgetShapes() {
+    kept = false;
+    shapes = {};
+  }
+};
+
+namespace {
+
+struct Walk {
+  Canvas& canvas;
+  std::int64_t visited = 0;
+};
+
+bool drawTree(Walk& walk, Node& node, const Paint& inherited);
+
+void drawChildren(Walk& walk, const Node& node, std::span<const std::unique_ptr<Node>> children,
+                  const Paint& paint, StillRun& run) {
   if (children.empty()) return;
   const Paint passedOn = node.cascades() ? paint : Paint{paint.transform};
   if (passedOn.opacity == 0) return;
+  Canvas& canvas = walk.canvas;
   if (node.clipsChildren()) canvas.pushClip(paint.transform.apply(Rect{{}, node.size()}));
-  for (const auto& child : children) {
-    drawTree(canvas, *child, passedOn);
+  const std::uint64_t checkedAt = Node::changesSoFar();
+  const std::size_t still = run.stillLeading(children, canvas, passedOn);
+  run.keepFirst(still);
+  if (still > 0) canvas.drawAgain(run.shapes);
+  bool grows = children.size() >= StillRun::FEWEST;
+  for (const auto& child : children.subspan(still)) {
+    grows = drawTree(walk, *child, passedOn) && grows;
+    if (!grows) continue;
+    run.shapes.append(child->drawnSubtree()->shapes);
+    run.nodes.push_back(child.get());
+    run.ends.push_back(run.shapes.shapes().size());
   }
+  if (run.nodes.size() < StillRun::FEWEST) run.keepFirst(0);
+  run.checkedAt = checkedAt;
+  run.setting = canvas.setting();
+  run.clip = canvas.clip();
+  run.inherited = passedOn;
   if (node.clipsChildren()) canvas.popClip();
 }
 
-void drawTree(Canvas& canvas, Node& node, const Paint& inherited) {
-  if (!node.isDrawn()) return;
+/// Once a subtree has drawn as it did in the frame before, its shapes are kept, and what its
+/// children and runs of them kept is let go: what is kept of a still screen is about one copy of
+/// its shapes.
+void keepDrawing(Canvas& canvas, Node& node, std::size_t first, DrawnSubtree& drawn) {
+  canvas.keepShapes(first, drawn.shapes);
+  drawn.kept = true;
+  drawn.behind = {};
+  drawn.inFront = {};
+  for (const auto& child : node.children()) {
+    if (const auto& below = child->drawnSubtree(); below && below->kept) below->forgetShapes();
+  }
+}
+
+/// Whether it drew again what it kept.
+bool drawTree(Walk& walk, Node& node, const Paint& inherited) {
+  if (!node.isDrawn()) return false;
+  ++walk.visited;
+  Canvas& canvas = walk.canvas;
+  auto& drawn = node.drawnSubtree();
+  const bool asBefore = drawn && drawn->drawsAsBefore(node, canvas, inherited);
+  if (asBefore && drawn->kept) {
+    canvas.drawAgain(drawn->shapes);
+    return true;
+  }
+  if (!drawn) drawn = std::make_shared<DrawnSubtree>();
+  const std::uint64_t walkedAt = Node::changesSoFar();
+  const std::size_t first = canvas.shapesSoFar();
+
   const Paint paint{inherited.transform * node.localTransform(), inherited.color * node.color(),
                     inherited.opacity * node.opacity() / OPAQUE};
   const auto& children = node.children();
   const auto firstInFront =
       std::ranges::partition_point(children, [](const auto& child) { return child->zOrder() < 0; });
 
-  drawChildren(canvas, node, {children.begin(), firstInFront}, paint);
+  drawChildren(walk, node, {children.begin(), firstInFront}, paint, drawn->behind);
   if (paint.opacity > 0) guarded([&] { node.draw(canvas, withFlips(paint, node)); });
-  drawChildren(canvas, node, {firstInFront, children.end()}, paint);
+  drawChildren(walk, node, {firstInFront, children.end()}, paint, drawn->inFront);
+
+  // A change while it drew, as a label's that sharpens in the next frame, keeps nothing.
+  const bool still = node.lastChange() <= walkedAt;
+  if (asBefore && still) {
+    keepDrawing(canvas, node, first, *drawn);
+  } else if (drawn->kept) {
+    drawn->forgetShapes();
+  }
+  drawn->walkedAt = walkedAt;
+  drawn->setting = canvas.setting();
+  drawn->clip = canvas.clip();
+  drawn->inherited = inherited;
+  drawn->walked = still;
+  return false;
 }
 
 /// The smallest rectangle outside which the two pictures agree.
@@ -91,7 +221,9 @@ void Display::draw() {
   const std::int64_t bytesBefore = _device->pageBytes();
   if (!_device->beginPicture()) _canvas->forgetPicture();
   _canvas->begin(G_Director->visibleRect());
-  if (const auto scene = G_Director->runningScene()) drawTree(*_canvas, *scene, {});
+  Walk walk{*_canvas};
+  if (const auto scene = G_Director->runningScene()) drawTree(walk, *scene, {});
+  _nodesVisited = walk.visited;
   if (_onDifference) {
     _canvas->end([this] { compareWays(); });
   } else {
@@ -151,6 +283,7 @@ DrawStats Display::stats() const {
           .unfilteredCalls = counters.unfilteredCalls,
           .plainCalls = counters.plainCalls,
           .shapesDrawn = counters.shapesDrawn,
+          .nodesVisited = _nodesVisited,
           .drawnPixels = drawn.area(),
           .filledPixels = counters.filledPixels,
           .windowPixels = areaOf(drawn.window()),

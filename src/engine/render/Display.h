@@ -24,9 +24,12 @@ struct DrawStats {
   int unfilteredCalls = 0;            ///< of those, the ones that read their pages unfiltered
   int plainCalls = 0;                 ///< and the ones that read no page, as a large fill's
   int shapesDrawn = 0;                ///< of the latest frame, in all its parts
-  std::int64_t drawnPixels = 0;       ///< of the latest frame, which drew only what changed
-  std::int64_t filledPixels = 0;      ///< of those, each as often as it was filled
-  std::int64_t windowPixels = 0;      ///< of the latest frame
+  /// Of the latest frame, the nodes that the walk of the scene came to; it passes by those of a
+  /// subtree that draws as in the frame before.
+  std::int64_t nodesVisited = 0;
+  std::int64_t drawnPixels = 0;   ///< of the latest frame, which drew only what changed
+  std::int64_t filledPixels = 0;  ///< of those, each as often as it was filled
+  std::int64_t windowPixels = 0;  ///< of the latest frame
   std::int64_t allDrawnPixels = 0;
 };
 
@@ -74,6 +77,7 @@ private:
   std::unique_ptr<Canvas> _canvas;
   bool _hasWindow = false;
   std::int64_t _frames = 0;
+  std::int64_t _nodesVisited = 0;
   std::int64_t _allDrawnPixels = 0;
   std::function<void(const PixelRect&)> _onDifference;
   Bitmap _partly;

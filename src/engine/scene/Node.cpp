@@ -14,6 +14,11 @@
 #include "engine/scene/Director.h"
 
 namespace vorla {
+namespace {
+
+std::uint64_t g_changes = 0;
+
+}  // namespace
 
 const std::shared_ptr<NodeLife>& NodeLife::of(const Node& node) {
   return node._life;
@@ -45,6 +50,7 @@ void Node::adopt(Owned<Node> child, std::optional<int> zOrder) {
   node._zOrder = zOrder.value_or(node._zOrder);
   node._arrival = _nextArrival++;
   insertInOrder(std::unique_ptr<Node>(child.release()));
+  noteChange();
   if (_life->removed) {
     node.retire();
     return;
@@ -72,6 +78,7 @@ Owned<Node> Node::detach() {
   leaveScene();
   _detaching = false;
   _culled = false;
+  noteChange();
   Node& parent = *std::exchange(_parent, nullptr);
   Owned<Node> detached(parent.extract(*this).release());
   parent.onChildrenChange();
@@ -266,7 +273,19 @@ void Node::setOpacity(int opacity) {
 }
 
 void Node::markDirty() const {
+  noteChange();
   if (G_Director && isShowing()) G_Director->requestDraw();
+}
+
+void Node::noteChange() const {
+  const std::uint64_t change = ++g_changes;
+  for (const Node* node = this; node; node = node->_parent) {
+    node->_lastChange = change;
+  }
+}
+
+std::uint64_t Node::changesSoFar() {
+  return g_changes;
 }
 
 // Actions and callbacks

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -18,6 +19,9 @@
 namespace vorla {
 
 class Canvas;
+
+/// What the display kept of a subtree's last drawing; the display alone knows it.
+struct DrawnSubtree;
 
 enum class NodeEvent { Enter, EnterTransitionFinish, ExitTransitionStart, Exit, Cleanup };
 
@@ -170,6 +174,14 @@ public:
   /// Draws this node's own content, from (0, 0) to its size.
   virtual void draw(Canvas& /*canvas*/, const Paint& /*paint*/) {}
 
+  /// Of all changes so far to what nodes draw, the latest that this node or one below it saw: a
+  /// set property, a child added or removed. Each change takes a number higher than any before.
+  std::uint64_t lastChange() const { return _lastChange; }
+  static std::uint64_t changesSoFar();
+
+  /// For the display, which keeps here what the subtree drew while nothing in it changes.
+  std::shared_ptr<DrawnSubtree>& drawnSubtree() { return _drawnSubtree; }
+
   // Actions, which wait while the node is off the scene
 
   void runAction(ActionPtr action, int tag = NO_TAG);
@@ -220,7 +232,7 @@ protected:
   /// A child was added, taken away or resized.
   virtual void onChildrenChange() {}
 
-  /// Asks for a new frame if this node can be seen.
+  /// Asks for a new frame if this node can be seen, and notes that what it draws has changed.
   void markDirty() const;
 
   template <class Value>
@@ -254,9 +266,13 @@ private:
   void advanceTo(Stage next, NodeEvent event);
   void retire();
   void announce(NodeEvent event);
+  /// On this node and each above it.
+  void noteChange() const;
 
   std::shared_ptr<NodeLife> _life;
   Node* _parent = nullptr;
+  mutable std::uint64_t _lastChange = 0;
+  std::shared_ptr<DrawnSubtree> _drawnSubtree;
   std::vector<std::unique_ptr<Node>> _children;
   std::vector<std::shared_ptr<void>> _companions;
   std::vector<Subscription> _subscriptions;

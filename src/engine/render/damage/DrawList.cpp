@@ -235,6 +235,7 @@ void DrawList::closeShape(SDL_Texture* page, std::uint64_t texture, bool opaqueT
 }
 
 bool DrawList::same(const Shape& mine, const DrawList& other, const Shape& theirs) const {
+  if (mine.kept != 0 && mine.kept == theirs.kept) return true;
   if (mine.hash != theirs.hash || mine.texture != theirs.texture || mine.clip != theirs.clip ||
       mine.count != theirs.count || mine.opaque != theirs.opaque) {
     return false;
@@ -294,6 +295,38 @@ void DrawList::copySome(const DrawList& other, std::span<const std::size_t> plac
     _shapes.push_back(shape);
   }
   _closed = static_cast<std::uint32_t>(_vertices.size());
+}
+
+void DrawList::copyFrom(const DrawList& other, std::size_t first) {
+  _shapes.assign(other._shapes.begin() + static_cast<std::ptrdiff_t>(first), other._shapes.end());
+  const std::uint32_t start = _shapes.empty() ? 0 : _shapes.front().first;
+  const std::uint32_t end = _shapes.empty() ? 0 : _shapes.back().first + _shapes.back().count;
+  _vertices.assign(other._vertices.begin() + start, other._vertices.begin() + end);
+  static std::uint64_t keptSoFar = 0;
+  for (Shape& shape : _shapes) {
+    shape.first -= start;
+    shape.kept = ++keptSoFar;
+  }
+  _closed = end - start;
+}
+
+void DrawList::append(const DrawList& run) {
+  const auto start = static_cast<std::uint32_t>(_vertices.size());
+  _vertices.insert(_vertices.end(), run._vertices.begin(), run._vertices.end());
+  const std::size_t firstAdded = _shapes.size();
+  _shapes.insert(_shapes.end(), run._shapes.begin(), run._shapes.end());
+  for (auto shape = _shapes.begin() + static_cast<std::ptrdiff_t>(firstAdded);
+       shape != _shapes.end(); ++shape) {
+    shape->first += start;
+  }
+  _closed = static_cast<std::uint32_t>(_vertices.size());
+}
+
+void DrawList::keepFirst(std::size_t count) {
+  if (count >= _shapes.size()) return;
+  _shapes.resize(count);
+  _closed = _shapes.empty() ? 0 : _shapes.back().first + _shapes.back().count;
+  _vertices.resize(_closed);
 }
 
 namespace {

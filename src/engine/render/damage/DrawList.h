@@ -60,6 +60,9 @@ struct Shape {
   std::uint32_t first = 0;  ///< of its vertices
   std::uint32_t count = 0;
   std::uint64_t hash = 0;
+  /// Shared by the copies of a shape that was kept to be drawn again, and by no other; none for a
+  /// shape drawn anew. Copies are the same without a look at their vertices.
+  std::uint64_t kept = 0;
 };
 
 /// What a frame draws, in order. Two frames whose lists agree show the same pixels.
@@ -99,6 +102,16 @@ public:
 
   /// Becomes the shapes of `other` at these places, in their order.
   void copySome(const DrawList& other, std::span<const std::size_t> places);
+
+  /// Becomes the shapes of `other` from `first` on, kept: each is told from any other by its
+  /// `kept`.
+  void copyFrom(const DrawList& other, std::size_t first);
+
+  /// Adds the shapes of `run` after its own, as they are.
+  void append(const DrawList& run);
+
+  /// Keeps only its first `count` shapes.
+  void keepFirst(std::size_t count);
 
 private:
   std::vector<Vertex> _vertices;

@@ -26,7 +26,7 @@ void ParticleEmitter::OnCreate() {
 }
 
 void ParticleEmitter::step() {
-  if (!_particles.empty()) markDirty();
+  const bool hadParticles = !_particles.empty();
   for (Particle& particle : _particles) {
     particle.age += STEP;
     particle.velocity = particle.velocity + _effect.gravity * STEP;
@@ -41,6 +41,8 @@ void ParticleEmitter::step() {
     _ticking.cancel();
   }
   std::erase_if(_particles, [](const Particle& particle) { return particle.age >= particle.life; });
+  // The first that it gives off shows in this frame too.
+  if (hadParticles || !_particles.empty()) markDirty();
 }
 
 void ParticleEmitter::emit() {
