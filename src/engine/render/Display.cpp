@@ -1,6 +1,9 @@
 #include "engine/render/Display.h"
 
 #include <cstring>
+#include <memory>
+#include <span>
+#include <vector>
 
 #include "engine/render/Canvas.h"
 #include "engine/render/picture/PictureCache.h"
@@ -33,7 +36,7 @@ struct StillRun {
   /// Fewer children cost less to visit than to keep.
   static constexpr std::size_t FEWEST = 8;
 
-  std::vector<const Node*> nodes;
+  std::vector<Node*> nodes;
   std::vector<std::size_t> ends;  ///< of `shapes`, after each node's
   DrawList shapes;
   std::uint64_t checkedAt = 0;  ///< the changes so far as it was last drawn
@@ -55,6 +58,12 @@ struct StillRun {
     return still;
   }
 
+  void add(Node& node, const DrawList& drawn) {
+    shapes.append(drawn);
+    nodes.push_back(&node);
+    ends.push_back(shapes.shapes().size());
+  }
+
   void keepFirst(std::size_t count) {
     nodes.resize(count);
     ends.resize(count);
@@ -73,8 +82,8 @@ struct DrawnSubtree {
   bool kept = false;  ///< whether `shapes` holds what it drew
   DrawList shapes;
   /// Of the children behind the node and those in front, while it changes.
-  StillRun behind;
-  StillRun inFront;
+  std::unique_ptr<StillRun> behind;
+  std::unique_ptr<StillRun> inFront;
 
   bool drawsAsBefore(const Node& node, const Canvas& canvas, const Paint& paint) const {
     return walked && node.lastChange() <= walkedAt && setting == canvas.setting() &&
@@ -97,29 +106,41 @@ struct Walk {
 bool drawTree(Walk& walk, Node& node, const Paint& inherited);
 
 void drawChildren(Walk& walk, const Node& node, std::span<const std::unique_ptr<Node>> children,
-                  const Paint& paint, StillRun& run) {
+                  const Paint& paint, std::unique_ptr<StillRun>& run) {
   if (children.empty()) return;
   const Paint passedOn = node.cascades() ? paint : Paint{paint.transform};
   if (passedOn.opacity == 0) return;
   Canvas& canvas = walk.canvas;
   if (node.clipsChildren()) canvas.pushClip(paint.transform.apply(Rect{{}, node.size()}));
-  const std::uint64_t checkedAt = Node::changesSoFar();
-  const std::size_t still = run.stillLeading(children, canvas, passedOn);
-  run.keepFirst(still);
-  if (still > 0) canvas.drawAgain(run.shapes);
-  bool grows = children.size() >= StillRun::FEWEST;
-  for (const auto& child : children.subspan(still)) {
-    grows = drawTree(walk, *child, passedOn) && grows;
-    if (!grows) continue;
-    run.shapes.append(child->drawnSubtree()->shapes);
-    run.nodes.push_back(child.get());
-    run.ends.push_back(run.shapes.shapes().size());
+  if (children.size() < StillRun::FEWEST) {
+    run.reset();
+    for (const auto& child : children) {
+      drawTree(walk, *child, passedOn);
+    }
+  } else {
+    if (!run) run = std::make_unique<StillRun>();
+    const std::uint64_t checkedAt = Node::changesSoFar();
+    const std::size_t still = run->stillLeading(children, canvas, passedOn);
+    run->keepFirst(still);
+    if (still > 0) canvas.drawAgain(run->shapes);
+    bool grows = true;
+    for (const auto& child : children.subspan(still)) {
+      grows = drawTree(walk, *child, passedOn) && grows;
+      if (grows) run->add(*child, child->drawnSubtree()->shapes);
+    }
+    if (run->nodes.size() < StillRun::FEWEST) {
+      run->keepFirst(0);
+    } else {
+      // The run holds their shapes now; should it break before one, that one is walked again.
+      for (Node* joined : std::span(run->nodes).subspan(still)) {
+        joined->drawnSubtree()->forgetShapes();
+      }
+    }
+    run->checkedAt = checkedAt;
+    run->setting = canvas.setting();
+    run->clip = canvas.clip();
+    run->inherited = passedOn;
   }
-  if (run.nodes.size() < StillRun::FEWEST) run.keepFirst(0);
-  run.checkedAt = checkedAt;
-  run.setting = canvas.setting();
-  run.clip = canvas.clip();
-  run.inherited = passedOn;
   if (node.clipsChildren()) canvas.popClip();
 }
 
@@ -129,8 +150,8 @@ void drawChildren(Walk& walk, const Node& node, std::span<const std::unique_ptr<
 void keepDrawing(Canvas& canvas, Node& node, std::size_t first, DrawnSubtree& drawn) {
   canvas.keepShapes(first, drawn.shapes);
   drawn.kept = true;
-  drawn.behind = {};
-  drawn.inFront = {};
+  drawn.behind.reset();
+  drawn.inFront.reset();
   for (const auto& child : node.children()) {
     if (const auto& below = child->drawnSubtree(); below && below->kept) below->forgetShapes();
   }

@@ -64,7 +64,10 @@ TEST_F(KeptDrawing, AChangeAnywhereInAKeptSubtreeDrawsWhatAWalkOfTheWholeTreeDra
     std::function<void()> make;
   };
   const Change changes[] = {
-      {"a child's position", [&] { sprite->setPosition({240, 120}); }},
+      {"a child's position",
+       [&] {
+         sprite->setPosition({240, 120});
+       }},
       {"a picture", [&] { sprite->setPicture("halves.png"); }},
       {"a text", [&] { label->setText("金币赛"); }},
       {"a colour", [&] { deep->setColor(GREEN); }},
@@ -74,21 +77,32 @@ TEST_F(KeptDrawing, AChangeAnywhereInAKeptSubtreeDrawsWhatAWalkOfTheWholeTreeDra
       {"and shown again", [&] { deep->setVisible(true); }},
       {"an order among siblings", [&] { back->setZOrder(3); }},
       {"a child behind its parent", [&] { sprite->setZOrder(-1); }},
-      {"an opacity passed on", [&] {
+      {"an opacity passed on",
+       [&] {
          group->setCascades(true);
          group->setOpacity(100);
        }},
       {"a parent's transform", [&] { group->setRotation(10); }},
-      {"a move far above", [&] { holder->setPosition({320, 180}); }},
+      {"a move far above",
+       [&] {
+         holder->setPosition({320, 180});
+       }},
       {"a scale far above", [&] { holder->setScale(0.8F); }},
       {"a clip", [&] { inner->setClipsChildren(true); }},
-      {"a node added", [&] { inner->add<ColorLayer>(BLUE, OPAQUE, Size{50, 50}); }},
+      {"a node added",
+       [&] {
+         inner->add<ColorLayer>(BLUE, OPAQUE, Size{50, 50});
+       }},
       {"a node removed", [&] { label->removeFromParent(); }},
-      {"a node moved to another parent", [&] {
+      {"a node moved to another parent",
+       [&] {
          auto moved = sprite->detach();
          inner->addChild(std::move(moved));
        }},
-      {"the window's shape", [&] { G_Director->setWindowSize({1600, 1200}); }},
+      {"the window's shape",
+       [&] {
+         G_Director->setWindowSize({1600, 1200});
+       }},
   };
   for (const Change& change : changes) {
     for (int frame = 0; frame < 3; ++frame) {
