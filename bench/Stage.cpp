@@ -52,14 +52,17 @@ std::string screenShowing() {
 }
 
 void tellSlow(const FrameCost& frame) {
-  fmt::print(stderr,
-             "slow frame at {:.2f} s ({:.3f} by the monotonic clock): {:.1f} ms (step {:.1f}, "
-             "draw {:.1f}, present {:.1f}; main thread {:.1f} running, {:.1f} ready while others "
-             "ran), {:.1f} Mpx drawn, {} calls, {} textures made; showing {}\n",
-             frame.atSeconds, frame.startSeconds, frame.wallMilliseconds, frame.stepMilliseconds,
-             frame.drawMilliseconds, frame.presentMilliseconds, frame.milliseconds,
-             frame.readyMilliseconds, static_cast<double>(frame.drawnPixels) / 1e6, frame.drawCalls,
-             frame.texturesMade, screenShowing());
+  fmt::print(
+      stderr,
+      "slow frame at {:.2f} s ({:.3f} by the monotonic clock): {:.1f} ms (step {:.1f}, "
+      "draw {:.1f}, present {:.1f}; main thread {:.1f} running, {:.1f} ready while others "
+      "ran; from the disk {} pages, {:.0f} KB read and {:.0f} KB written), {:.1f} Mpx drawn, "
+      "{} calls, {} textures made; showing {}\n",
+      frame.atSeconds, frame.startSeconds, frame.wallMilliseconds, frame.stepMilliseconds,
+      frame.drawMilliseconds, frame.presentMilliseconds, frame.milliseconds,
+      frame.readyMilliseconds, frame.pagesRead, frame.kilobytesRead, frame.kilobytesWritten,
+      static_cast<double>(frame.drawnPixels) / 1e6, frame.drawCalls, frame.texturesMade,
+      screenShowing());
 }
 
 Settings settingsFor(const StandIns* standIns) {
@@ -102,6 +105,27 @@ Run runOf(const std::filesystem::path& thread) {
   double times = 0;
   if (!(counts >> nanoseconds >> waiting >> times)) return {};
   return {nanoseconds / 1e9, times, waiting / 1e9};
+}
+
+/// What the main thread waited for the disk for: the pages of mapped files that it touched, as
+/// of a typeface, and the bytes that its reads and writes took from or gave to the disk, as of a
+/// layout or the log, when other programs' work had pushed them out of memory.
+struct DiskWork {
+  long pages = 0;
+  double bytesRead = 0;
+  double bytesWritten = 0;
+};
+
+DiskWork diskWork() {
+  rusage usage{};
+  getrusage(RUSAGE_THREAD, &usage);
+  DiskWork work{.pages = usage.ru_majflt};
+  std::ifstream counts("/proc/thread-self/io");
+  for (std::string field; counts >> field;) {
+    if (field == "read_bytes:") counts >> work.bytesRead;
+    if (field == "write_bytes:") counts >> work.bytesWritten;
+  }
+  return work;
 }
 
 /// Of the main thread.
@@ -197,6 +221,7 @@ void Stage::runFrame(const std::function<void()>& input) {
   _window->deliverEvents();
   const double counted = millisecondsOn(CLOCK_THREAD_CPUTIME_ID);
   const double ready = readyMilliseconds();
+  const DiskWork disk = diskWork();
   const double start = millisecondsOn(CLOCK_THREAD_CPUTIME_ID);
   _watchingSeconds += (start - counted) / 1e3;
   const double wallStart = millisecondsOn(CLOCK_MONOTONIC);
@@ -213,6 +238,7 @@ void Stage::runFrame(const std::function<void()>& input) {
   // Reading the scheduler's counts is the replay's own work, as watching the scene is.
   const double counting = millisecondsOn(CLOCK_THREAD_CPUTIME_ID);
   const double readyAfter = readyMilliseconds();
+  const DiskWork diskAfter = diskWork();
   _watchingSeconds += (millisecondsOn(CLOCK_THREAD_CPUTIME_ID) - counting) / 1e3;
   _frames.push_back(
       {.milliseconds = milliseconds,
@@ -228,7 +254,10 @@ void Stage::runFrame(const std::function<void()>& input) {
        .texturesMade = stats.texturesMade - std::exchange(_texturesMade, stats.texturesMade),
        .atSeconds = (wallStart - _startMilliseconds) / 1e3,
        .startSeconds = wallStart / 1e3,
-       .readyMilliseconds = readyAfter - ready});
+       .readyMilliseconds = readyAfter - ready,
+       .pagesRead = diskAfter.pages - disk.pages,
+       .kilobytesRead = (diskAfter.bytesRead - disk.bytesRead) / 1024,
+       .kilobytesWritten = (diskAfter.bytesWritten - disk.bytesWritten) / 1024});
   if (_paced && _frames.back().wallMilliseconds > SLOW_MILLISECONDS) {
     looks([this] {
       tellSlow(_frames.back());

@@ -38,6 +38,10 @@ struct FrameCost {
   double startSeconds = 0;  ///< by the monotonic clock
   /// That the main thread was ready to run while the machine ran others.
   double readyMilliseconds = 0;
+  /// What the main thread waited for the disk for.
+  long pagesRead = 0;
+  double kilobytesRead = 0;
+  double kilobytesWritten = 0;
 };
 
 /// The processor time of the whole process, every thread of it, and the time by the clock. Of the
