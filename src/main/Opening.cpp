@@ -1,7 +1,6 @@
 #include "main/Opening.h"
 
 #include "engine/render/Display.h"
-#include "engine/render/text/Fonts.h"
 #include "engine/scene/Director.h"
 
 namespace vorla {
@@ -12,13 +11,11 @@ std::unique_ptr<Window> OpenWindowOnFirstScreen(const WindowOptions& options,
   if (options.fullscreen) {
     auto window = std::make_unique<Window>(options);
     start();
-    G_Fonts->openAhead();
     return window;
   }
   G_Display->expectWindow();
   G_Director->setWindowSize(options.size);
   start();
-  G_Fonts->openAhead();
   G_Director->step();
   return std::make_unique<Window>(options);
 }

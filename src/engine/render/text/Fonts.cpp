@@ -7,7 +7,6 @@
 #include <fmt/core.h>
 
 #include "engine/render/device/SdlPointers.h"
-#include "engine/render/picture/DecodingThreads.h"
 #include "engine/storage/FileSystem.h"
 
 namespace vorla {
@@ -46,16 +45,17 @@ std::vector<std::uint8_t> coverageOf(const SDL_Surface& surface) {
   return coverage;
 }
 
-/// At the size at which advances are measured; null where the file is damaged.
-TTF_Font* openFont(const std::string& path, int index) {
-  return TTF_OpenFontIndex(path.c_str(), MEASURING_SIZE, index);
-}
-
 }  // namespace
 
 class Fonts::Typeface {
 public:
-  explicit Typeface(TTF_Font* font) : _font(font) { TTF_SetFontHinting(_font, TTF_HINTING_NONE); }
+  explicit Typeface(const FontFile& file) {
+    const auto path = G_Files->find(file.name);
+    expect(path.has_value(), fmt::format("missing font: {}", file.name));
+    _font = TTF_OpenFontIndex(path->c_str(), _pixelSize, file.index);
+    expect(_font, "damaged font: " + *path);
+    TTF_SetFontHinting(_font, TTF_HINTING_NONE);
+  }
 
   Typeface(const Typeface&) = delete;
   Typeface& operator=(const Typeface&) = delete;
@@ -201,45 +201,9 @@ Fonts::Hold::~Hold() {
   _fonts._holdEnded.notify_all();
 }
 
-void Fonts::openAhead() {
-  // A screen's first texts, as its heading and its buttons, are mostly bold.
-  constexpr Face ORDER[] = {Face::Bold, Face::Text, Face::Title};
-  std::vector<std::pair<Face, std::string>> files;
-  for (const Face face : ORDER) {
-    if (auto path = G_Files->find(FONT_FILES[static_cast<std::size_t>(face)].name)) {
-      files.emplace_back(face, std::move(*path));
-    }
-  }
-  // Held, so that the fonts stay until it is done.
-  auto hold = std::make_shared<Hold>(*this);
-  (void)DecodingThreads::shared().run<void>([hold, files = std::move(files)] {
-    Fonts& fonts = hold->fonts();
-    for (const auto& [face, path] : files) {
-      const Turn turn(fonts);
-      // A damaged file is told of where a text needs it.
-      const auto index = static_cast<std::size_t>(face);
-      auto& typeface = fonts._typefaces[index];
-      TTF_Font* font = typeface ? nullptr : openFont(path, FONT_FILES[index].index);
-      if (font) typeface = std::make_unique<Typeface>(font);
-    }
-  });
-}
-
-bool Fonts::isOpen(Face face) {
-  const Turn turn(*this);
-  return _typefaces[static_cast<std::size_t>(face)] != nullptr;
-}
-
 Fonts::Typeface& Fonts::open(Face face) {
   const auto index = static_cast<std::size_t>(face);
-  if (!_typefaces[index]) {
-    const FontFile& file = FONT_FILES[index];
-    const auto path = G_Files->find(file.name);
-    expect(path.has_value(), fmt::format("missing font: {}", file.name));
-    TTF_Font* font = openFont(*path, file.index);
-    expect(font != nullptr, "damaged font: " + *path);
-    _typefaces[index] = std::make_unique<Typeface>(font);
-  }
+  if (!_typefaces[index]) _typefaces[index] = std::make_unique<Typeface>(FONT_FILES[index]);
   return *_typefaces[index];
 }
 

@@ -6,7 +6,6 @@
 #include <map>
 #include <memory>
 #include <mutex>
-#include <string>
 #include <tuple>
 #include <vector>
 
@@ -31,14 +30,6 @@ class Fonts {
 public:
   Fonts();
   ~Fonts();
-
-  /// Opens on another thread the typefaces that are not open yet, each in a turn of its own, so
-  /// that the first texts do not wait for their files: a face of Chinese takes a few milliseconds
-  /// to open. The files are looked up on this thread.
-  void openAhead();
-
-  /// Whether the face's typeface is open, by a text that needed it or ahead.
-  bool isOpen(Face face);
 
   /// In multiples of the font size.
   float advance(Face face, char32_t character);

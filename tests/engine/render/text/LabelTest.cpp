@@ -1,15 +1,11 @@
-#include <algorithm>
-#include <chrono>
 #include <cstring>
 #include <functional>
 #include <memory>
-#include <thread>
 #include <vector>
 
 #include "engine/action/Actions.h"
 #include "engine/core/Text.h"
 #include "engine/render/Display.h"
-#include "engine/render/text/Fonts.h"
 #include "engine/render/text/Label.h"
 #include "engine/render/text/TextPainter.h"
 #include "engine/scene/Director.h"
@@ -65,23 +61,6 @@ TEST_F(Labels, TextIsBrokenShrunkOrCutToItsRoom) {
     EXPECT_EQ(linesOf(layout), each.lines);
     EXPECT_EQ(layout.fontSize, each.fontSize) << each.text;
   }
-}
-
-TEST_F(Labels, TheTypefacesOpenAheadOfTheFirstText) {
-  constexpr Face FACES[] = {Face::Text, Face::Bold, Face::Title};
-  for (const Face face : FACES) {
-    ASSERT_FALSE(G_Fonts->isOpen(face));
-  }
-  G_Fonts->openAhead();
-  const auto allOpen = [&] {
-    return std::ranges::all_of(FACES, [](Face face) { return G_Fonts->isOpen(face); });
-  };
-  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!allOpen() && std::chrono::steady_clock::now() < giveUp) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  EXPECT_TRUE(allOpen());
-  EXPECT_GT(G_Fonts->advance(Face::Bold, U'一'), 0);
 }
 
 TEST_F(Labels, TheSizeIsKnownWithoutDrawing) {
