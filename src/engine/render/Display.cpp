@@ -29,6 +29,20 @@ bool samePaint(const Paint& one, const Paint& other) {
 
 }  // namespace
 
+/// What shapes were drawn under: the same draws under the same gives the same shapes.
+struct DrawnUnder {
+  std::uint64_t setting = 0;
+  Rect clip;
+  Paint inherited;
+
+  bool isNow(const Canvas& canvas, const Paint& paint) const {
+    return setting == canvas.setting() && clip == canvas.clip() && samePaint(inherited, paint);
+  }
+  static DrawnUnder now(const Canvas& canvas, const Paint& paint) {
+    return {canvas.setting(), canvas.clip(), paint};
+  }
+};
+
 /// Children that follow each other from the first of a group and drew as in the frame before, as
 /// a desk of chips at rest beneath those that fly in: while the same ones stay still, their shapes
 /// are drawn again in one piece, unvisited, though their parent changes.
@@ -40,16 +54,12 @@ struct StillRun {
   std::vector<std::size_t> ends;  ///< of `shapes`, after each node's
   DrawList shapes;
   std::uint64_t checkedAt = 0;  ///< the changes so far as it was last drawn
-  std::uint64_t setting = 0;
-  Rect clip;
-  Paint inherited;
+  DrawnUnder under;
 
   /// How many of the run still lead `children`, each unchanged.
   std::size_t stillLeading(std::span<const std::unique_ptr<Node>> children, const Canvas& canvas,
                            const Paint& paint) const {
-    if (setting != canvas.setting() || clip != canvas.clip() || !samePaint(inherited, paint)) {
-      return 0;
-    }
+    if (!under.isNow(canvas, paint)) return 0;
     std::size_t still = 0;
     while (still < nodes.size() && still < children.size() &&
            children[still].get() == nodes[still] && nodes[still]->lastChange() <= checkedAt) {
@@ -75,9 +85,7 @@ struct StillRun {
 /// paint, clip and canvas setting, it draws the same shapes, and they are drawn again unvisited.
 struct DrawnSubtree {
   std::uint64_t walkedAt = 0;  ///< the changes so far as it was last walked
-  std::uint64_t setting = 0;
-  Rect clip;
-  Paint inherited;
+  DrawnUnder under;
   bool walked = false;
   bool kept = false;  ///< whether `shapes` holds what it drew
   DrawList shapes;
@@ -86,8 +94,7 @@ struct DrawnSubtree {
   std::unique_ptr<StillRun> inFront;
 
   bool drawsAsBefore(const Node& node, const Canvas& canvas, const Paint& paint) const {
-    return walked && node.lastChange() <= walkedAt && setting == canvas.setting() &&
-           clip == canvas.clip() && samePaint(inherited, paint);
+    return walked && node.lastChange() <= walkedAt && under.isNow(canvas, paint);
   }
 
   void forgetShapes() {
@@ -137,9 +144,7 @@ void drawChildren(Walk& walk, const Node& node, std::span<const std::unique_ptr<
       }
     }
     run->checkedAt = checkedAt;
-    run->setting = canvas.setting();
-    run->clip = canvas.clip();
-    run->inherited = passedOn;
+    run->under = DrawnUnder::now(canvas, passedOn);
   }
   if (node.clipsChildren()) canvas.popClip();
 }
@@ -190,9 +195,7 @@ bool drawTree(Walk& walk, Node& node, const Paint& inherited) {
     drawn->forgetShapes();
   }
   drawn->walkedAt = walkedAt;
-  drawn->setting = canvas.setting();
-  drawn->clip = canvas.clip();
-  drawn->inherited = inherited;
+  drawn->under = DrawnUnder::now(canvas, inherited);
   drawn->walked = still;
   return false;
 }
