@@ -17,9 +17,7 @@ constexpr Size SQUARE{100, 100};
 class KeptDrawing : public DrawingTest {
 protected:
   KeptDrawing() {
-    provide("blue.png", Bitmap(100, 100, Pixel::of(BLUE, OPAQUE)));
-    provide("halves.png", halves(40, 20));
-    scene->add<ColorLayer>(Color::hex(0x203040));
+    setUpSquareAndHalvesOverABackdrop();
     mover = place<ColorLayer>({100, 900}, GREEN, OPAQUE, SQUARE);
   }
 

@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 
 #include "engine/render/Display.h"
+#include "engine/render/nodes/ColorLayer.h"
 #include "engine/storage/FileSystem.h"
 
 namespace vorla {
@@ -55,6 +56,12 @@ void DrawingTest::provide(const std::string& name, const Bitmap& picture) const 
 void DrawingTest::provide(const std::string& name, std::string_view contents) const {
   std::ofstream(resources.path() + "/" + name) << contents;
   G_Files->forgetLookups();
+}
+
+void DrawingTest::setUpSquareAndHalvesOverABackdrop() {
+  provide("blue.png", Bitmap(100, 100, Pixel::of(BLUE, OPAQUE)));
+  provide("halves.png", halves(40, 20));
+  scene->add<ColorLayer>(Color::hex(0x203040));
 }
 
 void DrawingTest::look() {

@@ -33,6 +33,10 @@ protected:
   void provide(const std::string& name, const Bitmap& picture) const;
   void provide(const std::string& name, std::string_view contents) const;
 
+  /// A blue square of 100 ("blue.png") and red and green halves of 40 by 20 ("halves.png") to
+  /// draw, over a dark backdrop that fills the window.
+  void setUpSquareAndHalvesOverABackdrop();
+
   /// Draws the scene for `colorAt`.
   void look();
   Color colorAt(Vec2 world) const;

@@ -56,9 +56,7 @@ Bitmap clearCorneredPanel() {
 class Damage : public DrawingTest {
 protected:
   Damage() {
-    provide("blue.png", Bitmap(100, 100, Pixel::of(BLUE, OPAQUE)));
-    provide("halves.png", halves(40, 20));
-    scene->add<ColorLayer>(Color::hex(0x203040));
+    setUpSquareAndHalvesOverABackdrop();
     G_Display->checkEachFrame([this](const PixelRect& area) {
       differences.push_back(
           fmt::format("{}x{} at ({}, {})", area.width, area.height, area.x, area.y));
