@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "app/lobby/contest/result/VorlaMsgBoxResult.h"
 
 namespace vorla {
@@ -8,6 +10,9 @@ namespace vorla {
 class VorlaMsgBoxLoseInEnd : public VorlaMsgBoxResult {
 public:
   using VorlaMsgBoxResult::VorlaMsgBoxResult;
+
+  /// What it builds from when it opens.
+  static constexpr std::string_view LAYOUTS[] = {"csb_vl_lose_in_end.csb"};
 
 protected:
   void OnCreate() override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "app/lobby/contest/result/VorlaMsgBoxResult.h"
 
@@ -10,6 +11,9 @@ namespace vorla {
 class VorlaMsgBoxWinInEnd : public VorlaMsgBoxResult {
 public:
   using VorlaMsgBoxResult::VorlaMsgBoxResult;
+
+  /// What it builds from when it opens.
+  static constexpr std::string_view LAYOUTS[] = {"csb_vl_win_in_end.csb"};
 
 protected:
   void OnCreate() override;
