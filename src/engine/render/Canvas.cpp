@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "engine/render/device/Texture.h"
@@ -47,6 +48,84 @@ PixelRect toPixels(const Rect& rect) {
   const int x = pixel(rect.left());
   const int y = pixel(rect.bottom());
   return {x, y, pixel(rect.right()) - x, pixel(rect.top()) - y};
+}
+
+/// The pixels whose centres the triangles may cover, whatever their pictures hold there.
+PixelRect reachOf(std::span<const Vertex> vertices) {
+  float left = vertices.front().position.x;
+  float right = left;
+  float top = vertices.front().position.y;
+  float bottom = top;
+  for (const Vertex& vertex : vertices) {
+    left = std::min(left, vertex.position.x);
+    right = std::max(right, vertex.position.x);
+    top = std::min(top, vertex.position.y);
+    bottom = std::max(bottom, vertex.position.y);
+  }
+  const auto floor = [](float value) { return static_cast<int>(std::floor(value)); };
+  const auto ceil = [](float value) { return static_cast<int>(std::ceil(value)); };
+  return {floor(left), floor(top), ceil(right) - floor(left), ceil(bottom) - floor(top)};
+}
+
+bool sameVertex(const Vertex& first, const Vertex& second) {
+  return std::memcmp(&first, &second, sizeof(Vertex)) == 0;
+}
+
+/// One end of an edge of an upright quad moved to lie within `from` to `to`, and its texel
+/// coordinate with it; an end that stays keeps its own.
+std::pair<float, float> clampedEnd(float end, float otherEnd, float texel, float otherTexel,
+                                   float from, float to) {
+  const float at = std::clamp(end, from, to);
+  if (at == end) return {end, texel};
+  return {at, texel + (otherTexel - texel) * ((at - end) / (otherEnd - end))};
+}
+
+enum class Cut { Impossible, Empty, Made };
+
+/// An upright quad of one colour cut to `clip`, its texel coordinates with it, as two triangles
+/// laid out as it was. Where each pixel takes the texel under its centre, or one colour, that
+/// draws what the quad clipped would.
+Cut cutQuad(std::span<const Vertex> vertices, const PixelRect& clip,
+            std::array<Vertex, Quad::VERTICES>& cut) {
+  const std::optional<Quad> quad = Quad::of(vertices);
+  if (!quad || !sameVertex(vertices[3], vertices[0]) || !sameVertex(vertices[4], vertices[2])) {
+    return Cut::Impossible;
+  }
+  const Vertex& bottomLeft = quad->bottomLeft();
+  const Vertex& bottomRight = quad->bottomRight();
+  const Vertex& topRight = quad->topRight();
+  const Vertex& topLeft = quad->topLeft();
+  const bool upright =
+      bottomLeft.position.y == bottomRight.position.y &&
+      topLeft.position.y == topRight.position.y && bottomLeft.position.x == topLeft.position.x &&
+      bottomRight.position.x == topRight.position.x && bottomLeft.texel.y == bottomRight.texel.y &&
+      topLeft.texel.y == topRight.texel.y && bottomLeft.texel.x == topLeft.texel.x &&
+      bottomRight.texel.x == topRight.texel.x;
+  const bool oneColour = std::ranges::all_of(
+      vertices, [&](const Vertex& vertex) { return vertex.color == bottomLeft.color; });
+  if (!upright || !oneColour) return Cut::Impossible;
+  const float left =
+      std::max(std::min(bottomLeft.position.x, bottomRight.position.x), static_cast<float>(clip.x));
+  const float right = std::min(std::max(bottomLeft.position.x, bottomRight.position.x),
+                               static_cast<float>(clip.x + clip.width));
+  const float top =
+      std::max(std::min(bottomLeft.position.y, topLeft.position.y), static_cast<float>(clip.y));
+  const float bottom = std::min(std::max(bottomLeft.position.y, topLeft.position.y),
+                                static_cast<float>(clip.y + clip.height));
+  if (left >= right || top >= bottom) return Cut::Empty;
+  const auto [leftX, leftU] = clampedEnd(bottomLeft.position.x, bottomRight.position.x,
+                                         bottomLeft.texel.x, bottomRight.texel.x, left, right);
+  const auto [rightX, rightU] = clampedEnd(bottomRight.position.x, bottomLeft.position.x,
+                                           bottomRight.texel.x, bottomLeft.texel.x, left, right);
+  const auto [bottomY, bottomV] = clampedEnd(bottomLeft.position.y, topLeft.position.y,
+                                             bottomLeft.texel.y, topLeft.texel.y, top, bottom);
+  const auto [topY, topV] = clampedEnd(topLeft.position.y, bottomLeft.position.y, topLeft.texel.y,
+                                       bottomLeft.texel.y, top, bottom);
+  const Pixel color = bottomLeft.color;
+  cut = Quad::laidOut(
+      {{leftX, bottomY}, color, {leftU, bottomV}}, {{rightX, bottomY}, color, {rightU, bottomV}},
+      {{rightX, topY}, color, {rightU, topV}}, {{leftX, topY}, color, {leftU, topV}});
+  return Cut::Made;
 }
 
 }  // namespace
@@ -103,10 +182,11 @@ void Canvas::redrawWhole() {
 }
 
 void Canvas::paintLayer(const DrawList& shapes) {
+  flush();
   _device->beginLayer();
   _device->clear(_window);
   for (const Shape& shape : shapes.shapes()) {
-    add(batchOf(shape, shape.clip), shapes.verticesOf(shape));
+    addShape(shapes, shape, shape.clip);
   }
   flush();
   _device->returnToPicture();
@@ -114,10 +194,11 @@ void Canvas::paintLayer(const DrawList& shapes) {
 
 void Canvas::paintOnLayer(const DrawList& list, std::size_t first, std::size_t end) {
   const auto& shapes = list.shapes();
+  flush();
   _device->beginLayer();
   for (std::size_t at = first; at < end; ++at) {
     const Shape& shape = shapes[at];
-    add(batchOf(shape, shape.clip), list.verticesOf(shape));
+    addShape(list, shape, shape.clip);
   }
   flush();
   _device->returnToPicture();
@@ -126,10 +207,12 @@ void Canvas::paintOnLayer(const DrawList& list, std::size_t first, std::size_t e
 /// What it draws counts as a frame's calls, not as its shapes or pixels.
 void Canvas::repaintLayer(const DrawList& shapes, const Region& parts) {
   const DrawCounters counted = _counters;
+  flush();
   _device->beginLayer();
   for (const PixelRect& part : parts.rects()) {
     drawPart(shapes, part, false);
   }
+  flush();
   _device->returnToPicture();
   _counters.shapesDrawn = counted.shapesDrawn;
   _counters.filledPixels = counted.filledPixels;
@@ -317,6 +400,7 @@ void Canvas::submit(const Region& region, bool useLayer) {
       drawAround(piece, useLayer, MOST_SPLITS);
     }
   }
+  flush();
 }
 
 /// An opaque shape that hides much of a part but not all of it, as the top card of a pile or of a
@@ -387,6 +471,7 @@ void Canvas::drawAround(const PixelRect& part, bool useLayer, int splits) {
 void Canvas::drawPart(const DrawList& list, const PixelRect& part, bool useLayer) {
   const auto& shapes = list.shapes();
   const PartStart start = useLayer ? _layer.startOf(_frame, part) : startOver(list, 0, part);
+  beginPart(part);
   _covers.clear();
   for (std::size_t at = start.first; at < shapes.size(); ++at) {
     const PixelRect hides = intersectionOf(shapes[at].hides, part);
@@ -411,26 +496,26 @@ void Canvas::drawPart(const DrawList& list, const PixelRect& part, bool useLayer
     const PixelRect drawn = intersectionOf(shape.bounds, clip);
     const auto above =
         std::ranges::upper_bound(_covers, at, {}, [](const Cover& cover) { return cover.at; });
-    if (!cutUnderCovers({above, _covers.end()}, drawn)) {
-      add(batchOf(shape, clip), list.verticesOf(shape));
+    if (!cutUnderCovers({above, _covers.end()}, drawn, !cuttable(shape))) {
+      addShape(list, shape, clip);
       ++_counters.shapesDrawn;
       _counters.filledPixels += areaOf(drawn);
       continue;
     }
     for (const PixelRect& piece : _shown) {
-      add(batchOf(shape, piece), list.verticesOf(shape));
+      addShape(list, shape, piece);
       _counters.filledPixels += areaOf(piece);
     }
     if (!_shown.empty()) ++_counters.shapesDrawn;
   }
-  flush();
 }
 
 /// Opaque shapes above a card paint over most of it, as the cards of a hand fanned out do each
 /// other. Leaves in `_shown` the pieces of `drawn` that none of `above` that hides much of it
 /// paints over, and says whether drawing only those is worth the calls that each piece adds, its
 /// own clip parting it from the shapes round it.
-bool Canvas::cutUnderCovers(std::span<const Cover> above, const PixelRect& drawn) {
+bool Canvas::cutUnderCovers(std::span<const Cover> above, const PixelRect& drawn,
+                            bool piecesAddCalls) {
   if (above.empty()) return false;
   constexpr std::size_t MOST_PIECES = 6;
   _shown.assign(1, drawn);
@@ -450,42 +535,117 @@ bool Canvas::cutUnderCovers(std::span<const Cover> above, const PixelRect& drawn
     if (_shown.size() > MOST_PIECES) return false;
   }
   if (hidden == 0) return false;
-  return _shown.empty() ||
+  return _shown.empty() || !piecesAddCalls ||
          hidden >= Region::PIXELS_PER_PASS * static_cast<std::int64_t>(_shown.size() + 1);
 }
 
-/// Shapes that would be read unfiltered over so many pixels go out in a call of their own rather
-/// than with a filtered one, as filtering them costs more than the call. That call turns its page's
-/// filtering off and the next one back on, and each turn sends all calls before it to the driver
-/// there and then, which costs the main thread more than filtering a picture of a label's size.
-void Canvas::add(const Batch& batch, std::span<const Vertex> vertices) {
-  constexpr std::int64_t LEAST_UNFILTERED_PIXELS = 256 * 256;
-  const bool filteringDiffers = !_batchVertices.empty() && batch.unfiltered != _batch.unfiltered;
-  const std::int64_t unfilteredLost =
-      batch.unfiltered ? batch.unfilteredPixels : _batch.unfilteredPixels;
-  if (batch.page != _batch.page || batch.clip != _batch.clip ||
-      batch.unblended != _batch.unblended ||
-      (filteringDiffers && unfilteredLost >= LEAST_UNFILTERED_PIXELS)) {
+/// Parts that do not overlap may send their shapes in any order among each other's, so those of
+/// one page and blending go out together where no clip parts them. A part that overlaps one
+/// drawn before it waits until those have gone out.
+void Canvas::beginPart(const PixelRect& part) {
+  if (std::ranges::any_of(_pendingParts,
+                          [&](const PixelRect& before) { return overlap(before, part); })) {
     flush();
-    _batch = batch;
-  } else if (_batchVertices.empty()) {
-    _batch.unfiltered = batch.unfiltered;
-    _batch.unfilteredPixels = batch.unfilteredPixels;
-  } else {
-    _batch.unfiltered = _batch.unfiltered && batch.unfiltered;
-    _batch.unfilteredPixels += batch.unfilteredPixels;
   }
-  _batchVertices.insert(_batchVertices.end(), vertices.begin(), vertices.end());
+  _pendingParts.push_back(part);
+  _joinFrom = 0;
+}
+
+/// Each pixel of it takes the texel under its centre, or the one colour of its white.
+bool Canvas::cuttable(const Shape& shape) const {
+  return shape.unfiltered || shape.texture == _white->serial();
+}
+
+/// A shape that lies within its clip needs none. One that each pixel draws from the texel under
+/// its centre, or in one colour, is cut to its clip where it is an upright quad, and needs none
+/// either; others are clipped, which a shape read filtered between texels must be: cut, the
+/// rasteriser would weigh its texels a step differently in some pixels.
+void Canvas::addShape(const DrawList& list, const Shape& shape, const PixelRect& clip) {
+  const std::span<const Vertex> vertices = list.verticesOf(shape);
+  const Batch batch = batchOf(shape, clip);
+  const PixelRect reach = reachOf(vertices);
+  if (encloses(clip, reach)) {
+    add(batch, vertices, reach, false);
+    return;
+  }
+  if (cuttable(shape)) {
+    std::array<Vertex, Quad::VERTICES> cut;
+    switch (cutQuad(vertices, clip, cut)) {
+      case Cut::Empty: return;
+      case Cut::Made: add(batch, cut, reachOf(cut), false); return;
+      case Cut::Impossible: break;
+    }
+  }
+  add(batch, vertices, intersectionOf(reach, clip), true);
+}
+
+/// Whether a shape may go out in a call. Shapes that would be read unfiltered over so many pixels
+/// go out in a call of their own rather than with a filtered one, as filtering them costs more than
+/// the call. That call turns its page's filtering off and the next one back on, and each turn sends
+/// all calls before it to the driver there and then, which costs the main thread more than
+/// filtering a picture of a label's size. A shape that must be clipped goes only where the others
+/// lie within its clip or share it.
+bool Canvas::joins(const Call& call, const Batch& batch, const PixelRect& reach,
+                   bool clipped) const {
+  constexpr std::int64_t LEAST_UNFILTERED_PIXELS = 256 * 256;
+  if (batch.page != call.batch.page || batch.unblended != call.batch.unblended) return false;
+  const std::int64_t unfilteredLost =
+      batch.unfiltered ? batch.unfilteredPixels : call.batch.unfilteredPixels;
+  if (batch.unfiltered != call.batch.unfiltered && unfilteredLost >= LEAST_UNFILTERED_PIXELS) {
+    return false;
+  }
+  if (clipped) {
+    return call.clipped ? call.batch.clip == batch.clip : encloses(batch.clip, call.reach);
+  }
+  return !call.clipped || encloses(call.batch.clip, reach);
+}
+
+/// Into the first call from `_joinFrom` on that it may join, of a few, or else a call of its own.
+void Canvas::add(const Batch& batch, std::span<const Vertex> vertices, const PixelRect& reach,
+                 bool clipped) {
+  constexpr std::size_t MOST_LOOKED_AT = 64;
+  const std::size_t last = std::min(_callCount, _joinFrom + MOST_LOOKED_AT);
+  std::size_t at = _joinFrom;
+  while (at < last && !joins(_calls[at], batch, reach, clipped)) {
+    ++at;
+  }
+  if (at == last) at = _callCount;
+  if (at == _callCount) {
+    if (_calls.size() == _callCount) _calls.emplace_back();
+    Call& call = _calls[_callCount++];
+    call.batch = batch;
+    call.clipped = clipped;
+    call.reach = reach;
+    call.vertices.assign(vertices.begin(), vertices.end());
+    _joinFrom = at;
+    return;
+  }
+  Call& call = _calls[at];
+  if (clipped && !call.clipped) {
+    call.clipped = true;
+    call.batch.clip = batch.clip;
+  }
+  call.reach = unionOf(call.reach, reach);
+  call.batch.unfiltered = call.batch.unfiltered && batch.unfiltered;
+  call.batch.unfilteredPixels += batch.unfilteredPixels;
+  call.vertices.insert(call.vertices.end(), vertices.begin(), vertices.end());
+  _joinFrom = at;
 }
 
 void Canvas::flush() {
-  if (_batchVertices.empty()) return;
-  _device->clip(_batch.clip);
-  _device->drawTriangles(_batch.page, _batchVertices, !_batch.unblended, !_batch.unfiltered);
-  _batchVertices.clear();
-  ++_counters.drawCalls;
-  if (_batch.unfiltered) ++_counters.unfilteredCalls;
-  if (!_batch.page) ++_counters.plainCalls;
+  for (std::size_t at = 0; at < _callCount; ++at) {
+    Call& call = _calls[at];
+    const Batch& batch = call.batch;
+    _device->clip(call.clipped ? batch.clip : call.reach);
+    _device->drawTriangles(batch.page, call.vertices, !batch.unblended, !batch.unfiltered);
+    call.vertices.clear();
+    ++_counters.drawCalls;
+    if (batch.unfiltered) ++_counters.unfilteredCalls;
+    if (!batch.page) ++_counters.plainCalls;
+  }
+  _callCount = 0;
+  _joinFrom = 0;
+  _pendingParts.clear();
 }
 
 }  // namespace vorla

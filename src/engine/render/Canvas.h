@@ -118,7 +118,7 @@ public:
   void beforeLargeTexture(std::function<void()> makeRoom) { _makeRoom = std::move(makeRoom); }
 
 private:
-  /// Shapes that follow each other on one page with one clip, which go out in one call.
+  /// How a shape goes out: on which page, blended or not, filtered or not, and clipped to what.
   struct Batch {
     SDL_Texture* page = nullptr;  ///< none for a fill that goes out by itself
     PixelRect clip;
@@ -126,6 +126,15 @@ private:
     bool unfiltered = false;  ///< as every shape in it may be
     /// Of its shapes that could be read unfiltered, the pixels that they fill.
     std::int64_t unfilteredPixels = 0;
+  };
+
+  /// Shapes of one page and blending that go out in one call. A shape that lies within its clip,
+  /// or that is cut to it, needs none: such shapes of parts that do not overlap share calls.
+  struct Call {
+    Batch batch;
+    bool clipped = false;  ///< to `batch.clip`, which some of its shapes need
+    PixelRect reach;       ///< the pixels that its shapes may touch
+    std::vector<Vertex> vertices;
   };
 
   /// The corners of the triangles that `next` gives, one after another, as one shape.
@@ -143,7 +152,12 @@ private:
   void submit(const Region& region, bool useLayer);
   void drawPart(const DrawList& list, const PixelRect& part, bool useLayer);
   void drawAround(const PixelRect& part, bool useLayer, int splits);
-  void add(const Batch& batch, std::span<const Vertex> vertices);
+  void beginPart(const PixelRect& part);
+  bool cuttable(const Shape& shape) const;
+  void addShape(const DrawList& list, const Shape& shape, const PixelRect& clip);
+  void add(const Batch& batch, std::span<const Vertex> vertices, const PixelRect& reach,
+           bool clipped);
+  bool joins(const Call& call, const Batch& batch, const PixelRect& reach, bool clipped) const;
   void flush();
 
   std::shared_ptr<Device> _device;
@@ -178,13 +192,18 @@ private:
     PixelRect hides;
   };
   std::vector<Cover> _covers;
-  bool cutUnderCovers(std::span<const Cover> above, const PixelRect& drawn);
+  bool cutUnderCovers(std::span<const Cover> above, const PixelRect& drawn,
+                      bool piecesAddCalls = true);
   /// Of a shape in it, the pieces that those above it leave to be seen.
   std::vector<PixelRect> _shown;
   std::vector<PixelRect> _cutShown;
 
-  Batch _batch;
-  std::vector<Vertex> _batchVertices;
+  /// The calls that wait to go out, of the parts drawn since the last that overlapped another.
+  std::vector<Call> _calls;
+  std::size_t _callCount = 0;
+  /// The first call that the part being drawn may still add to: its shapes go out in order.
+  std::size_t _joinFrom = 0;
+  std::vector<PixelRect> _pendingParts;
 
   /// What the frame draws from stays until it has gone out, so that no other picture takes its
   /// place on a page meanwhile.

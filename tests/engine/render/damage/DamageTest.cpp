@@ -443,6 +443,93 @@ TEST_F(Damage, ASpreadAndAPileOfSmallCardsFillTheCardsBeneathOnlyWhereTheyShow) 
   EXPECT_EQ(colorAt({400, 400}), RED) << "the top card";
 }
 
+// A hand of cards spread over a patterned felt, between panels that the felt lies under, as a card
+// table's seats: the felt shows round the panels and between the cards in many pieces, and those
+// pieces go out together rather than each in a call of its own.
+TEST_F(Damage, AHandSpreadOverAFeltBetweenPanelsGoesOutInFewCallsAndDrawsAsTheWholeWindow) {
+  constexpr int FELT_WIDTH = 1200;
+  constexpr int FELT_HEIGHT = 640;
+  const auto feltAt = [](int x, int y) {
+    constexpr Color STRIPES[] = {Color::hex(0x1E5A32), Color::hex(0x2E6A42), Color::hex(0x164A2A)};
+    return STRIPES[(x + 2 * y) % 3];
+  };
+  Bitmap felt(FELT_WIDTH, FELT_HEIGHT);
+  for (int y = 0; y < FELT_HEIGHT; ++y) {
+    for (int x = 0; x < FELT_WIDTH; ++x) {
+      felt.at(x, y) = Pixel::of(feltAt(x, y), OPAQUE);
+    }
+  }
+  provide("felt.png", felt);
+  provide("panel.png", Bitmap(200, 120, Pixel::of(BLUE, OPAQUE)));
+  provide("cards.png", cardSheet());
+  provide("cards.plist", R"({"texture":"cards.png",
+                             "frames":{"card.png":[0,0,200,280],"pip.png":[300,0,20,20]}})");
+  G_Pictures->addSheet("cards.plist");
+  place<Sprite>({640, 360}, "felt.png");
+  // Each seat's light shows round its panel.
+  provide("light.png", Bitmap(240, 160, Pixel::of(RED, 96)));
+  std::vector<Handle<Sprite>> lights;
+  for (const float x : {240.0F, 640.0F, 1040.0F}) {
+    lights.push_back(place<Sprite>({x, 560}, "light.png"));
+    place<Sprite>({x, 560}, "panel.png");
+  }
+  // Stretched and half a pixel off, the cards are read filtered, as a hand's are.
+  const auto hand = place<Node>({190.5F, 220});
+  hand->setScale(0.75F);
+  std::vector<Handle<Sprite>> cards;
+  for (int at = 0; at < 12; ++at) {
+    cards.push_back(hand->add<Sprite>("#card.png"));
+    cards.back()->setPosition({110.0F * static_cast<float>(at), 0});
+    cards.back()->setColor(at % 2 == 0 ? RED : GREEN);
+    cards.back()->add<Sprite>("#pip.png")->setPosition({40, 200});
+  }
+  look();
+
+  const struct {
+    Change change;
+    int mostCalls;
+  } changes[] = {
+      {{"the seats' lights faded",
+        [&] {
+          for (const auto& light : lights) {
+            light->setOpacity(200);
+          }
+        },
+        3 * 240 * 160},
+       3},
+      {{"the hand closed up and moved",
+        [&] {
+          for (std::size_t at = 0; at < cards.size(); ++at) {
+            cards[at]->setPosition({105.0F * static_cast<float>(at), 3});
+          }
+          hand->setPosition({201.25F, 221});
+        },
+        FELT_WIDTH * 250},
+       23},
+      {{"a card played out of the hand",
+        [&] {
+          cards[5]->setPosition({560, 60});
+        },
+        FELT_WIDTH * 250},
+       7},
+  };
+  for (const auto& [change, mostCalls] : changes) {
+    expectEachDrawnWithin({&change, 1});
+    EXPECT_LE(G_Display->stats().drawCalls, mostCalls) << change.what;
+  }
+  // Where neither a card nor a panel lies, the felt shows texel on pixel.
+  int wrong = 0;
+  for (int y = 0; y < FELT_HEIGHT; ++y) {
+    for (int x = 0; x < FELT_WIDTH; ++x) {
+      const Vec2 texel{40.5F + static_cast<float>(x), 679.5F - static_cast<float>(y)};
+      const bool underCards = texel.y > 100 && texel.y < 380;
+      const bool underPanels = texel.y > 475 && texel.y < 645;
+      if (!underCards && !underPanels && colorAt(texel) != feltAt(x, y)) ++wrong;
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+}
+
 TEST_F(Damage, AChangeThatReachesOutFromUnderAPanelIsDrawnOnlyRoundWhatThePanelHides) {
   provide("panel.png", clearCorneredPanel());
   provide("large.png", Bitmap(300, 200, Pixel::of(RED, OPAQUE)));
