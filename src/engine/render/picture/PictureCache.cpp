@@ -19,6 +19,8 @@ constexpr char FRAME_MARK = '#';
 /// Long enough that what a screen that comes makes as it starts is not counted.
 constexpr Seconds LONG_AHEAD = 2;
 constexpr std::size_t PNG_HEADER_BYTES = 32;
+/// What a layout names a font of digits by.
+constexpr std::string_view DIGITS_FONT = ".fnt";
 
 std::optional<Size> measureFile(const std::string& path) {
   std::string header(PNG_HEADER_BYTES, '\0');
@@ -137,7 +139,14 @@ void PictureCache::rememberShown(std::string_view screen) {
 
 void PictureCache::decodeAhead(const std::vector<std::string>& names) {
   for (const std::string& name : names) {
-    if (const auto path = G_Files->find(name)) holdAhead(*path, /*askedAgain=*/true);
+    const auto path = G_Files->find(name);
+    if (!path) continue;
+    if (!name.ends_with(DIGITS_FONT)) {
+      holdAhead(*path, /*askedAgain=*/true);
+    } else if (G_Display->hasWindow()) {
+      // A font of digits is a sheet, whose picture is decoded at both sizes.
+      if (auto font = sheet(name)->picture) _heldAhead.try_emplace(*path, std::move(font));
+    }
   }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/render/picture/DecodingThreads.h"
 #include "engine/render/picture/Picture.h"
 #include "engine/render/picture/PictureCache.h"
+#include "engine/render/picture/Sheet.h"
 #include "engine/scene/Director.h"
 #include "engine/window/Window.h"
 #include "support/engine/DrawingTest.h"
@@ -140,9 +141,11 @@ TEST_F(PicturesAhead, AScreenAboutToComeBackHasItsPicturesAndItsBoxsDecodedBefor
   // Too large to keep its room in the atlas as screens change, as a backdrop.
   const Bitmap before(1024, 576, Pixel::of(RED, OPAQUE));
   const Bitmap after(1024, 576, Pixel::of(BLUE, OPAQUE));
-  for (const char* name : {"lobby.png", "box.png", "unshown.png"}) {
+  for (const char* name : {"lobby.png", "box.png", "unshown.png", "digits.png"}) {
     provide(name, before);
   }
+  // The box's rank is shown in a font of digits, which its layout names by its sheet.
+  provide("digits.fnt", R"({"texture":"digits.png","frames":{"1":[0,0,64,64]}})");
   const Size window = G_Director->visibleRect().size;
   const Vec2 left{window.width / 4, window.height / 2};
   const Vec2 right{window.width * 3 / 4, window.height / 2};
@@ -160,11 +163,12 @@ TEST_F(PicturesAhead, AScreenAboutToComeBackHasItsPicturesAndItsBoxsDecodedBefor
 
   // As the hand ends: from here on, the files are read no more.
   G_Pictures->decodeAheadShownBy("lobby");
-  G_Pictures->decodeAhead({"box.png", "unshown.png"});
+  G_Pictures->decodeAhead({"box.png", "unshown.png", "digits.fnt"});
   DecodingThreads::shared().finishAsked();
-  for (const char* name : {"lobby.png", "box.png", "unshown.png"}) {
+  for (const char* name : {"lobby.png", "box.png", "unshown.png", "digits.png"}) {
     provide(name, after);
   }
+  EXPECT_EQ(G_Pictures->sheet("digits.fnt")->picture->pixels().at(0, 0), Pixel::of(RED, OPAQUE));
   advance(3);
 
   G_Pictures->purgeBeforeDrawing();
