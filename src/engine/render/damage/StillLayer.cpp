@@ -114,8 +114,13 @@ void StillLayer::credit(const Now& now) {
   }
   if (_credit * 2 < making) return;
   _shapes.copySome(now.frame, _places);
-  _matches = _places.size() == end;
-  _byCredit = true;
+  // Where nothing was left out but what lies above all that stays, as chips that fly in over a
+  // thousand at rest, the layer is the frame's first shapes, as one made of them is: those that
+  // come to rest on it are taken in later, and one that goes from beneath its top is drawn out of
+  // it where it was.
+  const bool prefix = !_places.empty() && _places.back() + 1 == _places.size();
+  _matches = prefix;
+  _byCredit = !prefix;
   paint(now);
 }
 

@@ -93,7 +93,7 @@ private:
   /// The pixels that frames have filled since the layer was made beyond what they would have
   /// with a layer of what lay still beneath their changes.
   std::int64_t _credit = 0;
-  /// A layer made so may leave out shapes that moved, and is never drawn anew in part.
+  /// A layer made so that leaves out shapes that moved is never drawn anew in part.
   bool _byCredit = false;
   /// The pixels that frames have drawn anew of the shapes that came to rest on the layer since it
   /// last took such shapes in.

@@ -165,5 +165,39 @@ TEST(StillLayer, TakesInShapesThatComeToRestOnItTogetherOnceTheyHavePaidForAPass
             frames.painted.added.front().second);
 }
 
+TEST(StillLayer, PaidForUnderChipsThatFlyInItTakesInThoseThatLandAndDrawsOutOnlyOneThatGoes) {
+  Frames frames;
+  std::vector<Piece> resting;
+  for (int chip = 0; chip < 40; ++chip) {
+    resting.push_back({{100 + chip % 10 * 30, 200 + chip / 10 * 30, 36, 36}, 20});
+  }
+  int frame = 0;
+  const auto draw = [&] {
+    std::vector<Piece> quads{BACKDROP};
+    quads.insert(quads.end(), resting.begin(), resting.end());
+    quads.push_back({{100 + frame % 30 * 10, 180, 100, 100}, 21});
+    frames.draw(quads);
+    ++frame;
+  };
+  while (frame < 200 && frames.painted.layers.empty()) {
+    draw();
+  }
+  ASSERT_THAT(frames.painted.layers, testing::ElementsAre(41)) << "the backdrop and the chips";
+
+  for (int chip = 0; chip < 60 && frames.painted.added.empty(); ++chip) {
+    resting.push_back({{110 + chip * 7 % 280, 190 + chip % 3 * 20, 36, 36}, 20});
+    draw();
+  }
+  EXPECT_EQ(frames.painted.added.size(), 1U) << "the chips that landed are drawn onto it";
+
+  const PixelRect gone = resting[5].rect;
+  resting.erase(resting.begin() + 5);
+  draw();
+  ASSERT_FALSE(frames.painted.repainted.empty());
+  EXPECT_THAT(frames.painted.repainted.back(), testing::Contains(gone));
+  EXPECT_EQ(frames.painted.layers.size(), 1U) << "never made again";
+  EXPECT_EQ(frames.startOf(gone).under, PartStart::Under::Layer);
+}
+
 }  // namespace
 }  // namespace vorla::test
