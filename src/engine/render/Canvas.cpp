@@ -412,6 +412,11 @@ void Canvas::submit(const Region& region, bool useLayer) {
 /// call for each piece rather than in pieces of its own.
 void Canvas::drawAround(const PixelRect& part, bool useLayer, int splits) {
   constexpr int MOST_CANDIDATES = 3;
+  // The whole window, as in a first frame or where a table comes up, is not parted: round a panel
+  // or a strip that hides a few per cent of it, and its pieces again, that saved those pixels for
+  // calls that cost more. The first picture came later, and the driver held more of such a frame
+  // at once, the peak of the process's memory.
+  if (part == _window) splits = 0;
   const auto& shapes = _frame.shapes();
   const auto startOf = [&](const PixelRect& rect) {
     return useLayer ? _layer.startOf(_frame, rect) : startOver(_frame, 0, rect);

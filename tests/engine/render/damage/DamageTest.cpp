@@ -252,6 +252,25 @@ TEST_F(Damage, AChangeOfWindowOrALostPictureDrawsEverything) {
   EXPECT_THAT(differences, testing::IsEmpty());
 }
 
+TEST_F(Damage, AWholeWindowIsDrawnInOnePieceRoundPanelsThatHideLittleOfIt) {
+  provide("wide.png", Bitmap(1920, 1080, Pixel::of(RED, OPAQUE)));
+  provide("veil.png", Bitmap(100, 100, Pixel::of(GREEN, 128)));
+  place<Sprite>({960, 540}, "wide.png");
+  place<Sprite>({960, 540}, "veil.png")->setScale(20);
+  place<Sprite>({300, 300}, "blue.png")->setScale(2);
+  place<Sprite>({960, 1000}, "blue.png")->setScale({9, 0.3F});
+  look();
+  G_Display->forgetPicture();
+  look();
+  // Parted round the panel and the strip, and its pieces round them again, it drew 16 shapes in
+  // its pieces to fill 3 % fewer pixels.
+  const DrawStats stats = G_Display->stats();
+  EXPECT_EQ(stats.drawnPixels, stats.windowPixels);
+  EXPECT_EQ(stats.shapesDrawn, 4) << "each once";
+  EXPECT_THAT(differences, testing::IsEmpty());
+  EXPECT_EQ(colorAt({300, 300}), BLUE);
+}
+
 TEST_F(Damage, ShapesUnderAnOpaqueCoverStayUnseenAndItsRemovalShowsThemAgain) {
   const auto under = place<Sprite>({500, 500}, "halves.png");
   const auto beside = place<Sprite>({900, 500}, "halves.png");
