@@ -84,8 +84,9 @@ enum class Cut { Impossible, Empty, Made };
 
 /// An upright quad of one colour cut to `clip`, its texel coordinates with it, as two triangles
 /// laid out as it was. Where each pixel takes the texel under its centre, or one colour, that
-/// draws what the quad clipped would.
-Cut cutQuad(std::span<const Vertex> vertices, const PixelRect& clip,
+/// draws what the quad clipped would; a mirrored picture only where it has one colour, as the
+/// rasteriser reads it filtered a step off once cut.
+Cut cutQuad(std::span<const Vertex> vertices, const PixelRect& clip, bool oneTexel,
             std::array<Vertex, Quad::VERTICES>& cut) {
   const std::optional<Quad> quad = Quad::of(vertices);
   if (!quad || !sameVertex(vertices[3], vertices[0]) || !sameVertex(vertices[4], vertices[2])) {
@@ -103,7 +104,12 @@ Cut cutQuad(std::span<const Vertex> vertices, const PixelRect& clip,
       bottomRight.texel.x == topRight.texel.x;
   const bool oneColour = std::ranges::all_of(
       vertices, [&](const Vertex& vertex) { return vertex.color == bottomLeft.color; });
-  if (!upright || !oneColour) return Cut::Impossible;
+  const float across =
+      (bottomRight.position.x - bottomLeft.position.x) * (bottomRight.texel.x - bottomLeft.texel.x);
+  const float down =
+      (topLeft.position.y - bottomLeft.position.y) * (topLeft.texel.y - bottomLeft.texel.y);
+  const bool mirrored = across < 0 || down < 0;
+  if (!upright || !oneColour || (mirrored && !oneTexel)) return Cut::Impossible;
   const float left =
       std::max(std::min(bottomLeft.position.x, bottomRight.position.x), static_cast<float>(clip.x));
   const float right = std::min(std::max(bottomLeft.position.x, bottomRight.position.x),
@@ -575,7 +581,7 @@ void Canvas::addShape(const DrawList& list, const Shape& shape, const PixelRect&
   }
   if (cuttable(shape)) {
     std::array<Vertex, Quad::VERTICES> cut;
-    switch (cutQuad(vertices, clip, cut)) {
+    switch (cutQuad(vertices, clip, shape.texture == _white->serial(), cut)) {
       case Cut::Empty: return;
       case Cut::Made: add(batch, cut, reachOf(cut), false); return;
       case Cut::Impossible: break;
