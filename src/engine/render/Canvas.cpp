@@ -490,10 +490,12 @@ void Canvas::drawPart(const DrawList& list, const PixelRect& part, bool useLayer
   }
   if (start.under != PartStart::Under::Nothing) {
     // What the part starts from shows only round the shapes that paint over it.
-    if (!cutUnderCovers(_covers, part)) _shown.assign(1, part);
+    // The layer's pieces go out together, in one call, before the shapes over them.
+    const bool copied = start.under == PartStart::Under::Layer;
+    if (!cutUnderCovers(_covers, part, !copied)) _shown.assign(1, part);
     for (const PixelRect& piece : _shown) {
-      if (start.under == PartStart::Under::Layer) {
-        _device->copyLayer(piece);
+      if (copied) {
+        _layerCopies.push_back(piece);
       } else {
         _device->clear(piece);
       }
@@ -644,6 +646,11 @@ void Canvas::add(const Batch& batch, std::span<const Vertex> vertices, const Pix
 }
 
 void Canvas::flush() {
+  if (!_layerCopies.empty()) {
+    _device->copyLayer(_layerCopies);
+    _layerCopies.clear();
+    ++_counters.layerCopyCalls;
+  }
   for (std::size_t at = 0; at < _callCount; ++at) {
     Call& call = _calls[at];
     const Batch& batch = call.batch;

@@ -25,6 +25,7 @@ struct DrawCounters {
   int drawCalls = 0;
   int unfilteredCalls = 0;  ///< of those, the ones that read their pages unfiltered
   int plainCalls = 0;       ///< and the ones that fill their shapes with their colours alone
+  int layerCopyCalls = 0;  ///< besides those, the calls that copy from the layer of what lies still
   int shapesDrawn = 0;
   /// Each pixel that a part's copy of the layer, clear or shapes fill, as often as it is filled:
   /// over the pixels drawn anew, how many times each is filled.
@@ -204,6 +205,8 @@ private:
   /// The first call that the part being drawn may still add to: its shapes go out in order.
   std::size_t _joinFrom = 0;
   std::vector<PixelRect> _pendingParts;
+  /// The pieces of those parts that start from a copy of the layer.
+  std::vector<PixelRect> _layerCopies;
 
   /// What the frame draws from stays until it has gone out, so that no other picture takes its
   /// place on a page meanwhile.

@@ -306,6 +306,7 @@ DrawStats Display::stats() const {
           .drawCalls = counters.drawCalls,
           .unfilteredCalls = counters.unfilteredCalls,
           .plainCalls = counters.plainCalls,
+          .layerCopyCalls = counters.layerCopyCalls,
           .shapesDrawn = counters.shapesDrawn,
           .nodesVisited = _nodesVisited,
           .drawnPixels = drawn.area(),

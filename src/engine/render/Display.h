@@ -23,6 +23,7 @@ struct DrawStats {
   int drawCalls = 0;                  ///< of the latest frame
   int unfilteredCalls = 0;            ///< of those, the ones that read their pages unfiltered
   int plainCalls = 0;                 ///< and the ones that read no page, as a large fill's
+  int layerCopyCalls = 0;             ///< besides those, the calls that copy from the layer
   int shapesDrawn = 0;                ///< of the latest frame, in all its parts
   /// Of the latest frame, the nodes that the walk of the scene came to; it passes by those of a
   /// subtree that draws as in the frame before.

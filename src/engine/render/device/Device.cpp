@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include <SDL_opengl.h>
 #include <fmt/core.h>
@@ -271,25 +272,33 @@ void Device::returnToPicture() {
   SDL_SetRenderTarget(_handles->renderer.get(), _handles->picture.get());
 }
 
-/// As two triangles, which the rasteriser fills as one rectangle, texel on pixel: SDL's own copy
-/// of a rectangle goes out as a strip, which it fills as two triangles, at about twice the cost of
-/// each pixel. The layer is drawn unfiltered and unblended, as it was made.
-void Device::copyLayer(const PixelRect& area) {
+/// Each area as two triangles, which the rasteriser fills as one rectangle, texel on pixel: SDL's
+/// own copy of a rectangle goes out as a strip, which it fills as two triangles, at about twice the
+/// cost of each pixel. The layer is drawn unfiltered and unblended, as it was made. Each area's
+/// triangles cover exactly its pixels, so that no clip parts them.
+void Device::copyLayer(std::span<const PixelRect> areas) {
+  if (areas.empty()) return;
   SDL_Renderer* renderer = _handles->renderer.get();
-  const SDL_Rect rect = toSdl(area);
-  SDL_RenderSetClipRect(renderer, &rect);
   const Size size = _handles->layerSize;
   const auto corner = [&](int x, int y) {
     const Vec2 at{static_cast<float>(x), static_cast<float>(y)};
     return Vertex{at, Pixel::of(WHITE, OPAQUE), {at.x / size.width, at.y / size.height}};
   };
-  const int right = area.x + area.width;
-  const int bottom = area.y + area.height;
-  const Vertex topLeft = corner(area.x, area.y);
-  const Vertex bottomRight = corner(right, bottom);
-  const std::array<Vertex, 6> quad{topLeft, corner(right, area.y), bottomRight,
-                                   topLeft, bottomRight,           corner(area.x, bottom)};
-  drawRaw(renderer, _handles->layer.get(), quad);
+  PixelRect reach;
+  std::vector<Vertex> quads;
+  quads.reserve(areas.size() * 6);
+  for (const PixelRect& area : areas) {
+    reach = unionOf(reach, area);
+    const int right = area.x + area.width;
+    const int bottom = area.y + area.height;
+    const Vertex topLeft = corner(area.x, area.y);
+    const Vertex bottomRight = corner(right, bottom);
+    quads.insert(quads.end(), {topLeft, corner(right, area.y), bottomRight, topLeft, bottomRight,
+                               corner(area.x, bottom)});
+  }
+  const SDL_Rect rect = toSdl(reach);
+  SDL_RenderSetClipRect(renderer, &rect);
+  drawRaw(renderer, _handles->layer.get(), quads);
 }
 
 SDL_Texture* Device::createPage(int width, int height) {

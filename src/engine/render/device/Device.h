@@ -65,8 +65,8 @@ public:
   void freeLayer();
   std::int64_t layerBytes() const;
 
-  /// Puts what the layer holds in this area into the picture, as it is.
-  void copyLayer(const PixelRect& area);
+  /// Puts what the layer holds in these areas into the picture, as it is, in one call.
+  void copyLayer(std::span<const PixelRect> areas);
 
   /// The next picture is new: the window's contents were lost.
   void forgetPicture() { _pictureLost = true; }

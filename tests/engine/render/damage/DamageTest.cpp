@@ -649,6 +649,34 @@ TEST_F(Damage, ManyStillShapesUnderOneThatMovesAreDrawnOnceIntoALayerThatIsMende
   EXPECT_THAT(differences, testing::IsEmpty());
 }
 
+// Chips that fly apart over a still pile each start from the layer beneath them, and the copies
+// of it go out together.
+TEST_F(Damage, FarApartChipsOverAStillPileStartFromTheLayerInOneCall) {
+  for (int chip = 0; chip < 180; ++chip) {
+    const auto still = place<Sprite>(
+        {400.0F + 20 * static_cast<float>(chip % 30), 400.0F + 12 * static_cast<float>(chip / 30)},
+        "halves.png");
+    still->setScale(5);
+    still->setOpacity(200);
+  }
+  std::vector<Handle<Sprite>> flying;
+  for (const float x : {450.0F, 700.0F, 950.0F}) {
+    flying.push_back(place<Sprite>({x, 436}, "blue.png"));
+  }
+  look();
+  for (int frame = 1; frame <= 4; ++frame) {
+    for (const auto& chip : flying) {
+      chip->setPosition(chip->position() + Vec2{10, 0});
+    }
+    look();
+    EXPECT_THAT(differences, testing::IsEmpty()) << frame;
+  }
+  const DrawStats stats = G_Display->stats();
+  EXPECT_EQ(stats.shapesDrawn, 3) << "only the chips that fly, over copies of the layer";
+  EXPECT_EQ(stats.layerCopyCalls, 1);
+  EXPECT_EQ(stats.drawCalls, 1);
+}
+
 TEST_F(Damage, ALayerTakesInWhatComesToRestOnItAndIsMendedWhereSomethingBeneathItsTopChanges) {
   const auto total = place<Label>({450, 380}, "12000");
   std::vector<Handle<Sprite>> pile;
