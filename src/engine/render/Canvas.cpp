@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <utility>
 
 #include "engine/render/device/Texture.h"
@@ -68,7 +67,8 @@ PixelRect reachOf(std::span<const Vertex> vertices) {
 }
 
 bool sameVertex(const Vertex& first, const Vertex& second) {
-  return std::memcmp(&first, &second, sizeof(Vertex)) == 0;
+  return first.position == second.position && first.color == second.color &&
+         first.texel == second.texel;
 }
 
 /// One end of an edge of an upright quad moved to lie within `from` to `to`, and its texel
