@@ -157,6 +157,7 @@ void Canvas::begin(const Rect& visible) {
 }
 
 void Canvas::end(const std::function<void()>& afterDrawing) {
+  const std::int64_t readBefore = DrawList::shapesRead();
   _drawn = Region(_window);
   const bool sameWindow = _window == std::exchange(_lastWindow, _window);
   if (_pictureKept && sameWindow) {
@@ -167,6 +168,7 @@ void Canvas::end(const std::function<void()>& afterDrawing) {
     _layer.reset();
   }
   submit(_drawn, true);
+  _counters.shapesRead = DrawList::shapesRead() - readBefore;
   _pictureKept = true;
   if (afterDrawing) afterDrawing();
   std::swap(_frame, _lastFrame);
@@ -431,7 +433,9 @@ void Canvas::drawAround(const PixelRect& part, bool useLayer, int splits) {
   const auto cost = [&](const PixelRect& rect) {
     std::int64_t pixels = 0;
     const SDL_Texture* page = nullptr;
-    for (std::size_t at = startOf(rect).first; at < shapes.size(); ++at) {
+    const std::size_t start = startOf(rect).first;
+    const std::span<const std::uint32_t> near = _frame.touching(rect);
+    for (const std::uint32_t at : std::span(std::ranges::lower_bound(near, start), near.end())) {
       const std::int64_t filled = areaOf(intersectionOf(shapes[at].bounds, rect));
       if (filled == 0) continue;
       pixels += filled;
@@ -441,13 +445,16 @@ void Canvas::drawAround(const PixelRect& part, bool useLayer, int splits) {
     return pixels;
   };
   const std::size_t first = startOf(part).first;
+  const std::span<const std::uint32_t> near = _frame.touching(part);
+  _near.assign(std::ranges::lower_bound(near, first), near.end());
   std::int64_t whole = 0;
   std::int64_t best = 0;
   PixelRect bestHidden;
   std::vector<PixelRect> bestRing;
   int candidates = 0;
-  for (std::size_t at = shapes.size();
-       splits > 0 && at-- > first && candidates < MOST_CANDIDATES;) {
+  for (auto place = _near.rbegin();
+       splits > 0 && place != _near.rend() && candidates < MOST_CANDIDATES; ++place) {
+    const std::size_t at = *place;
     const PixelRect hidden = intersectionOf(shapes[at].hides, part);
     if (areaOf(hidden) < Region::PIXELS_PER_PASS || hidden == part) continue;
     ++candidates;
@@ -483,8 +490,11 @@ void Canvas::drawPart(const DrawList& list, const PixelRect& part, bool useLayer
   const auto& shapes = list.shapes();
   const PartStart start = useLayer ? _layer.startOf(_frame, part) : startOver(list, 0, part);
   beginPart(part);
+  // Nothing below looks up the list again while these are read.
+  const std::span<const std::uint32_t> near = list.touching(part);
+  const auto above = std::ranges::lower_bound(near, start.first);
   _covers.clear();
-  for (std::size_t at = start.first; at < shapes.size(); ++at) {
+  for (const std::uint32_t at : std::span(above, near.end())) {
     const PixelRect hides = intersectionOf(shapes[at].hides, part);
     if (areaOf(hides) >= LEAST_HIDDEN) _covers.push_back({at, hides});
   }
@@ -502,14 +512,14 @@ void Canvas::drawPart(const DrawList& list, const PixelRect& part, bool useLayer
       _counters.filledPixels += areaOf(piece);
     }
   }
-  for (std::size_t at = start.first; at < shapes.size(); ++at) {
+  for (const std::uint32_t at : std::span(above, near.end())) {
     const Shape& shape = shapes[at];
     const PixelRect clip = intersectionOf(shape.clip, part);
     if (!overlap(shape.bounds, clip)) continue;
     const PixelRect drawn = intersectionOf(shape.bounds, clip);
-    const auto above =
-        std::ranges::upper_bound(_covers, at, {}, [](const Cover& cover) { return cover.at; });
-    if (!cutUnderCovers({above, _covers.end()}, drawn, !cuttable(shape))) {
+    const auto coversAbove = std::ranges::upper_bound(_covers, std::size_t{at}, {},
+                                                      [](const Cover& cover) { return cover.at; });
+    if (!cutUnderCovers({coversAbove, _covers.end()}, drawn, !cuttable(shape))) {
       addShape(list, shape, clip);
       ++_counters.shapesDrawn;
       _counters.filledPixels += areaOf(drawn);

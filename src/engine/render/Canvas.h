@@ -30,6 +30,8 @@ struct DrawCounters {
   /// Each pixel that a part's copy of the layer, clear or shapes fill, as often as it is filled:
   /// over the pixels drawn anew, how many times each is filled.
   std::int64_t filledPixels = 0;
+  /// The shapes that finding what each part draws read, as it reads only those near the part.
+  std::int64_t shapesRead = 0;
 };
 
 /// What nodes draw on. Targets are in the space that the paint's transform starts from.
@@ -186,6 +188,8 @@ private:
   /// Of a part being drawn, what lies outside those drawn before it.
   std::vector<PixelRect> _pieces;
   std::vector<PixelRect> _cut;
+  /// Of a part being parted round what hides much of it, the places of the shapes that touch it.
+  std::vector<std::uint32_t> _near;
 
   /// Of a part being drawn, the opaque shapes that hide much of it, in drawing order.
   struct Cover {

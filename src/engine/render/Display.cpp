@@ -311,6 +311,7 @@ DrawStats Display::stats() const {
           .nodesVisited = _nodesVisited,
           .drawnPixels = drawn.area(),
           .filledPixels = counters.filledPixels,
+          .shapesRead = counters.shapesRead,
           .windowPixels = areaOf(drawn.window()),
           .allDrawnPixels = _allDrawnPixels};
 }

@@ -30,6 +30,8 @@ struct DrawStats {
   std::int64_t nodesVisited = 0;
   std::int64_t drawnPixels = 0;   ///< of the latest frame, which drew only what changed
   std::int64_t filledPixels = 0;  ///< of those, each as often as it was filled
+  /// Of the latest frame, the shapes read to find what each of its parts draws.
+  std::int64_t shapesRead = 0;
   std::int64_t windowPixels = 0;  ///< of the latest frame
   std::int64_t allDrawnPixels = 0;
 };

@@ -1,10 +1,12 @@
 #include "engine/render/damage/DrawList.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <optional>
+#include <utility>
 
 namespace vorla {
 namespace {
@@ -195,6 +197,7 @@ void DrawList::clear() {
   _vertices.clear();
   _shapes.clear();
   _closed = 0;
+  changed();
 }
 
 void DrawList::closeShape(SDL_Texture* page, std::uint64_t texture, bool opaqueTexture,
@@ -232,6 +235,7 @@ void DrawList::closeShape(SDL_Texture* page, std::uint64_t texture, bool opaqueT
                                       static_cast<std::uint64_t>(within.y)));
   _shapes.push_back(shape);
   _closed = static_cast<std::uint32_t>(_vertices.size());
+  changed();
 }
 
 bool DrawList::same(const Shape& mine, const DrawList& other, const Shape& theirs) const {
@@ -256,25 +260,32 @@ std::size_t DrawList::samePrefix(const DrawList& other) const {
 
 DrawList::Agreement DrawList::agreementWithin(const DrawList& other, const PixelRect& part) const {
   const auto& theirShapes = other._shapes;
-  const auto reachesAfter = [&part, &theirShapes](std::size_t at) {
-    while (at < theirShapes.size() && !overlap(theirShapes[at].bounds, part)) {
+  const std::span<const std::uint32_t> theirs = other.touching(part);
+  std::vector<std::uint32_t> ownCopy;
+  std::span<const std::uint32_t> mine = touching(part);
+  if (&other == this) {
+    ownCopy.assign(mine.begin(), mine.end());
+    mine = ownCopy;
+  }
+  const auto reachesAfter = [&](std::size_t at) {
+    while (at < theirs.size() && !overlap(theirShapes[theirs[at]].bounds, part)) {
       ++at;
     }
     return at;
   };
   Agreement agreement{.firstDifferent = _shapes.size()};
-  std::size_t theirs = 0;
-  for (std::size_t mine = 0; mine < _shapes.size(); ++mine) {
-    if (!overlap(_shapes[mine].bounds, part)) continue;
-    theirs = reachesAfter(theirs);
-    if (theirs == theirShapes.size() || !same(_shapes[mine], other, theirShapes[theirs])) {
-      agreement.firstDifferent = mine;
+  std::size_t next = 0;
+  for (const std::uint32_t at : mine) {
+    if (!overlap(_shapes[at].bounds, part)) continue;
+    next = reachesAfter(next);
+    if (next == theirs.size() || !same(_shapes[at], other, theirShapes[theirs[next]])) {
+      agreement.firstDifferent = at;
       break;
     }
-    agreement.after = mine + 1;
-    ++theirs;
+    agreement.after = at + 1;
+    ++next;
   }
-  agreement.allOfOther = reachesAfter(theirs) == theirShapes.size();
+  agreement.allOfOther = reachesAfter(next) == theirs.size();
   return agreement;
 }
 
@@ -283,6 +294,7 @@ void DrawList::copyPrefix(const DrawList& other, std::size_t count) {
   const std::uint32_t vertices = count == 0 ? 0 : _shapes.back().first + _shapes.back().count;
   _vertices.assign(other._vertices.begin(), other._vertices.begin() + vertices);
   _closed = vertices;
+  changed();
 }
 
 void DrawList::copySome(const DrawList& other, std::span<const std::size_t> places) {
@@ -295,6 +307,7 @@ void DrawList::copySome(const DrawList& other, std::span<const std::size_t> plac
     _shapes.push_back(shape);
   }
   _closed = static_cast<std::uint32_t>(_vertices.size());
+  changed();
 }
 
 void DrawList::copyFrom(const DrawList& other, std::size_t first) {
@@ -308,6 +321,7 @@ void DrawList::copyFrom(const DrawList& other, std::size_t first) {
     shape.kept = ++keptSoFar;
   }
   _closed = end - start;
+  changed();
 }
 
 void DrawList::append(const DrawList& run) {
@@ -320,6 +334,7 @@ void DrawList::append(const DrawList& run) {
     shape->first += start;
   }
   _closed = static_cast<std::uint32_t>(_vertices.size());
+  changed();
 }
 
 void DrawList::keepFirst(std::size_t count) {
@@ -327,6 +342,152 @@ void DrawList::keepFirst(std::size_t count) {
   _shapes.resize(count);
   _closed = _shapes.empty() ? 0 : _shapes.back().first + _shapes.back().count;
   _vertices.resize(_closed);
+  changed();
+}
+
+namespace {
+
+/// The side of a square of the grid of places, in pixels: about a chip's size, so that a part
+/// round a chip in flight reads few squares.
+constexpr int SQUARE = 64;
+
+/// A shape that reaches over more squares than this, as a backdrop, a felt or a box's dimming,
+/// is listed once by itself rather than in each of them.
+constexpr int MOST_SQUARES = 16;
+
+constexpr std::uint32_t WORD_BITS = 64;
+
+thread_local std::int64_t shapesReadSoFar = 0;
+
+/// The squares of the grid that a rectangle within its area reaches, from the first to the last.
+struct Squares {
+  int left;
+  int right;
+  int top;
+  int bottom;
+
+  Squares(const PixelRect& rect, const PixelRect& area)
+      : left((rect.x - area.x) / SQUARE),
+        right((rect.x + rect.width - 1 - area.x) / SQUARE),
+        top((rect.y - area.y) / SQUARE),
+        bottom((rect.y + rect.height - 1 - area.y) / SQUARE) {}
+
+  int count() const { return (right - left + 1) * (bottom - top + 1); }
+};
+
+}  // namespace
+
+std::int64_t DrawList::shapesRead() {
+  return shapesReadSoFar;
+}
+
+void DrawList::makePlaces() const {
+  Places& places = _places;
+  places.reach.clear();
+  places.wide.clear();
+  places.area = {};
+  for (const Shape& shape : _shapes) {
+    places.reach.push_back(unionOf(shape.bounds, shape.hides));
+    places.area = unionOf(places.area, places.reach.back());
+  }
+  places.columns = (places.area.width + SQUARE - 1) / SQUARE;
+  places.rows = (places.area.height + SQUARE - 1) / SQUARE;
+  places.starts.assign(static_cast<std::size_t>(places.columns) * places.rows + 1, 0);
+  const auto eachSquare = [&places](const Squares& squares, auto&& visit) {
+    for (int row = squares.top; row <= squares.bottom; ++row) {
+      for (int column = squares.left; column <= squares.right; ++column) {
+        visit(static_cast<std::size_t>(row) * places.columns + column);
+      }
+    }
+  };
+  for (std::uint32_t at = 0; at < places.reach.size(); ++at) {
+    const Squares squares(places.reach[at], places.area);
+    if (squares.count() > MOST_SQUARES) {
+      places.wide.push_back(at);
+    } else {
+      eachSquare(squares, [&places](std::size_t square) { ++places.starts[square + 1]; });
+    }
+  }
+  for (std::size_t square = 1; square < places.starts.size(); ++square) {
+    places.starts[square] += places.starts[square - 1];
+  }
+  places.shapes.resize(places.starts.back());
+  places.next.assign(places.starts.begin(), places.starts.end() - 1);
+  auto wide = places.wide.begin();
+  for (std::uint32_t at = 0; at < places.reach.size(); ++at) {
+    if (wide != places.wide.end() && *wide == at) {
+      ++wide;
+      continue;
+    }
+    eachSquare(Squares(places.reach[at], places.area),
+               [&](std::size_t square) { places.shapes[places.next[square]++] = at; });
+  }
+  places.marks.assign((_shapes.size() + WORD_BITS - 1) / WORD_BITS, 0);
+  places.made = true;
+}
+
+/// A part that spans squares holding as many places as there are shapes reads them all in order,
+/// as a whole window does. Else the shapes found in its squares are marked, each once, and read
+/// off the marks in order.
+std::span<const std::uint32_t> DrawList::touching(const PixelRect& part) const {
+  if (_asked == part) return _touching;
+  if (!_places.made) makePlaces();
+  Places& places = _places;
+  _asked = part;
+  _touching.clear();
+  const auto reaches = [&](std::uint32_t at) { return overlap(places.reach[at], part); };
+  const auto count = static_cast<std::uint32_t>(_shapes.size());
+  if (isEmpty(part)) {
+    for (std::uint32_t at = 0; at < count; ++at) {
+      _touching.push_back(at);
+    }
+    shapesReadSoFar += count;
+    return _touching;
+  }
+  const PixelRect within = intersectionOf(part, places.area);
+  if (isEmpty(within)) return _touching;
+  const Squares squares(within, places.area);
+  const auto first = [&](int row) {
+    return places.starts[static_cast<std::size_t>(row) * places.columns + squares.left];
+  };
+  const auto end = [&](int row) {
+    return places.starts[static_cast<std::size_t>(row) * places.columns + squares.right + 1];
+  };
+  std::size_t entries = places.wide.size();
+  for (int row = squares.top; row <= squares.bottom; ++row) {
+    entries += end(row) - first(row);
+  }
+  if (entries >= count) {
+    for (std::uint32_t at = 0; at < count; ++at) {
+      if (reaches(at)) _touching.push_back(at);
+    }
+    shapesReadSoFar += count;
+    return _touching;
+  }
+  shapesReadSoFar += static_cast<std::int64_t>(entries);
+  std::uint32_t lowest = count;
+  std::uint32_t highest = 0;
+  const auto mark = [&](std::uint32_t at) {
+    if (!reaches(at)) return;
+    places.marks[at / WORD_BITS] |= std::uint64_t{1} << (at % WORD_BITS);
+    lowest = std::min(lowest, at);
+    highest = std::max(highest, at);
+  };
+  for (const std::uint32_t at : places.wide) {
+    mark(at);
+  }
+  for (int row = squares.top; row <= squares.bottom; ++row) {
+    for (std::uint32_t entry = first(row); entry < end(row); ++entry) {
+      mark(places.shapes[entry]);
+    }
+  }
+  if (lowest > highest) return _touching;
+  for (std::uint32_t word = lowest / WORD_BITS; word <= highest / WORD_BITS; ++word) {
+    for (std::uint64_t bits = std::exchange(places.marks[word], 0); bits != 0; bits &= bits - 1) {
+      _touching.push_back(word * WORD_BITS + static_cast<std::uint32_t>(std::countr_zero(bits)));
+    }
+  }
+  return _touching;
 }
 
 namespace {

@@ -113,10 +113,42 @@ public:
   /// Keeps only its first `count` shapes.
   void keepFirst(std::size_t count);
 
+  /// The places of the shapes whose bounds or what they hide reach into `part`, in drawing order;
+  /// of an empty part, all of them. They hold until the next call on this list. What a part draws
+  /// is found among these alone, so that a frame of a thousand shapes does not read them all for
+  /// each of its parts.
+  std::span<const std::uint32_t> touching(const PixelRect& part) const;
+
+  /// How many shapes the calls of `touching` on this thread have read, in all.
+  static std::int64_t shapesRead();
+
 private:
+  /// Of each square of a grid over where the shapes lie, those that reach into it, in order.
+  struct Places {
+    bool made = false;
+    PixelRect area;
+    int columns = 0;
+    int rows = 0;
+    std::vector<PixelRect> reach;     ///< of each shape, its bounds with what it hides
+    std::vector<std::uint32_t> wide;  ///< those that reach over many squares, in no square
+    std::vector<std::uint32_t> starts;
+    std::vector<std::uint32_t> shapes;
+    std::vector<std::uint32_t> next;
+    std::vector<std::uint64_t> marks;  ///< a bit for each shape, clear between lookups
+  };
+  void makePlaces() const;
+  void changed() {
+    _places.made = false;
+    _asked.reset();
+  }
+
   std::vector<Vertex> _vertices;
   std::vector<Shape> _shapes;
   std::uint32_t _closed = 0;
+  mutable Places _places;
+  mutable std::vector<std::uint32_t> _touching;
+  /// The part that `_touching` was found for: a part's start, cost and drawing each ask for it.
+  mutable std::optional<PixelRect> _asked;
 };
 
 /// Adds every part of the window where `now` may show other pixels than `before`: the bounds of

@@ -1,24 +1,43 @@
 #include "engine/render/damage/StillLayer.h"
 
 #include <algorithm>
+#include <optional>
+#include <span>
 #include <utility>
 
 namespace vorla {
 
-PartStart startOver(const DrawList& list, std::size_t floor, const PixelRect& part) {
+namespace {
+
+/// Of the places of `near`, those from `first` on.
+std::span<const std::uint32_t> from(std::span<const std::uint32_t> near, std::size_t first) {
+  return {std::ranges::lower_bound(near, first), near.end()};
+}
+
+/// The place of the last of the shapes at `near` that hides all of `part`, if one does.
+std::optional<std::size_t> lastHiding(const DrawList& list, std::span<const std::uint32_t> near,
+                                      const PixelRect& part) {
   const auto& shapes = list.shapes();
-  std::size_t first = shapes.size();
-  while (first > floor && !encloses(shapes[first - 1].hides, part)) {
-    --first;
-  }
-  if (first > floor) return {first - 1, PartStart::Under::Nothing};
+  const auto hiding = std::ranges::find_if(near.rbegin(), near.rend(), [&](std::uint32_t at) {
+    return encloses(shapes[at].hides, part);
+  });
+  if (hiding == near.rend()) return {};
+  return *hiding;
+}
+
+}  // namespace
+
+PartStart startOver(const DrawList& list, std::size_t floor, const PixelRect& part) {
+  const std::optional<std::size_t> hiding =
+      lastHiding(list, from(list.touching(part), floor), part);
+  if (hiding) return {*hiding, PartStart::Under::Nothing};
   return {floor, PartStart::Under::Black};
 }
 
 std::int64_t costOf(const DrawList& frame, const PartStart& start, const PixelRect& part) {
   const auto& shapes = frame.shapes();
   std::int64_t pixels = start.under == PartStart::Under::Nothing ? 0 : areaOf(part);
-  for (std::size_t at = start.first; at < shapes.size(); ++at) {
+  for (const std::uint32_t at : from(frame.touching(part), start.first)) {
     pixels += areaOf(intersectionOf(shapes[at].bounds, part));
   }
   return pixels;
@@ -101,14 +120,17 @@ void StillLayer::credit(const Now& now) {
     _credit += std::max<std::int64_t>(saved, 0);
   }
   if (end <= 1) return;
+  // Those that lie in a part at or above its change.
+  _moved.assign(end, false);
+  for (std::size_t part = 0; part < parts.size(); ++part) {
+    for (const std::uint32_t at : from(now.frame.touching(parts[part]), _partsChanged[part])) {
+      if (at < end && overlap(shapes[at].bounds, parts[part])) _moved[at] = true;
+    }
+  }
   _places.clear();
   std::int64_t making = areaOf(now.window());
   for (std::size_t at = 0; at < end; ++at) {
-    bool still = true;
-    for (std::size_t part = 0; part < parts.size() && still; ++part) {
-      still = at < _partsChanged[part] || !overlap(shapes[at].bounds, parts[part]);
-    }
-    if (!still) continue;
+    if (_moved[at]) continue;
     _places.push_back(at);
     making += areaOf(shapes[at].bounds);
   }
@@ -179,11 +201,8 @@ bool StillLayer::update(const Now& now, std::size_t unchanged) {
   }
   std::int64_t redrawing = 0;
   for (const PixelRect& part : changed.rects()) {
-    std::size_t from = shapes.size();
-    while (from > 0 && !encloses(shapes[from - 1].hides, part)) {
-      --from;
-    }
-    for (std::size_t at = from == 0 ? 0 : from - 1; at < shapes.size(); ++at) {
+    const std::span<const std::uint32_t> near = next.touching(part);
+    for (const std::uint32_t at : from(near, lastHiding(next, near, part).value_or(0))) {
       redrawing += areaOf(intersectionOf(shapes[at].bounds, part));
     }
   }
@@ -205,7 +224,8 @@ bool StillLayer::paysToTakeIn(const Now& now, std::size_t first, std::size_t end
   constexpr std::int64_t PIXELS_PER_LAYER_PASS = 256 * 256;
   const auto& shapes = now.frame.shapes();
   for (const PixelRect& part : now.drawn.rects()) {
-    for (std::size_t at = first; at < end; ++at) {
+    for (const std::uint32_t at : from(now.frame.touching(part), first)) {
+      if (at >= end) break;
       _restingCredit += areaOf(intersectionOf(shapes[at].bounds, part));
     }
   }
@@ -243,11 +263,10 @@ bool StillLayer::paysToLayer(const Now& now, std::size_t first, std::size_t end)
   }
   std::int64_t redrawn = 0;
   for (const PixelRect& part : now.drawn.rects()) {
-    std::size_t from = shapes.size();
-    while (from > 0 && !encloses(shapes[from - 1].hides, part)) {
-      --from;
-    }
-    for (std::size_t at = std::max(from, first + 1) - 1; at < end; ++at) {
+    const std::span<const std::uint32_t> near = now.frame.touching(part);
+    const std::optional<std::size_t> hiding = lastHiding(now.frame, near, part);
+    for (const std::uint32_t at : from(near, hiding ? std::max(*hiding, first) : first)) {
+      if (at >= end) break;
       redrawn += areaOf(intersectionOf(shapes[at].bounds, part));
     }
   }

@@ -100,6 +100,7 @@ private:
   std::int64_t _restingCredit = 0;
   std::int64_t _passes = 0;
   std::vector<std::size_t> _partsChanged;
+  std::vector<bool> _moved;
   std::vector<std::size_t> _places;
 };
 

@@ -801,5 +801,85 @@ TEST_F(Damage, AStripDrawnAnewEachFrameOverStillShapesComesToBeDrawnOverALayerOf
   EXPECT_THAT(differences, testing::IsEmpty());
 }
 
+/// A desk crowded with chips at rest on the right, under a card that hides much of some, a card in
+/// flight over them and a square that moves on the left; `chips` more of them on each call.
+class CrowdedDesk {
+public:
+  explicit CrowdedDesk(Node& scene) : _desk(scene.add<Node>()) {
+    _desk->setPosition({1000, 100});
+    _desk->setSize({900, 800});
+    _card = scene.add<Sprite>("blue.png");
+    _card->setPosition({1300, 400});
+    _dimming = scene.add<ColorLayer>(BLACK, 120, Size{1920, 1080});
+    _dimming->setVisible(false);
+    _flying = scene.add<Sprite>("blue.png");
+    _flying->setOpacity(200);
+    _mover = scene.add<ColorLayer>(GREEN, OPAQUE, SQUARE);
+    _mover->setPosition({100, 500});
+  }
+
+  void add(int chips) {
+    for (int chip = 0; chip < chips; ++chip, ++_chips) {
+      _desk->add<Sprite>("halves.png")
+          ->setPosition(
+              {static_cast<float>(_chips % 43 * 20), static_cast<float>(_chips / 43 % 39 * 20)});
+    }
+  }
+
+  /// As a box that comes up over the desk.
+  void dim() { _dimming->setVisible(true); }
+
+  /// The square moves; the card in flight too, where `fly`.
+  void step(bool fly) {
+    _mover->setPosition(_mover->position() + Vec2{3, 1});
+    if (fly) _flying->setPosition({1050 + static_cast<float>(_steps % 40) * 19, 300});
+    ++_steps;
+  }
+
+private:
+  Handle<Node> _desk;
+  Handle<Sprite> _card;
+  Handle<ColorLayer> _dimming;
+  Handle<Sprite> _flying;
+  Handle<ColorLayer> _mover;
+  int _chips = 0;
+  int _steps = 0;
+};
+
+TEST_F(Damage, APartReadsTheShapesThatTouchItAndNotTheWholeFrame) {
+  CrowdedDesk desk(*scene);
+  desk.add(400);
+  const auto readOverFrames = [&] {
+    // The first frames after a change may remake the layer of what lies still.
+    for (int frame = 0; frame < 6; ++frame) {
+      desk.step(false);
+      look();
+    }
+    return G_Display->stats().shapesRead;
+  };
+  const std::int64_t few = readOverFrames();
+  desk.add(1200);
+  const std::int64_t many = readOverFrames();
+  EXPECT_GT(few, 0);
+  EXPECT_LT(few, 200) << "a square's part reads what lies near it, of 400 chips";
+  EXPECT_LE(many, few + 20) << "and 1,200 chips more far from it change nothing";
+  EXPECT_THAT(differences, testing::IsEmpty());
+}
+
+TEST_F(Damage, AFrameOverACrowdedDeskDrawsWhatTheWholeWindowDraws) {
+  CrowdedDesk desk(*scene);
+  desk.add(1600);
+  // The card flies over chips and the card that hides them, with the square beside: parts that
+  // start from the layer, from the card that hides them and from the backdrop.
+  for (int frame = 0; frame < 60; ++frame) {
+    desk.step(true);
+    if (frame == 20) desk.dim();
+    if (frame == 40) desk.add(40);
+    look();
+  }
+  EXPECT_GT(G_Display->stats().layerPasses, 0);
+  EXPECT_THAT(differences, testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace vorla::test
