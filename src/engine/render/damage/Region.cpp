@@ -35,22 +35,30 @@ void Region::add(const PixelRect& rect) {
 /// Joining the first that would do, rather than the best, grew a stream of flying chips, each
 /// overlapping the one before, into a long rectangle along it. Rectangles that only cross at their
 /// corners, as those of things that move in a line, stay apart and are drawn each by itself.
+///
+/// A change is added for each shape that moved, some hundred a frame, to up to 64 rectangles, so
+/// each is weighed against the others with one union: the rectangle that it leaves as it is holds
+/// it already.
 void Region::merge(PixelRect rect) {
   for (;;) {
     auto chosen = _rects.end();
     std::int64_t least = PIXELS_PER_PASS;
+    const std::int64_t own = areaOf(rect);
     for (auto other = _rects.begin(); other != _rects.end(); ++other) {
-      if (encloses(*other, rect)) return;
-      if (const std::int64_t cost = costOfJoining(*other, rect); cost <= least) {
+      const PixelRect joined = unionOf(*other, rect);
+      if (joined == *other) return;
+      if (const std::int64_t cost = areaOf(joined) - areaOf(*other) - own; cost <= least) {
         least = cost;
         chosen = other;
       }
     }
     if (chosen == _rects.end()) break;
     rect = unionOf(rect, *chosen);
+    _area -= areaOf(*chosen);
     _rects.erase(chosen);
   }
   _rects.push_back(rect);
+  _area += areaOf(rect);
 }
 
 void Region::mergeClosestPair() {
@@ -67,17 +75,10 @@ void Region::mergeClosestPair() {
     }
   }
   const PixelRect joined = unionOf(_rects[first], _rects[second]);
+  _area -= areaOf(_rects[first]) + areaOf(_rects[second]);
   _rects.erase(_rects.begin() + static_cast<std::ptrdiff_t>(second));
   _rects.erase(_rects.begin() + static_cast<std::ptrdiff_t>(first));
   merge(joined);
-}
-
-std::int64_t Region::area() const {
-  std::int64_t total = 0;
-  for (const PixelRect& rect : _rects) {
-    total += areaOf(rect);
-  }
-  return total;
 }
 
 }  // namespace vorla

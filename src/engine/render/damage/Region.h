@@ -21,13 +21,19 @@ public:
   explicit Region(PixelRect window = {});
 
   void add(const PixelRect& rect);
-  void addWhole() { _rects = {_window}; }
-  void clear() { _rects.clear(); }
+  void addWhole() {
+    _rects = {_window};
+    _area = areaOf(_window);
+  }
+  void clear() {
+    _rects.clear();
+    _area = 0;
+  }
 
   bool empty() const { return _rects.empty(); }
   bool isWhole() const { return _rects.size() == 1 && _rects.front() == _window; }
   const std::vector<PixelRect>& rects() const { return _rects; }
-  std::int64_t area() const;
+  std::int64_t area() const { return _area; }
   const PixelRect& window() const { return _window; }
 
 private:
@@ -36,6 +42,7 @@ private:
 
   PixelRect _window;
   std::vector<PixelRect> _rects;
+  std::int64_t _area = 0;  ///< of its rectangles, overlaps counted twice
 };
 
 }  // namespace vorla

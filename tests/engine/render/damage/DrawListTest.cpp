@@ -24,7 +24,8 @@ public:
       const int kind = number(0, 19);
       const int side = kind == 0 ? number(400, 1900) : kind < 4 ? number(60, 200) : number(8, 50);
       const PixelRect rect{number(-60, 1900), number(-60, 1060), side, side * number(1, 3) / 2};
-      const PixelRect clip = kind == 5 ? PixelRect{number(0, 1500), number(0, 700), 400, 300} : WINDOW;
+      const PixelRect clip =
+          kind == 5 ? PixelRect{number(0, 1500), number(0, 700), 400, 300} : WINDOW;
       add(list, rect, kind < 4 || kind % 3 == 0, clip);
     }
     return list;
@@ -142,7 +143,8 @@ TEST(DrawList, AnyPartFindsTheShapesThatTouchItAsAScanOfThemAllDoes) {
           ASSERT_EQ(start.under, scanned.under);
           ASSERT_EQ(costOf(list, start, part), costByScan(list, scanned, part));
         }
-        for (const DrawList* other : std::array<const DrawList*, 4>{&layer, &last, &stranger, &list}) {
+        for (const DrawList* other :
+             std::array<const DrawList*, 4>{&layer, &last, &stranger, &list}) {
           expectSame(list.agreementWithin(*other, part), agreementByScan(list, *other, part));
         }
       }
