@@ -7,7 +7,6 @@
 #include "app/lobby/common/VorlaEvent.h"
 #include "app/lobby/mainmgr/VorlaMainMgr.h"
 #include "app/lobby/mainmgr/box/Boxes.h"
-#include "app/lobby/mainmgr/box/VorlaMsgBoxDefine.h"
 #include "app/lobby/network/VorlaNetworkMgr.h"
 #include "app/lobby/userdata/VorlaAllData.h"
 #include "app/lobby/userdata/contest/VorlaRoomData.h"
@@ -50,15 +49,13 @@ void ShowRiseInGame(const ContestPromotion& promotion) {
   }
 }
 
-std::optional<BoxKey<ContestResult>> ResultBox(const ContestResult& result) {
-  const bool won = !result.rewards.empty();
-  if (!result.is_jinji_match) return won ? MB_WIN_IN_END : MB_LOSE_IN_GAME;
-  if (result.is_show) return won ? MB_DDZ_JJ_WIN : MB_DDZ_JJ_LOSE;
-  return std::nullopt;
-}
-
 void ShowGameResult(const ContestResult& result) {
-  if (const auto box = ResultBox(result)) OpenBox(*box, result);
+  const bool won = !result.rewards.empty();
+  if (!result.is_jinji_match) {
+    OpenBox(won ? MB_WIN_IN_END : MB_LOSE_IN_GAME, result);
+  } else if (result.is_show) {
+    OpenBox(won ? MB_DDZ_JJ_WIN : MB_DDZ_JJ_LOSE, result);
+  }
 }
 
 }  // namespace
@@ -89,23 +86,13 @@ void VorlaMainLogic::ListenForEndsOfPlay() {
   });
   AddCustomEvent(*this, GAME_RESULT, [this](const ContestResult& result) {
     HideWaitForStart();
-    const auto box = ResultBox(result);
-    ReturnToLobby([result] { ShowGameResult(result); },
-                  box ? std::optional<BoxType>(*box) : std::nullopt);
+    ReturnToLobby([result] { ShowGameResult(result); });
   });
   AddCustomEvent(*this, PROMOTION_JJ_SUCCESS_DDZ,
                  [this] { ReturnToLobby([] { OpenBox(MB_DDZ_PROMOTION_WAITING); }); });
 }
 
-void VorlaMainLogic::ReturnToLobby(std::function<void()> next, std::optional<BoxType> box) {
-  // Long enough for the decoding threads, short enough that the table's pictures and the
-  // lobby's lie decoded side by side only briefly.
-  constexpr Seconds DECODING_AHEAD = 1;
-  after(VorlaDefine::DELAY_TIME_FROM_DDZ - DECODING_AHEAD, [box] {
-    if (G_VorlaMainMgr->GetCurrentModule() == MODULE::LOGIN) return;
-    G_VorlaMainMgr->DecodePicturesAhead(MODULE::LOBBY);
-    if (box) G_VorlaMsgBoxDefine->DecodePicturesAhead(*box);
-  });
+void VorlaMainLogic::ReturnToLobby(std::function<void()> next) {
   after(VorlaDefine::DELAY_TIME_FROM_DDZ, [next = std::move(next)] {
     // A push may come before any login, or after the player has gone to change accounts.
     if (G_VorlaMainMgr->GetCurrentModule() == MODULE::LOGIN) return;

@@ -1,9 +1,7 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 
-#include "app/lobby/mainmgr/box/BoxKey.h"
 #include "engine/scene/Node.h"
 
 namespace vorla {
@@ -16,9 +14,8 @@ protected:
 private:
   void ListenForEndsOfPlay();
 
-  /// Leaves the player a moment at the table, then changes to the lobby and does `next`, which
-  /// may open `box` there. The lobby's pictures and the box's are decoded in the meantime.
-  void ReturnToLobby(std::function<void()> next, std::optional<BoxType> box = std::nullopt);
+  /// Leaves the player a moment at the table, then changes to the lobby and does `next`.
+  void ReturnToLobby(std::function<void()> next);
 };
 
 }  // namespace vorla

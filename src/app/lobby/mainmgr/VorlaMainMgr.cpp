@@ -1,7 +1,5 @@
 #include "app/lobby/mainmgr/VorlaMainMgr.h"
 
-#include <fmt/core.h>
-
 #include "app/lobby/common/Quit.h"
 #include "app/lobby/common/Settings.h"
 #include "app/lobby/common/VorlaCommon.h"
@@ -34,11 +32,6 @@ LoginButtons FirstLoginButtons() {
   const bool oldAndroid =
       G_Settings->IsAndroid() && G_Settings->CORE_VERSION < FIRST_VERSION_WITH_LOGIN_BUTTONS;
   return oldAndroid ? LoginButtons::Hidden : LoginButtons::Shown;
-}
-
-/// The name under which the picture cache remembers what a module showed.
-std::string PicturesOf(MODULE module) {
-  return fmt::format("module {}", static_cast<int>(module));
 }
 
 }  // namespace
@@ -117,12 +110,7 @@ void VorlaMainMgr::SwitchModule(MODULE to, MODULE from, const ModuleExtra& extra
   EnterModule(std::move(manager));
 }
 
-void VorlaMainMgr::DecodePicturesAhead(MODULE module) const {
-  G_Pictures->decodeAheadShownBy(PicturesOf(module));
-}
-
 void VorlaMainMgr::LeaveModule() {
-  if (_currentModuleMgr) G_Pictures->rememberShown(PicturesOf(_curModuleName));
   _msgBoxMgr->CloseAllBox();
   removeIfPresent(std::exchange(_currentModuleMgr, nullptr));
 }

@@ -26,9 +26,6 @@ public:
   /// The key of the last `ChangeModule`; `ChangeManager` leaves it as it is.
   MODULE GetCurrentModule() const { return _curModuleName; }
 
-  /// For a module about to come back: decodes the pictures that it showed when it last went.
-  void DecodePicturesAhead(MODULE module) const;
-
   /// Each closes every box and removes the current module before the next is built.
   void ChangeModule(MODULE to, MODULE from, LoginButtons loginButtons = LoginButtons::Shown);
   void ChangeModule(MODULE to, MODULE from, const ContestRoom& room);

@@ -26,22 +26,7 @@ Face faceOf(const Element& label) {
   return font && font->value == "title" ? Face::Title : Face::Text;
 }
 
-void collectPictures(const Element& layout, std::vector<std::string>& names) {
-  for (const auto& attribute : layout.attributes) {
-    if (namesPictureFile(attribute)) names.push_back(attribute.value);
-  }
-  for (const auto& child : layout.children) {
-    collectPictures(child, names);
-  }
-}
-
 }  // namespace
-
-std::vector<std::string> picturesNamedIn(const Element& layout) {
-  std::vector<std::string> names;
-  collectPictures(layout, names);
-  return names;
-}
 
 void lookUpAhead(const Element& layout) {
   for (const auto& attribute : layout.attributes) {

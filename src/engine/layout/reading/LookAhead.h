@@ -1,8 +1,5 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "engine/layout/source/Element.h"
 
 namespace vorla {
@@ -11,8 +8,5 @@ namespace vorla {
 /// pictures that it names and the widths of the letters that its labels show. Both are remembered
 /// where they are looked up, and cost building nothing then.
 void lookUpAhead(const Element& layout);
-
-/// The files of the pictures that an expanded layout names, for decoding them ahead.
-std::vector<std::string> picturesNamedIn(const Element& layout);
 
 }  // namespace vorla

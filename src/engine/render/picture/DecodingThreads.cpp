@@ -37,14 +37,8 @@ void DecodingThreads::add(std::function<void()> job) {
   {
     const std::scoped_lock lock(_mutex);
     _jobs.push_back(std::move(job));
-    ++_unfinished;
   }
   _asked.notify_one();
-}
-
-void DecodingThreads::finishAsked() {
-  std::unique_lock lock(_mutex);
-  _done.wait(lock, [this] { return _unfinished == 0; });
 }
 
 void DecodingThreads::work() {
@@ -58,8 +52,6 @@ void DecodingThreads::work() {
       _jobs.pop_front();
     }
     job();
-    const std::scoped_lock lock(_mutex);
-    if (--_unfinished == 0) _done.notify_all();
   }
 }
 

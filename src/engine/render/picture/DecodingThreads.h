@@ -32,19 +32,13 @@ public:
     return result;
   }
 
-  /// Waits until all that was asked so far has been done.
-  void finishAsked();
-
 private:
   void add(std::function<void()> job);
   void work();
 
   std::mutex _mutex;
   std::condition_variable _asked;
-  std::condition_variable _done;
   std::deque<std::function<void()>> _jobs;
-  /// Asked and not yet done.
-  std::size_t _unfinished = 0;
   bool _ending = false;
   std::vector<std::thread> _threads;
 };

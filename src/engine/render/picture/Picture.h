@@ -49,9 +49,6 @@ public:
   /// At half the size, for where the picture shows so small that filtering would skip pixels.
   const Texture& reducedTexture(Canvas& canvas);
 
-  /// Whether it has been drawn at either size.
-  bool isDrawn() const { return _texture || _reducedTexture; }
-
   /// True when it holds no pixels but a small room in the atlas.
   bool holdsOnlyRoomInTheAtlas() const;
 

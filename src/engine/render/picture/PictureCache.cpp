@@ -19,8 +19,6 @@ constexpr char FRAME_MARK = '#';
 /// Long enough that what a screen that comes makes as it starts is not counted.
 constexpr Seconds LONG_AHEAD = 2;
 constexpr std::size_t PNG_HEADER_BYTES = 32;
-/// What a layout names a font of digits by.
-constexpr std::string_view DIGITS_FONT = ".fnt";
 
 std::optional<Size> measureFile(const std::string& path) {
   std::string header(PNG_HEADER_BYTES, '\0');
@@ -97,17 +95,11 @@ void PictureCache::purgeBeforeDrawing() {
   for (const auto& [path, picture] : _pictures) {
     picture->forgetShowingWhole();
   }
-  // What waits for a first draw counts from the screen that comes, as the rest of its pictures do.
-  for (const auto& [path, picture] : _heldAhead) {
-    if (picture->waitsForFirstDraw()) _aheadSince[path] = G_Clock->frame();
-  }
   G_Display->forgetScreen();
 }
 
 void PictureCache::beginDrawing() {
   if (!std::exchange(_purgeDue, false)) return;
-  // The screen that came holds what it shows of them by now.
-  _heldAhead.clear();
   std::erase_if(_sheets, [](const auto& entry) { return entry.second.use_count() <= 1; });
   // A small picture takes no more than its room in the atlas, whose page stays in any case; the
   // next screen may well show it again, and would decode it on this thread.
@@ -127,50 +119,6 @@ void PictureCache::letGoOfPixelsLongAhead() {
     found->second->letGoOfPixelsAhead();
     return true;
   });
-}
-
-void PictureCache::rememberShown(std::string_view screen) {
-  std::vector<std::string>& shown = _shownBy[std::string(screen)];
-  shown.clear();
-  for (const auto& [path, picture] : _pictures) {
-    if (picture->isDrawn() && !picture->holdsOnlyRoomInTheAtlas()) shown.push_back(path);
-  }
-}
-
-void PictureCache::decodeAhead(const std::vector<std::string>& names) {
-  for (const std::string& name : names) {
-    const auto path = G_Files->find(name);
-    if (!path) continue;
-    if (!name.ends_with(DIGITS_FONT)) {
-      holdAhead(*path, /*askedAgain=*/true);
-    } else if (G_Display->hasWindow()) {
-      // A font of digits is a sheet, whose picture is decoded at both sizes.
-      if (auto font = sheet(name)->picture) _heldAhead.try_emplace(*path, std::move(font));
-    }
-  }
-}
-
-void PictureCache::decodeAheadShownBy(std::string_view screen) {
-  if (const auto shown = _shownBy.find(screen); shown != _shownBy.end()) {
-    for (const std::string& path : shown->second) {
-      holdAhead(path, /*askedAgain=*/false);
-    }
-  }
-}
-
-void PictureCache::holdAhead(const std::string& path, bool askedAgain) {
-  // Without a window, pictures are decoded as they are drawn.
-  if (!G_Display->hasWindow() || _heldAhead.contains(path)) return;
-  std::shared_ptr<Picture>& cached = _pictures[path];
-  if (cached) {
-    if (askedAgain) cached->prefetchForAnotherDraw();
-  } else if (const auto size = measureFile(path)) {
-    cached = pictureOfFile(path, *size, /*bothSizes=*/false);
-  } else {
-    _pictures.erase(path);
-    return;
-  }
-  _heldAhead[path] = cached;
 }
 
 const Frame* PictureCache::findFrame(std::string_view name) const {

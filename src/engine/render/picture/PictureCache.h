@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/core/Global.h"
 #include "engine/render/picture/Frame.h"
@@ -47,17 +46,6 @@ public:
   /// Called by the display as it begins a frame.
   void beginDrawing();
 
-  /// Notes, under the screen's name, the pictures that it has drawn and that its going will let
-  /// go of, so that they can be decoded ahead when it is about to come back.
-  void rememberShown(std::string_view screen);
-
-  /// Decodes ahead, on other threads, the pictures of a screen about to come, as the lobby's and
-  /// its prize box's while a hand's end still shows, so that its first frame does not wait for
-  /// them. They are held until the first frame after the next screen comes has been drawn. By
-  /// name, one that shows already is treated as asked for again by a box that grows in.
-  void decodeAhead(const std::vector<std::string>& names);
-  void decodeAheadShownBy(std::string_view screen);
-
 private:
   template <class T>
   using ByName = std::map<std::string, std::shared_ptr<T>, std::less<>>;
@@ -67,7 +55,6 @@ private:
   std::shared_ptr<Picture> picture(std::string_view name, bool bothSizes = false);
   Sheet readSheet(std::string_view name, const std::string& path);
   void letGoOfPixelsLongAhead();
-  void holdAhead(const std::string& path, bool askedAgain);
 
   // By path, because a change of the search path may give a name to another file.
   ByName<Picture> _pictures;
@@ -76,9 +63,6 @@ private:
   ByName<const Sheet> _addedSheets;
   /// The frame of the clock on which each picture by this path was sent to be decoded ahead.
   std::map<std::string, std::int64_t, std::less<>> _aheadSince;
-  /// Decoded ahead for the next screen, by path.
-  ByName<Picture> _heldAhead;
-  std::map<std::string, std::vector<std::string>, std::less<>> _shownBy;
   bool _purgeDue = false;
 };
 

@@ -2,10 +2,8 @@
 
 #include "engine/render/Display.h"
 #include "engine/render/nodes/Sprite.h"
-#include "engine/render/picture/DecodingThreads.h"
 #include "engine/render/picture/Picture.h"
 #include "engine/render/picture/PictureCache.h"
-#include "engine/render/picture/Sheet.h"
 #include "engine/scene/Director.h"
 #include "engine/window/Window.h"
 #include "support/engine/DrawingTest.h"
@@ -131,60 +129,6 @@ TEST_F(PicturesAhead, ALargePictureAskedForByTheNextScreenHasItsHalfSizeDecodedA
   const float quarter = 4 / G_Director->pixelsPerUnit();
   EXPECT_EQ(colorAt(box - Vec2{quarter, 0}), RED);
   EXPECT_EQ(colorAt(box + Vec2{quarter, 0}), GREEN);
-}
-
-/// Back in the lobby after a hand, its first frame, with the prize box over it, drew 48 textures
-/// and waited 5-15 ms of it for pictures that began decoding only as the lobby was built. The
-/// lobby's pictures, as it last showed them, and the box's are decoded while the hand's end still
-/// shows. What they hold once that frame is drawn is what the lobby shows.
-TEST_F(PicturesAhead, AScreenAboutToComeBackHasItsPicturesAndItsBoxsDecodedBeforeItIsBuilt) {
-  // Too large to keep its room in the atlas as screens change, as a backdrop.
-  const Bitmap before(1024, 576, Pixel::of(RED, OPAQUE));
-  const Bitmap after(1024, 576, Pixel::of(BLUE, OPAQUE));
-  for (const char* name : {"lobby.png", "box.png", "unshown.png", "digits.png"}) {
-    provide(name, before);
-  }
-  // The box's rank is shown in a font of digits, which its layout names by its sheet.
-  provide("digits.fnt", R"({"texture":"digits.png","frames":{"1":[0,0,64,64]}})");
-  const Size window = G_Director->visibleRect().size;
-  const Vec2 left{window.width / 4, window.height / 2};
-  const Vec2 right{window.width * 3 / 4, window.height / 2};
-  const float small = 0.25F / G_Director->pixelsPerUnit();
-  const auto lobby = place<Sprite>(left, "lobby.png");
-  lobby->setScale(small);
-  look();
-
-  G_Pictures->rememberShown("lobby");
-  G_Pictures->purgeBeforeDrawing();
-  lobby->removeFromParent();
-  const auto table = place<Sprite>(left, "next.png");
-  advance(0.1);
-  look();
-
-  // As the hand ends: from here on, the files are read no more.
-  G_Pictures->decodeAheadShownBy("lobby");
-  G_Pictures->decodeAhead({"box.png", "unshown.png", "digits.fnt"});
-  DecodingThreads::shared().finishAsked();
-  for (const char* name : {"lobby.png", "box.png", "unshown.png", "digits.png"}) {
-    provide(name, after);
-  }
-  EXPECT_EQ(G_Pictures->sheet("digits.fnt")->picture->pixels().at(0, 0), Pixel::of(RED, OPAQUE));
-  advance(3);
-
-  G_Pictures->purgeBeforeDrawing();
-  table->removeFromParent();
-  place<Sprite>(left, "lobby.png")->setScale(small);
-  place<Sprite>(right, "box.png")->setScale(small);
-  advance(0.1);
-  look();
-  EXPECT_EQ(colorAt(left), RED) << "decoded before the lobby was built";
-  EXPECT_EQ(colorAt(right), RED) << "decoded before the box was built";
-
-  // Nothing holds what the lobby did not show, which is decoded anew if it ever does.
-  place<Sprite>(Vec2{window.width / 2, window.height / 4}, "unshown.png")->setScale(small);
-  advance(0.1);
-  look();
-  EXPECT_EQ(colorAt({window.width / 2, window.height / 4}), BLUE);
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "app/lobby/contest/result/VorlaMsgBoxResult.h"
 
 namespace vorla {
@@ -10,9 +8,6 @@ namespace vorla {
 class VorlaMsgBoxLoseInEnd : public VorlaMsgBoxResult {
 public:
   using VorlaMsgBoxResult::VorlaMsgBoxResult;
-
-  /// What it builds from when it opens.
-  static constexpr std::string_view LAYOUTS[] = {"csb_vl_lose_in_end.csb"};
 
 protected:
   void OnCreate() override;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "app/lobby/contest/result/VorlaMsgBoxResult.h"
 
@@ -11,9 +10,6 @@ namespace vorla {
 class VorlaMsgBoxWinInEnd : public VorlaMsgBoxResult {
 public:
   using VorlaMsgBoxResult::VorlaMsgBoxResult;
-
-  /// What it builds from when it opens.
-  static constexpr std::string_view LAYOUTS[] = {"csb_vl_win_in_end.csb"};
 
 protected:
   void OnCreate() override;

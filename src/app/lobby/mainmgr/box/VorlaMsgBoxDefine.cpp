@@ -3,8 +3,6 @@
 #include <fmt/core.h>
 
 #include "engine/layout/LayoutCache.h"
-#include "engine/layout/reading/LookAhead.h"
-#include "engine/render/picture/PictureCache.h"
 
 namespace vorla {
 namespace {
@@ -24,14 +22,6 @@ void VorlaMsgBoxDefine::Add(BoxType type, std::shared_ptr<const void> creator) {
 void VorlaMsgBoxDefine::PrepareLayouts(BoxType type) const {
   if (const auto found = _layouts.find(type); found != _layouts.end()) {
     G_Layouts->prepare(found->second);
-  }
-}
-
-void VorlaMsgBoxDefine::DecodePicturesAhead(BoxType type) const {
-  if (const auto found = _layouts.find(type); found != _layouts.end()) {
-    for (const std::string_view layout : found->second) {
-      G_Pictures->decodeAhead(picturesNamedIn(G_Layouts->expanded(layout)));
-    }
   }
 }
 

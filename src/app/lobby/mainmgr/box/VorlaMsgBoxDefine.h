@@ -33,9 +33,6 @@ public:
   /// For a box that is likely to open soon, such as one that a button of the screen opens.
   void PrepareLayouts(BoxType type) const;
 
-  /// For a box that will open with the next screen: its pictures are decoded meanwhile.
-  void DecodePicturesAhead(BoxType type) const;
-
   template <class... Args>
   Owned<VorlaMsgBox> BoxFactory(BoxKey<Args...> key,
                                 const std::type_identity_t<Args>&... args) const {
