@@ -49,23 +49,6 @@ PixelRect toPixels(const Rect& rect) {
   return {x, y, pixel(rect.right()) - x, pixel(rect.top()) - y};
 }
 
-/// The pixels whose centres the triangles may cover, whatever their pictures hold there.
-PixelRect reachOf(std::span<const Vertex> vertices) {
-  float left = vertices.front().position.x;
-  float right = left;
-  float top = vertices.front().position.y;
-  float bottom = top;
-  for (const Vertex& vertex : vertices) {
-    left = std::min(left, vertex.position.x);
-    right = std::max(right, vertex.position.x);
-    top = std::min(top, vertex.position.y);
-    bottom = std::max(bottom, vertex.position.y);
-  }
-  const auto floor = [](float value) { return static_cast<int>(std::floor(value)); };
-  const auto ceil = [](float value) { return static_cast<int>(std::ceil(value)); };
-  return {floor(left), floor(top), ceil(right) - floor(left), ceil(bottom) - floor(top)};
-}
-
 bool sameVertex(const Vertex& first, const Vertex& second) {
   return first.position == second.position && first.color == second.color &&
          first.texel == second.texel;
@@ -586,7 +569,7 @@ bool Canvas::cuttable(const Shape& shape) const {
 void Canvas::addShape(const DrawList& list, const Shape& shape, const PixelRect& clip) {
   const std::span<const Vertex> vertices = list.verticesOf(shape);
   const Batch batch = batchOf(shape, clip);
-  const PixelRect reach = reachOf(vertices);
+  const PixelRect reach = boundsOf(vertices);
   if (encloses(clip, reach)) {
     add(batch, vertices, reach, false);
     return;
@@ -595,7 +578,7 @@ void Canvas::addShape(const DrawList& list, const Shape& shape, const PixelRect&
     std::array<Vertex, Quad::VERTICES> cut;
     switch (cutQuad(vertices, clip, shape.texture == _white->serial(), cut)) {
       case Cut::Empty: return;
-      case Cut::Made: add(batch, cut, reachOf(cut), false); return;
+      case Cut::Made: add(batch, cut, boundsOf(cut), false); return;
       case Cut::Impossible: break;
     }
   }

@@ -41,24 +41,6 @@ std::uint64_t hashOf(std::span<const Vertex> vertices, std::uint64_t seed) {
   return hash;
 }
 
-/// The whole pixels round the vertices. A pixel is drawn only where its centre lies within the
-/// shape, so these hold every pixel that it touches; filtering changes colours, not that reach.
-PixelRect boundsOf(std::span<const Vertex> vertices) {
-  float left = vertices.front().position.x;
-  float right = left;
-  float top = vertices.front().position.y;
-  float bottom = top;
-  for (const Vertex& vertex : vertices) {
-    left = std::min(left, vertex.position.x);
-    right = std::max(right, vertex.position.x);
-    top = std::min(top, vertex.position.y);
-    bottom = std::max(bottom, vertex.position.y);
-  }
-  const int x = static_cast<int>(std::floor(left));
-  const int y = static_cast<int>(std::floor(top));
-  return {x, y, static_cast<int>(std::ceil(right)) - x, static_cast<int>(std::ceil(bottom)) - y};
-}
-
 /// The whole pixels inside a quad whose sides run along the window's.
 PixelRect hiddenBy(const Quad& quad) {
   const Vec2 bottomLeft = quad.bottomLeft().position;
@@ -192,6 +174,22 @@ std::vector<bool> longestRising(const std::vector<std::int64_t>& numbers) {
 }
 
 }  // namespace
+
+PixelRect boundsOf(std::span<const Vertex> vertices) {
+  float left = vertices.front().position.x;
+  float right = left;
+  float top = vertices.front().position.y;
+  float bottom = top;
+  for (const Vertex& vertex : vertices) {
+    left = std::min(left, vertex.position.x);
+    right = std::max(right, vertex.position.x);
+    top = std::min(top, vertex.position.y);
+    bottom = std::max(bottom, vertex.position.y);
+  }
+  const int x = static_cast<int>(std::floor(left));
+  const int y = static_cast<int>(std::floor(top));
+  return {x, y, static_cast<int>(std::ceil(right)) - x, static_cast<int>(std::ceil(bottom)) - y};
+}
 
 void DrawList::clear() {
   _vertices.clear();

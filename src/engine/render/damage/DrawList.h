@@ -154,6 +154,10 @@ private:
 /// Adds every part of the window where `now` may show other pixels than `before`: the bounds of
 /// the shapes that came, went, changed or were drawn in another order, but not where an opaque
 /// shape that both frames draw above them hides them in both.
+/// The whole pixels round the vertices. A pixel is drawn only where its centre lies within the
+/// shape, so these hold every pixel that it touches; filtering changes colours, not that reach.
+PixelRect boundsOf(std::span<const Vertex> vertices);
+
 void addChanges(const DrawList& before, const DrawList& now, Region& changed);
 
 }  // namespace vorla
